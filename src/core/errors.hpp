@@ -1,0 +1,45 @@
+#pragma once
+// Errors raised by the core. The screens catch every CoreError in one place
+// and show its French message in an error box; the handler that raised it
+// stops there and what it did before stays done.
+#include <stdexcept>
+#include <string>
+
+namespace kardo {
+
+class CoreError : public std::runtime_error {
+public:
+    explicit CoreError(const std::string& frenchMessage) : std::runtime_error(frenchMessage) {}
+};
+
+// A result too large for the 6-byte real.
+class OverflowError : public CoreError {
+public:
+    using CoreError::CoreError;
+};
+
+// A floating-point division by zero in a calculation.
+class DivisionByZeroError : public CoreError {
+public:
+    using CoreError::CoreError;
+};
+
+// A calculation that cannot be carried out (sums out of range, invalid input).
+class CalculationError : public CoreError {
+public:
+    using CoreError::CoreError;
+};
+
+// File input and output.
+class IoError : public CoreError {
+public:
+    using CoreError::CoreError;
+};
+
+// An index outside an array addressed from 1.
+class IndexError : public CoreError {
+public:
+    using CoreError::CoreError;
+};
+
+}  // namespace kardo

@@ -1,0 +1,34 @@
+#pragma once
+// The two ways a ranking is held, and the passage from the classes that the
+// interviewer types to position ranks and class starts.
+#include <cstdint>
+
+#include "store.hpp"
+
+namespace kardo {
+
+enum class RankingCheck {
+    Ok,
+    SingleRank,    // no class typed, or every criterion at the same rank
+    MissingClass,  // a class number between 1 and the highest that no criterion carries
+    Unranked,      // some criterion has no class
+};
+
+// Checks the typed classes of criteria 1..n and derives their position
+// ranks, in this order: no class at all; position ranks written to
+// `rank` (and to `archiveRank` when given) for every criterion that has a
+// class, whatever follows; a missing class; a single rank; a criterion
+// without class. The ranks written stay written when a later step fails.
+RankingCheck deriveRanks(int n, const IntArray& enteredClass, IntArray& rank, IntArray* archiveRank);
+
+// Class starts from position ranks: classStart[k] is the position of the
+// first card of class k, classStart[m+1] = n + 1, later entries 0. Returns
+// m, or 0 when some position holds no criterion before all n are placed
+// (the entries found so far are then written, and nothing after them).
+int deriveClassStarts(int n, const IntArray& rank, IntArray& classStart);
+
+// The class number of each criterion recovered from position ranks and
+// class starts (0 for a rank that starts no class).
+void classesFromRanks(int n, const IntArray& rank, const IntArray& classStart, IntArray& classes);
+
+}  // namespace kardo

@@ -1,0 +1,141 @@
+#pragma once
+// The project held in memory: criteria, the actor archive with every
+// ranking and white-card variant, the cursor, the Format and the working
+// ranking. Capacities are fixed; the whole archive exists once and nothing
+// is allocated while the program runs.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "errors.hpp"
+#include "real6.hpp"
+#include "text.hpp"
+
+namespace kardo {
+
+// A fixed array addressed from 1 to N; index 0 does not exist.
+template <typename T, int N>
+class Array1 {
+public:
+    T& operator[](int i)
+    {
+        check(i);
+        return a_[static_cast<std::size_t>(i - 1)];
+    }
+    const T& operator[](int i) const
+    {
+        check(i);
+        return a_[static_cast<std::size_t>(i - 1)];
+    }
+    static constexpr int size() { return N; }
+    void fill(const T& v) { a_.fill(v); }
+    bool operator==(const Array1&) const = default;
+
+private:
+    static void check(int i)
+    {
+        if (i < 1 || i > N)
+            throw IndexError("Indice hors limites : " + std::to_string(i));
+    }
+    std::array<T, N> a_{};
+};
+
+inline constexpr int kMaxCriteria = 49;   // numbers that entry accepts
+inline constexpr int kCriteriaSlots = 50;
+inline constexpr int kMaxActors = 50;
+inline constexpr int kMaxIterations = 20;
+inline constexpr int kMaxVariants = 10;
+inline constexpr int kEntries = 50;
+
+using IntArray = Array1<std::int32_t, kEntries>;
+
+struct CriterionRecord {
+    BoundedString<80> title;
+    BoundedString<5> code;
+    BoundedString<2> number;  // exactly as typed
+
+    bool occupied() const { return !number.empty(); }
+    void clear()
+    {
+        title.clear();
+        code.clear();
+        number.clear();
+    }
+};
+
+using CriteriaTable = Array1<CriterionRecord, kCriteriaSlots>;
+
+struct VariantRecord {
+    IntArray whiteCards;  // entry j: white cards between class j and j+1
+};
+
+struct IterationRecord {
+    std::int32_t variantCount = 0;
+    IntArray rank;  // entry t: position rank of criterion t
+    Array1<VariantRecord, kMaxVariants> variants;
+    IntArray classStart;  // entry j: position of the first card of class j
+};
+
+struct ActorRecord {
+    BoundedString<10> name;
+    std::int32_t iterationCount = 0;
+    Array1<IterationRecord, kMaxIterations> iterations;
+};
+
+struct SessionCursor {
+    std::int32_t currentActor = 0;
+    std::int32_t currentIteration = 0;
+    std::int32_t currentVariant = 0;
+};
+
+struct WorkingRanking {
+    BoundedString<10> actorName;
+    IntArray enteredClass;
+    IntArray rank;
+    IntArray classStart;
+    IntArray whiteCards;
+    Real6 zValue;
+};
+
+class ProjectStore {
+public:
+    CriteriaTable criteria;
+    std::int32_t criteriaCount = 0;
+    Array1<ActorRecord, kMaxActors> actors;
+    std::int32_t actorCount = 0;
+    SessionCursor cursor;
+    std::int32_t DecimalDigits = 0;  // NOLINT(readability-identifier-naming)
+    std::int32_t DecimalScale = 0;   // NOLINT(readability-identifier-naming)
+    WorkingRanking working;
+    bool resultsReady = false;
+
+    // "Nouveau": actor 1 becomes the blank placeholder, one decimal, the
+    // archive, the working ranking and the criteria cleared. The cursor is
+    // left as it is.
+    void resetForNewProject();
+
+    // Before a project file is read: the same clearing, one decimal, no
+    // actor at all and currentActor 0; the iteration and variant of the
+    // cursor are kept.
+    void clearForLoad();
+
+    // Sets DecimalDigits (0, 1 or 2) and DecimalScale together.
+    void setFormat(int digits);
+
+    // Adds an actor with its first ranking and points the cursor at it.
+    // Returns false, changing nothing, when the archive is full. The working
+    // classStart is left as it is.
+    bool addActor(std::string_view name);
+
+    // The records the cursor points at (IndexError when it points nowhere).
+    ActorRecord& currentActorRecord() { return actors[cursor.currentActor]; }
+    IterationRecord& currentIterationRecord() { return currentActorRecord().iterations[cursor.currentIteration]; }
+    VariantRecord& currentVariantRecord() { return currentIterationRecord().variants[cursor.currentVariant]; }
+
+    void clearArchive();
+    void clearWorking();
+    void clearCriteria();
+};
+
+}  // namespace kardo

@@ -1,0 +1,13 @@
+#pragma once
+// pondo-calc: the weight calculation from the command line.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace kardo {
+
+// Runs pondo-calc with the arguments after the program name. Returns the
+// exit status: 0 on success, 2 on a refused command line.
+int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace kardo
