@@ -1,0 +1,231 @@
+#include "chart.hpp"
+
+#include <algorithm>
+
+#include "errors.hpp"
+#include "layout.hpp"
+#include "numbers.hpp"
+#include "results_table.hpp"
+
+namespace kardo {
+namespace {
+
+// Records drawing operations with the brush and font in force, the way a
+// canvas keeps its state between calls. Making the brush transparent keeps
+// its colour, as a canvas does.
+class Recorder {
+public:
+    explicit Recorder(std::vector<ChartOp> start = {}) : ops_(std::move(start)) {}
+
+    void solidBrush(Colour c) { brush_ = {true, c}; }
+    void clearBrush() { brush_.solid = false; }
+    void fontSize(int size) { font_ = size; }
+
+    void rectangle(int x1, int y1, int x2, int y2)
+    {
+        ChartOp op;
+        op.kind = ChartOp::Kind::Rectangle;
+        op.x1 = x1;
+        op.y1 = y1;
+        op.x2 = x2;
+        op.y2 = y2;
+        op.fontSize = font_;
+        op.brush = brush_;
+        ops_.push_back(std::move(op));
+    }
+
+    void text(int x, int y, std::string s)
+    {
+        ChartOp op;
+        op.kind = ChartOp::Kind::Text;
+        op.x1 = x;
+        op.y1 = y;
+        op.text = std::move(s);
+        op.fontSize = font_;
+        op.brush = brush_;
+        ops_.push_back(std::move(op));
+    }
+
+    std::vector<ChartOp> take() { return std::move(ops_); }
+
+private:
+    std::vector<ChartOp> ops_;
+    Brush brush_;
+    int font_ = 7;
+};
+
+void frame(Recorder& r, ChartKind kind)
+{
+    r.solidBrush(kWhite);
+    r.rectangle(0, 0, kChartWidth, kChartHeight);
+    r.solidBrush(kBlack);
+    r.rectangle(34, 15, 35, 180);
+    r.rectangle(30, 180, 330, 179);
+    r.clearBrush();
+    r.fontSize(7);
+    r.text(20, 0, "Poids");
+    r.text(290, 189, kind == ChartKind::ByCriterion ? "Crit\xE8res" : "Rang");
+}
+
+// Scale lines at y = 20, 60, 100, 140, each with its label, then "0".
+void scaleLines(Recorder& r, int top, char sep)
+{
+    static constexpr Extended kFractions[] = {1.0L, 0.75L, 0.5L, 0.25L};
+    for (int i = 0; i < 4; ++i) {
+        const int y = 20 + 40 * i;
+        r.rectangle(30, y, 330, y + 1);
+        r.text(8, y - 5, formatGeneral7(Extended(top) * kFractions[i], sep));
+    }
+    r.text(8, 175, "0");
+}
+
+Colour paletteEntry(int k) { return kBarPalette[static_cast<std::size_t>(k % 10)]; }
+
+int halfBar(int w) { return static_cast<int>(truncX(Extended(w) * 0.5L)); }
+
+}  // namespace
+
+std::vector<ChartOp> drawChartFrame(ChartKind kind)
+{
+    Recorder r;
+    frame(r, kind);
+    return r.take();
+}
+
+int chartScaleTop(Extended largestWeight)
+{
+    const Extended x = largestWeight * 0.1L;
+    if (!(x >= 0 && x < 100000000))
+        throw CalculationError("Poids normé hors de l'échelle de l'histogramme");
+    int top = 10 * (static_cast<int>(truncX(x)) + 1);
+    if (fracX(x) < 0.5L)
+        top -= 5;
+    return top;
+}
+
+ChartScale chartScale(int n, const WeightResults& results)
+{
+    if (n < 1 || n > kMaxCriteria)
+        throw CalculationError("Nombre de critères invalide pour l'histogramme : " + decimal(n));
+    ChartScale s;
+    Extended largest = results.normalizedWeight[1];
+    for (int t = 2; t <= n; ++t)
+        if (results.normalizedWeight[t] > largest)
+            largest = results.normalizedWeight[t];
+    s.top = chartScaleTop(largest);
+
+    const Real6 quotient = Extended(280) / n;
+    s.barWidth = static_cast<int>(truncX(quotient));
+
+    for (int t = 1; t <= n; ++t) {
+        const Extended y = 180 - results.normalizedWeight[t] * 160 / s.top;
+        s.barTop.push_back(static_cast<int>(truncX(y)) - 1);
+    }
+    return s;
+}
+
+std::vector<ChartOp> drawCriterionChart(const ProjectStore& store, const WeightResults& results,
+                                        char decimalSeparator)
+{
+    const int n = store.criteriaCount;
+    const ChartScale sc = chartScale(n, results);
+    const int w = sc.barWidth;
+    Recorder r;
+    frame(r, ChartKind::ByCriterion);
+
+    for (int t = 1; t <= n; ++t) {
+        r.solidBrush(paletteEntry(t - 1));
+        r.rectangle((t - 1) * w + 35, sc.barTop[static_cast<std::size_t>(t - 1)], t * w + 35, 180);
+    }
+    r.clearBrush();
+    if (n <= 30) {
+        r.fontSize(n > 20 ? 6 : 7);
+        for (int t = 1; t <= n; ++t)
+            r.text(halfBar(w) + (t - 1) * w + 30, 180, decimal(t));
+    }
+
+    scaleLines(r, sc.top, decimalSeparator);
+    return r.take();
+}
+
+std::vector<ChartOp> drawRankChart(const ProjectStore& store, const WeightResults& results, char decimalSeparator)
+{
+    const int n = store.criteriaCount;
+    const int m = results.classCount;
+    const ChartScale sc = chartScale(n, results);
+    const int w = sc.barWidth;
+    const std::vector<TableEntry> entries = criteriaInTableOrder(n, store.working, m);
+    const auto barTop = [&sc](int t) { return sc.barTop[static_cast<std::size_t>(t - 1)]; };
+    Recorder r;
+    frame(r, ChartKind::ByRank);
+
+    // One colour per class; the bars follow the order of the table.
+    int s = 0;
+    std::size_t i = 0;
+    for (int c = 1; c <= m; ++c) {
+        r.solidBrush(paletteEntry(c - 1));
+        for (; i < entries.size() && entries[i].classNumber == c; ++i) {
+            ++s;
+            r.rectangle((s - 1) * w + 35, barTop(entries[i].criterion), s * w + 35, 180);
+        }
+    }
+
+    // Above 30 criteria there are no labels, and the brush stays solid in
+    // the last class's colour under the scale labels.
+    if (n <= 30) {
+        if (n > 20)
+            r.fontSize(6);
+        r.clearBrush();
+        s = 0;
+        i = 0;
+        for (int c = 1; c <= m; ++c) {
+            if (m < 15)
+                r.text(s * w + 38, 180, "R" + decimal(c));
+            r.rectangle(s * w + 34, 180, s * w + 35, 190);
+            for (; i < entries.size() && entries[i].classNumber == c; ++i) {
+                ++s;
+                const int t = entries[i].criterion;
+                r.text(halfBar(w) + (s - 1) * w + 30, barTop(t) - 10, decimal(t));
+            }
+        }
+    }
+
+    scaleLines(r, sc.top, decimalSeparator);
+    return r.take();
+}
+
+std::vector<PixelSpan> rectangleSpans(const ChartOp& rectangle, int imageWidth, int imageHeight)
+{
+    std::vector<PixelSpan> spans;
+    const int left = std::min(rectangle.x1, rectangle.x2);
+    const int right = std::max(rectangle.x1, rectangle.x2) - 1;  // last column covered
+    const int top = std::min(rectangle.y1, rectangle.y2);
+    const int bottom = std::max(rectangle.y1, rectangle.y2) - 1;  // last row covered
+    if (right < left || bottom < top)
+        return spans;
+
+    const auto add = [&](int y, int xFirst, int xLast, Colour colour) {
+        if (y < 0 || y >= imageHeight)
+            return;
+        xFirst = std::max(xFirst, 0);
+        xLast = std::min(xLast, imageWidth - 1);
+        if (xFirst <= xLast)
+            spans.push_back({y, xFirst, xLast, colour});
+    };
+
+    for (int y = top; y <= bottom; ++y) {
+        if (y == top || y == bottom) {
+            add(y, left, right, kPenColour);
+            continue;
+        }
+        add(y, left, left, kPenColour);
+        if (right > left) {
+            if (rectangle.brush.solid && right - 1 >= left + 1)
+                add(y, left + 1, right - 1, rectangle.brush.colour);
+            add(y, right, right, kPenColour);
+        }
+    }
+    return spans;
+}
+
+}  // namespace kardo

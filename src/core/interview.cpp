@@ -1,0 +1,425 @@
+#include "interview.hpp"
+
+#include "layout.hpp"
+#include "numbers.hpp"
+#include "text.hpp"
+
+namespace kardo {
+namespace {
+
+// The project file closes its text fields with a bar, so no stored text may
+// hold one.
+bool holdsBar(std::string_view s) { return s.find('|') != std::string_view::npos; }
+
+// The smallest number in 1..n whose slot is free, `extra` counting as taken;
+// 0 when every number is taken.
+int firstMissingNumber(const ProjectStore& store, int n, int extra)
+{
+    for (int t = 1; t <= n; ++t)
+        if (t != extra && !store.criteria[t].occupied())
+            return t;
+    return 0;
+}
+
+bool cursorOnVariant(const SessionCursor& c)
+{
+    return c.currentActor >= 1 && c.currentActor <= kMaxActors && c.currentIteration >= 1 &&
+           c.currentIteration <= kMaxIterations && c.currentVariant >= 1 && c.currentVariant <= kMaxVariants;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Criteria entry
+
+std::string checkCriterion(const ProjectStore& store, CriteriaButton button, const CriterionFields& f)
+{
+    const bool finish = button == CriteriaButton::Finish;
+
+    if (isBlank(f.title))
+        return "Remplir la case 'Intitulé du critère'";
+    if (isBlank(f.code))
+        return finish ? "Remplir la case 'Code du critère '" : "Remplir la case 'Code du critère'";
+    if (finish ? f.number.empty() : isBlank(f.number))
+        return "Remplir la case 'Numéro du critère'";
+    if (holdsBar(f.title))
+        return "Le caractère '|' n'est pas permis dans l'intitulé du critère";
+    if (holdsBar(f.code))
+        return "Le caractère '|' n'est pas permis dans le code du critère";
+
+    // The number field holds at most 2 characters; a longer text could not be
+    // kept as typed, so it is refused like any other unreadable number.
+    const std::optional<std::int32_t> value =
+        f.number.size() <= 2 ? parseInteger(f.number) : std::nullopt;
+    if (!value)
+        return "Ce carácter n'est pas permis comme numéro";
+    if (*value < 1 || *value > kMaxCriteria)
+        return "Le numéro doit être 1,...,49";
+    if (store.criteria[*value].occupied())
+        return finish ? "Ce numéro de critère est déjà dans les archives" : "Ce numéro est déjà dans les archives";
+    if (!finish)
+        return {};
+
+    if (store.criteriaCount == 0)
+        return "Nombre de critères insuffisant";
+    // Every later step takes slot t as criterion t for t = 1..n.
+    const int n = store.criteriaCount + 1;
+    if (const int missing = firstMissingNumber(store, n, *value); missing != 0)
+        return "Numérotation incomplète : il manque le critère numéro " + decimal(missing) +
+               " (les critères doivent être numérotés de 1 à " + decimal(n) + ")";
+    return {};
+}
+
+std::vector<std::string> rankTableLines(const ProjectStore& store)
+{
+    std::vector<std::string> lines;
+    const int n = store.criteriaCount < kCriteriaSlots ? store.criteriaCount : kCriteriaSlots;
+    lines.reserve(static_cast<std::size_t>(n > 0 ? n : 0));
+    for (int t = 1; t <= n; ++t)
+        lines.push_back(rankTableLine(store.criteria[t]));
+    return lines;
+}
+
+CriterionEntryOutcome enterCriterion(ProjectStore& store, CriteriaButton button, const CriterionFields& f)
+{
+    CriterionEntryOutcome out;
+    const bool finish = button == CriteriaButton::Finish;
+
+    // With 49 criteria every number is taken: "Fin Saisie" on empty fields
+    // ends the entry with them.
+    const bool endWithStored =
+        finish && store.criteriaCount >= kMaxCriteria && isBlank(f.title) && isBlank(f.code) && isBlank(f.number);
+
+    if (!endWithStored) {
+        out.message = checkCriterion(store, button, f);
+        if (!out.message.empty())
+            return out;
+
+        const int v = *parseInteger(f.number);
+        CriterionRecord& slot = store.criteria[v];
+        slot.title = f.title;
+        slot.code = f.code;
+        slot.number = f.number;
+        ++store.criteriaCount;
+        out.stored = true;
+        out.slot = v;
+        out.listLine = criteriaListLine(slot);
+    }
+
+    if (finish) {
+        store.cursor.currentActor = 0;
+        store.cursor.currentVariant = 0;
+        store.cursor.currentIteration = 0;
+        out.finished = true;
+        out.rankTableLines = rankTableLines(store);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Actor dialog
+
+bool actorNameAcceptable(std::string_view name)
+{
+    return !isBlank(name) && name != kActorNameMarker && !holdsBar(name);
+}
+
+ActorEntry identifyActor(ProjectStore& store, std::string_view name)
+{
+    if (store.actorCount >= kMaxActors)
+        return ActorEntry::ArchiveFull;
+    if (!actorNameAcceptable(name))
+        return ActorEntry::Refused;
+    store.addActor(name);
+    return ActorEntry::Added;
+}
+
+// ---------------------------------------------------------------------------
+// Rank dialog and rank screen
+
+std::optional<std::int32_t> readClass(std::string_view text, int n)
+{
+    const std::optional<std::int32_t> value = parseInteger(text);
+    if (!value || *value <= 0 || *value > n)
+        return std::nullopt;
+    return value;
+}
+
+ClassEntry enterClass(ProjectStore& store, int selectedRow, std::string_view classText, std::string* rowLine)
+{
+    const std::optional<std::int32_t> value = readClass(classText, store.criteriaCount);
+    if (!value)
+        return ClassEntry::Refused;
+    if (selectedRow < 0 || selectedRow >= store.criteriaCount || selectedRow >= kEntries)
+        return ClassEntry::NoRow;
+    store.working.enteredClass[selectedRow + 1] = *value;
+    if (rowLine != nullptr)
+        writeRankColumn(*rowLine, classText);
+    return ClassEntry::Stored;
+}
+
+RankScreenCheck checkRankScreen(ProjectStore& store)
+{
+    IntArray& archiveRank = store.currentIterationRecord().rank;
+    RankScreenCheck out;
+    out.check = deriveRanks(store.criteriaCount, store.working.enteredClass, store.working.rank, &archiveRank);
+    switch (out.check) {
+    case RankingCheck::Ok:
+        break;
+    case RankingCheck::SingleRank:
+        out.message = "Il n'y a qu'un seul Rang?!...";
+        break;
+    case RankingCheck::MissingClass:
+        out.showExample = true;
+        break;
+    case RankingCheck::Unranked:
+        out.message = "Certains critères n'ont pas de Rang ?!...";
+        break;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// White-card table
+
+std::string whiteCardCriterionLine(const CriterionRecord& c, std::int32_t enteredClass)
+{
+    std::string text(c.number.view());
+    text += " (";
+    text += c.code.view();
+    text += ") ";
+    text += c.title.view();
+    if (text.size() > 34)
+        text.resize(34);
+    std::string line = blankLine(200);
+    putAt(line, 1, text);
+    putDots(line, text.size(), 39);
+    putRightAligned(line, 44, decimal(enteredClass));
+    return line;
+}
+
+std::string enteredCountGapLine(std::string_view countText)
+{
+    std::string line = blankLine(200);
+    if (!countText.empty())
+        putRightAligned(line, 55, countText);
+    return line;
+}
+
+WhiteCardTable fillWhiteCardTable(ProjectStore& store)
+{
+    IterationRecord& iteration = store.currentIterationRecord();
+    if (iteration.variantCount >= kMaxVariants)
+        throw IndexError("Nombre maximal de variantes atteint");
+
+    WhiteCardTable table;
+    ++iteration.variantCount;
+    store.cursor.currentVariant = iteration.variantCount;
+
+    table.lines.push_back(std::string(74, '_'));
+    iteration.classStart.fill(0);
+    store.working.classStart.fill(0);
+    store.working.whiteCards.fill(0);
+
+    const int n = store.criteriaCount;
+    int position = 1;
+    int listed = 0;
+    int k = 1;
+    while (listed < n) {
+        iteration.classStart[k] = position;
+        store.working.classStart[k] = position;
+        int found = 0;
+        for (int t = 1; t <= n; ++t) {
+            if (store.working.rank[t] != position)
+                continue;
+            table.lines.push_back(whiteCardCriterionLine(store.criteria[t], store.working.enteredClass[t]));
+            ++found;
+        }
+        if (found == 0) {
+            table.gapLines = gapLineIndices(store.working.classStart);
+            return table;
+        }
+        position += found;
+        listed += found;
+        if (listed < n) {
+            table.lines.push_back(std::string(68, '-'));
+            table.lines.push_back(std::string(43, ' ') + "#cartes blanches");
+            table.lines.push_back(std::string(67, '-'));
+            ++k;
+        }
+    }
+    const int m = n > 0 ? k : 0;
+    iteration.classStart[m + 1] = n + 1;
+    store.working.classStart[m + 1] = n + 1;
+    table.lines.push_back(std::string(70, '_'));
+    table.gapLines = gapLineIndices(store.working.classStart);
+    table.show = true;
+    return table;
+}
+
+std::vector<int> gapLineIndices(const IntArray& classStart)
+{
+    int leading = 0;
+    while (leading < kEntries && classStart[leading + 1] != 0)
+        ++leading;
+    const int m = leading - 1;
+    std::vector<int> gaps;
+    for (int g = 1; g <= m - 1; ++g) {
+        const long long index = static_cast<long long>(classStart[g + 1]) - classStart[1] + 3LL * g - 1;
+        gaps.push_back(static_cast<int>(index));
+    }
+    return gaps;
+}
+
+int gapOfLine(const std::vector<int>& gapLines, int line)
+{
+    for (std::size_t i = 0; i < gapLines.size(); ++i)
+        if (gapLines[i] == line)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+GapChoice chooseGapLine(int selectedLine, const std::vector<int>& gapLines)
+{
+    if (selectedLine < 0)
+        return GapChoice::NoSelection;
+    return gapOfLine(gapLines, selectedLine) != 0 ? GapChoice::Gap : GapChoice::NotAGap;
+}
+
+std::string gapChoiceMessage(GapChoice choice)
+{
+    switch (choice) {
+    case GapChoice::NoSelection:
+        return "Choisir une ligne";
+    case GapChoice::NotAGap:
+        return "Cette ligne ne peut pas être chosie";
+    case GapChoice::Gap:
+        break;
+    }
+    return {};
+}
+
+std::optional<std::int32_t> readWhiteCount(std::string_view text)
+{
+    const std::optional<std::int32_t> value = parseInteger(text);
+    if (!value || *value < 0)
+        return std::nullopt;
+    return value;
+}
+
+bool storeWhiteCount(ProjectStore& store, int recordedLine, const std::vector<int>& gapLines, std::int32_t count)
+{
+    const int g = gapOfLine(gapLines, recordedLine);
+    if (g < 1 || g > kEntries || !cursorOnVariant(store.cursor))
+        return false;
+    store.working.whiteCards[g] = count;
+    store.currentVariantRecord().whiteCards[g] = count;
+    return true;
+}
+
+CountEntryOutcome enterWhiteCount(ProjectStore& store, int recordedLine, const std::vector<int>& gapLines,
+                                  std::string_view countText)
+{
+    CountEntryOutcome out;
+    const std::optional<std::int32_t> count = readWhiteCount(countText);
+    if (!count)
+        return out;
+    if (!storeWhiteCount(store, recordedLine, gapLines, *count)) {
+        out.result = CountEntry::NotStored;
+        return out;
+    }
+    out.result = CountEntry::Stored;
+    out.gap = gapOfLine(gapLines, recordedLine);
+    out.line = enteredCountGapLine(countText);
+    return out;
+}
+
+std::int64_t whiteTotal(const WorkingRanking& working)
+{
+    std::int64_t total = 0;
+    for (int g = 1; g <= kEntries; ++g)
+        total += working.whiteCards[g];
+    return total;
+}
+
+WhiteTableContinue continueWhiteCardTable(const ProjectStore& store)
+{
+    WhiteTableContinue out;
+    out.total = whiteTotal(store.working);
+    const IterationRecord& iteration =
+        store.actors[store.cursor.currentActor].iterations[store.cursor.currentIteration];
+    out.showNotice = iteration.variantCount > store.cursor.currentVariant;
+    return out;
+}
+
+TotalCheckOutcome checkWhiteTotal(std::string_view text, std::int64_t total)
+{
+    TotalCheckOutcome out;
+    const std::optional<std::int64_t> typed = parseInteger64(text);
+    if (!typed)
+        return out;
+    if (*typed != total) {
+        out.result = TotalCheck::Mismatch;
+        out.message = "Erreur! Le tableau en mentionne " + decimal(total);
+        return out;
+    }
+    out.result = TotalCheck::Match;
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Further rankings and variants
+
+QuestionStep addFurtherIteration(ProjectStore& store)
+{
+    ActorRecord& actor = store.currentActorRecord();
+    if (actor.iterationCount > store.cursor.currentIteration)
+        return QuestionStep::Notice;
+    store.cursor.currentIteration = actor.iterationCount;
+    // An actor without a ranking has nothing to copy from.
+    if (store.cursor.currentIteration >= kMaxIterations || actor.iterationCount < 1)
+        return QuestionStep::CloseOnly;
+
+    ++actor.iterationCount;
+    const int i = actor.iterationCount;
+    store.cursor.currentIteration = i;
+    const int n = store.criteriaCount < kEntries ? store.criteriaCount : kEntries;
+    for (int t = 1; t <= n; ++t)
+        actor.iterations[i].rank[t] = actor.iterations[i - 1].rank[t];
+    return QuestionStep::Proceed;
+}
+
+WhiteCardsStep startWhiteCards(ProjectStore& store)
+{
+    WhiteCardsStep out;
+    if (store.currentIterationRecord().variantCount > 0) {
+        out.step = QuestionStep::Notice;
+        return out;
+    }
+    out.step = QuestionStep::Proceed;
+    out.table = fillWhiteCardTable(store);
+    return out;
+}
+
+QuestionStep addFurtherVariant(ProjectStore& store)
+{
+    IterationRecord& iteration = store.currentIterationRecord();
+    if (iteration.variantCount > store.cursor.currentVariant)
+        return QuestionStep::Notice;
+    store.cursor.currentVariant = iteration.variantCount;
+    // A ranking without a variant has no white cards to copy.
+    if (store.cursor.currentVariant >= kMaxVariants || iteration.variantCount < 1)
+        return QuestionStep::CloseOnly;
+
+    ++iteration.variantCount;
+    const int v = iteration.variantCount;
+    store.cursor.currentVariant = v;
+    for (int g = 1; g <= kEntries; ++g) {
+        const std::int32_t cards = iteration.variants[v - 1].whiteCards[g];
+        iteration.variants[v].whiteCards[g] = cards;
+        store.working.whiteCards[g] = cards;
+    }
+    return QuestionStep::Proceed;
+}
+
+}  // namespace kardo

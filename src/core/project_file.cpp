@@ -1,0 +1,493 @@
+#include "project_file.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+#include "layout.hpp"
+#include "numbers.hpp"
+#include "text.hpp"
+
+namespace kardo {
+namespace {
+
+// French quotation of a file name or of a piece of a file.
+std::string quoted(std::string_view utf8) { return "\xC2\xAB " + std::string(utf8) + " \xC2\xBB"; }
+
+// A piece of the file (Windows-1252) shown in a message: UTF-8, at most 20
+// characters.
+std::string shown(std::string_view bytes)
+{
+    if (bytes.size() > 20)
+        return cp1252ToUtf8(bytes.substr(0, 20)) + "...";
+    return cp1252ToUtf8(bytes);
+}
+
+// ---------------------------------------------------------------- writing
+
+void appendLine(std::string& out, std::string_view line)
+{
+    out += line;
+    out += "\r\n";
+}
+
+}  // namespace
+
+bool isValidSaveName(std::string_view name)
+{
+    if (name.empty() || name.size() > 8)
+        return false;
+    for (const char c : name) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !digit)
+            return false;
+    }
+    return true;
+}
+
+std::string projectFileName(std::string_view saveName) { return std::string(saveName) + std::string(kProjectFileExtension); }
+
+std::string projectFileBytes(const ProjectStore& store)
+{
+    std::string out;
+    for (int k = 1; k <= store.criteriaCount; ++k) {
+        const CriterionRecord& c = store.criteria[k];
+        std::string line = "c ";
+        line += c.title.view();
+        line += '|';
+        line += c.code.view();
+        line += '|';
+        line += c.number.view();
+        appendLine(out, line);
+    }
+    for (int a = 1; a <= store.actorCount; ++a) {
+        const ActorRecord& actor = store.actors[a];
+        appendLine(out, "a " + decimal(a) + "|");
+        appendLine(out, "d " + actor.name.str() + "|");
+        appendLine(out, "n " + decimal(actor.iterationCount) + "|");
+        for (int i = 1; i <= actor.iterationCount; ++i) {
+            const IterationRecord& it = actor.iterations[i];
+            std::string line = "i" + decimal(i);
+            for (int t = 1; t <= kEntries; ++t)
+                if (it.rank[t] > 0)
+                    line += " " + decimal(it.rank[t]);
+            appendLine(out, line + "|");
+
+            line = "p" + decimal(i);
+            int starts = 0;
+            for (int j = 1; j <= kEntries; ++j)
+                if (it.classStart[j] > 0) {
+                    line += " " + decimal(it.classStart[j]);
+                    ++starts;
+                }
+            appendLine(out, line + "|");
+
+            if (it.variantCount <= 0)
+                continue;
+            appendLine(out, "k " + decimal(it.variantCount) + "|");
+            for (int v = 1; v <= it.variantCount; ++v) {
+                line = "v" + decimal(v);
+                for (int g = 1; g <= starts - 2; ++g)
+                    line += " " + decimal(it.variants[v].whiteCards[g]);
+                appendLine(out, line + "|");
+            }
+        }
+    }
+    appendLine(out, "e");
+    appendLine(out, "e");
+    return out;
+}
+
+namespace {
+
+[[noreturn]] void saveFailed(const std::filesystem::path& path, std::string_view reason)
+{
+    throw IoError("Le fichier " + quoted(path.string()) + " n'a pas pu \xC3\xAAtre enregistr\xC3\xA9 : " +
+                  std::string(reason) + ". Le fichier existant n'a pas \xC3\xA9t\xC3\xA9 modifi\xC3\xA9.");
+}
+
+// Creates a temporary file beside `path` that did not exist before. Returns
+// nullptr when none can be created.
+std::FILE* createTemporary(const std::filesystem::path& path, std::filesystem::path& temporary)
+{
+    const std::filesystem::path directory = path.parent_path();
+    const std::string base = "." + path.filename().string() + ".kardo-tmp";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = directory / (attempt == 0 ? base : base + decimal(attempt));
+        // "x": fails rather than opening a file that is already there.
+        if (std::FILE* f = std::fopen(temporary.string().c_str(), "wbx"))
+            return f;
+        std::error_code ec;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(temporary, ec)))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void saveProjectFile(const ProjectStore& store, const std::filesystem::path& path)
+{
+    std::string bytes;
+    try {
+        bytes = projectFileBytes(store);
+    } catch (const CoreError& e) {
+        saveFailed(path, e.what());
+    }
+
+    std::filesystem::path temporary;
+    std::FILE* f = createTemporary(path, temporary);
+    if (f == nullptr)
+        saveFailed(path, "impossible de cr\xC3\xA9" "er un fichier dans ce dossier");
+
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const bool flushed = std::fflush(f) == 0;
+    const bool closed = std::fclose(f) == 0;
+    std::error_code ec;
+    if (!written || !flushed || !closed) {
+        std::filesystem::remove(temporary, ec);
+        saveFailed(path, "erreur d'\xC3\xA9" "criture (disque plein ?)");
+    }
+
+    // A replaced file keeps its permissions.
+    const std::filesystem::file_status old = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::is_regular_file(old))
+        std::filesystem::permissions(temporary, old.permissions(), ec);
+
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        saveFailed(path, "le fichier n'a pas pu \xC3\xAAtre remplac\xC3\xA9");
+    }
+}
+
+// ---------------------------------------------------------------- reading
+
+namespace {
+
+// The lines of the file: each ended by CR LF or by LF alone, the last one
+// possibly by the end of the data.
+class LineSource {
+public:
+    explicit LineSource(std::string_view data) : data_(data) {}
+
+    bool next(std::string_view& line)
+    {
+        if (pos_ >= data_.size())
+            return false;
+        std::size_t end = data_.find('\n', pos_);
+        if (end == std::string_view::npos)
+            end = data_.size();
+        line = data_.substr(pos_, end - pos_);
+        if (!line.empty() && line.back() == '\r' && end < data_.size())
+            line.remove_suffix(1);
+        pos_ = end + 1;
+        ++number_;
+        return true;
+    }
+    int number() const { return number_; }
+
+private:
+    std::string_view data_;
+    std::size_t pos_ = 0;
+    int number_ = 0;
+};
+
+// A whole number as the file writes it: decimal digits, optionally signed,
+// within 32 bits.
+std::optional<std::int32_t> fileInteger(std::string_view text)
+{
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    if (i == text.size())
+        return std::nullopt;
+    for (; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+    return parseInteger(text);
+}
+
+class Reader {
+public:
+    Reader(std::string_view bytes, std::string_view fileName, ProjectStore& store)
+        : lines_(bytes), file_(fileName), s_(store)
+    {
+    }
+
+    std::vector<std::string> run()
+    {
+        std::string_view line;
+        if (!lines_.next(line))
+            throw ProjectFileError("Le fichier " + quoted(file_) + " est vide.");
+        checkNotEmpty(line);
+
+        // Criterion part: the first line, then every line that begins with
+        // "c". A first line that is no criterion is skipped.
+        bool first = true;
+        for (;;) {
+            if (line[0] == 'c')
+                criterion(line);
+            else if (!first)
+                break;
+            first = false;
+            nextOrCut(line, false);
+        }
+
+        // Actor part: the line in hand is handled whatever its tag (an "e"
+        // there is ignored), then the lines that follow up to one that
+        // begins with "e".
+        for (;;) {
+            actorLine(line);
+            const bool endSeen = line[0] == 'e';
+            if (!nextOrCut(line, endSeen))
+                break;
+            if (line[0] == 'e')
+                break;
+        }
+        return std::move(names_);
+    }
+
+private:
+    // Moves to the next line. At the end of the data: false when an "e"
+    // line has just been handled, otherwise the file is cut.
+    bool nextOrCut(std::string_view& line, bool endSeen)
+    {
+        if (!lines_.next(line)) {
+            if (endSeen)
+                return false;
+            throw ProjectFileError("Le fichier " + quoted(file_) + " se termine \xC3\xA0 la ligne " +
+                                   decimal(lines_.number()) + " sans sa marque de fin " + quoted("e") + ".");
+        }
+        checkNotEmpty(line);
+        return true;
+    }
+
+    [[noreturn]] void fail(const std::string& detail) const
+    {
+        throw ProjectFileError("Fichier " + quoted(file_) + ", ligne " + decimal(lines_.number()) + " : " + detail +
+                               ".");
+    }
+
+    void checkNotEmpty(std::string_view line) const
+    {
+        if (line.empty())
+            fail("ligne vide");
+    }
+
+    // The characters from `pos` up to the next bar; `pos` moves past it.
+    std::string_view field(std::string_view line, std::size_t& pos, const char* what) const
+    {
+        const std::size_t bar = pos < line.size() ? line.find('|', pos) : std::string_view::npos;
+        if (bar == std::string_view::npos)
+            fail(std::string("la barre ") + quoted("|") + " qui ferme " + what + " manque");
+        std::string_view text = line.substr(pos, bar - pos);
+        pos = bar + 1;
+        return text;
+    }
+
+    std::int32_t number(std::string_view text) const
+    {
+        const std::optional<std::int32_t> v = fileInteger(text);
+        if (!v)
+            fail(quoted(shown(text)) + " n'est pas un nombre entier d\xC3\xA9" "cimal");
+        return *v;
+    }
+
+    std::int32_t numberWithin(std::string_view text, std::int32_t low, std::int32_t high, const char* what) const
+    {
+        const std::int32_t v = number(text);
+        if (v < low || v > high)
+            fail(std::string(what) + " " + decimal(v) + " n'est pas entre " + decimal(low) + " et " + decimal(high));
+        return v;
+    }
+
+    static std::string tag(char c) { return quoted(shown(std::string_view(&c, 1))); }
+
+    ActorRecord& actor(char t)
+    {
+        const std::int32_t a = s_.cursor.currentActor;
+        if (a < 1 || a > kMaxActors)
+            fail("la ligne " + tag(t) + " ne suit aucune ligne " + quoted("a"));
+        return s_.actors[a];
+    }
+
+    IterationRecord& iteration(char t)
+    {
+        ActorRecord& act = actor(t);
+        const std::int32_t i = s_.cursor.currentIteration;
+        if (i < 1 || i > kMaxIterations)
+            fail("la ligne " + tag(t) + " ne suit aucune ligne " + quoted("i"));
+        return act.iterations[i];
+    }
+
+    void criterion(std::string_view line)
+    {
+        if (s_.criteriaCount >= kMaxCriteria)
+            fail("plus de " + decimal(kMaxCriteria) + " crit\xC3\xA8res");
+        std::size_t pos = 2;  // the tag and the character after it
+        const std::string_view title = field(line, pos, "l'intitul\xC3\xA9");
+        const std::string_view code = field(line, pos, "le code");
+        const int k = ++s_.criteriaCount;
+        CriterionRecord& c = s_.criteria[k];
+        c.title = title;
+        c.code = code;
+        c.number = decimal(k);
+    }
+
+    // The one or two characters after the tag of an "i", "p" or "v" line;
+    // the second counts unless it is a blank or a bar. `pos` moves after
+    // them.
+    std::string_view lineNumber(std::string_view line, std::size_t& pos) const
+    {
+        if (line.size() < 2)
+            fail("le num\xC3\xA9ro de la ligne " + tag(line[0]) + " manque");
+        std::size_t len = 1;
+        if (line.size() > 2 && line[2] != ' ' && line[2] != '|')
+            len = 2;
+        pos = 1 + len;
+        if (pos < line.size() && line[pos] != ' ' && line[pos] != '|')
+            fail("le num\xC3\xA9ro de la ligne " + tag(line[0]) + " a plus de deux caract\xC3\xA8res");
+        return line.substr(1, len);
+    }
+
+    // The values of a list after the number, stored from entry 1 upward.
+    void values(std::string_view line, std::size_t pos, IntArray& target) const
+    {
+        if (pos >= line.size())
+            fail(std::string("la barre ") + quoted("|") + " qui ferme la liste manque");
+        if (line[pos] == '|')
+            return;
+        int count = 0;
+        while (line[pos] == ' ') {
+            const std::size_t start = ++pos;
+            while (pos < line.size() && line[pos] != ' ' && line[pos] != '|')
+                ++pos;
+            if (pos >= line.size())
+                fail(std::string("la barre ") + quoted("|") + " qui ferme la liste manque");
+            const std::string_view text = line.substr(start, pos - start);
+            if (text.empty())
+                fail("valeur manquante dans la liste (deux blancs de suite ou blanc devant la barre)");
+            const std::int32_t v = number(text);
+            if (v < 0)
+                fail("la valeur " + decimal(v) + " est n\xC3\xA9gative");
+            if (count == kEntries)
+                fail("plus de " + decimal(kEntries) + " valeurs");
+            target[++count] = v;
+        }
+    }
+
+    void actorLine(std::string_view line)
+    {
+        std::size_t pos = 2;
+        switch (line[0]) {
+        case 'a': {
+            if (s_.actorCount >= kMaxActors)
+                fail("plus de " + decimal(kMaxActors) + " acteurs");
+            s_.cursor.currentActor = ++s_.actorCount;
+            s_.cursor.currentActor = numberWithin(field(line, pos, "le num\xC3\xA9ro"), 1, kMaxActors,
+                                                  "le num\xC3\xA9ro d'acteur");
+            break;
+        }
+        case 'd': {
+            ActorRecord& act = actor('d');
+            const std::string_view name = field(line, pos, "le nom");
+            act.name = name;
+            s_.working.actorName = name;
+            names_.emplace_back(name);
+            break;
+        }
+        case 'n': {
+            ActorRecord& act = actor('n');
+            act.iterationCount =
+                numberWithin(field(line, pos, "le nombre"), 0, kMaxIterations, "le nombre d'it\xC3\xA9rations");
+            break;
+        }
+        case 'i': {
+            ActorRecord& act = actor('i');
+            const std::string_view num = lineNumber(line, pos);
+            s_.cursor.currentIteration = numberWithin(num, 1, kMaxIterations, "le num\xC3\xA9ro d'it\xC3\xA9ration");
+            values(line, pos, act.iterations[s_.cursor.currentIteration].rank);
+            break;
+        }
+        case 'p': {
+            IterationRecord& it = iteration('p');
+            lineNumber(line, pos);  // read, not used
+            values(line, pos, it.classStart);
+            break;
+        }
+        case 'k': {
+            IterationRecord& it = iteration('k');
+            it.variantCount =
+                numberWithin(field(line, pos, "le nombre"), 0, kMaxVariants, "le nombre de variantes");
+            break;
+        }
+        case 'v': {
+            IterationRecord& it = iteration('v');
+            const std::string_view num = lineNumber(line, pos);
+            s_.cursor.currentVariant = numberWithin(num, 1, kMaxVariants, "le num\xC3\xA9ro de variante");
+            values(line, pos, it.variants[s_.cursor.currentVariant].whiteCards);
+            break;
+        }
+        default:
+            break;  // "e" and unknown tags
+        }
+    }
+
+    LineSource lines_;
+    std::string_view file_;
+    ProjectStore& s_;
+    std::vector<std::string> names_;
+};
+
+}  // namespace
+
+std::vector<std::string> readProjectBytes(std::string_view bytes, std::string_view fileName, const ProjectStore& live,
+                                          ProjectStore& staging)
+{
+    if (&live == &staging)
+        throw std::logic_error("readProjectBytes: the staging store must not be the live one");
+    staging.cursor = live.cursor;
+    staging.clearForLoad();
+    return Reader(bytes, fileName, staging).run();
+}
+
+std::vector<std::string> readProjectFile(const std::filesystem::path& path, const ProjectStore& live,
+                                         ProjectStore& staging)
+{
+    const std::string name = path.string();
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw IoError("Impossible d'ouvrir le fichier " + quoted(name) + ".");
+    std::string data;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        data.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (data.size() > kMaxProjectFileBytes)
+            throw ProjectFileError("Le fichier " + quoted(name) + " est trop grand pour \xC3\xAAtre un fichier de projet.");
+    }
+    if (in.bad())
+        throw IoError("Impossible de lire le fichier " + quoted(name) + ".");
+    return readProjectBytes(data, name, live, staging);
+}
+
+std::vector<std::string> loadProjectBytes(std::string_view bytes, std::string_view fileName, ProjectStore& live,
+                                          ProjectStore& staging)
+{
+    std::vector<std::string> names = readProjectBytes(bytes, fileName, live, staging);
+    live = staging;
+    return names;
+}
+
+std::vector<std::string> loadProjectFile(const std::filesystem::path& path, ProjectStore& live, ProjectStore& staging)
+{
+    std::vector<std::string> names = readProjectFile(path, live, staging);
+    live = staging;
+    return names;
+}
+
+}  // namespace kardo

@@ -1,0 +1,78 @@
+#pragma once
+// The project file (.pdo): the criteria and the actor archive as tagged
+// text lines in Windows-1252, each ended by carriage return and line feed.
+//
+//   c title|code|number      one per criterion 1..criteriaCount
+//   a a|  d name|  n count|  per actor 1..actorCount
+//   iI r r ...|  pI s s ...| per iteration (positive ranks, class starts)
+//   k count|  vV w w ...|    per iteration that has variants
+//   e  e                     end marker, twice
+//
+// A load never touches the project in hand until the whole file has been
+// read: the file goes into a second store (allocated once by the caller),
+// which is copied over the live one only at the end.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "errors.hpp"
+#include "store.hpp"
+
+namespace kardo {
+
+// A project file whose content cannot be taken into the store. The French
+// message names the file and the line.
+class ProjectFileError : public CoreError {
+public:
+    using CoreError::CoreError;
+};
+
+inline constexpr std::string_view kProjectFileExtension = ".pdo";
+
+// Message of the save dialog when the name is refused (UTF-8).
+inline constexpr std::string_view kSaveNameRefused = "Donnez un autre nom \xC3\xA0 votre fichier";
+
+// Largest file the reader takes in; a project at full capacity stays far
+// below it.
+inline constexpr std::size_t kMaxProjectFileBytes = 32u * 1024u * 1024u;
+
+// Save names: 1 to 8 characters, each an ASCII letter or digit.
+bool isValidSaveName(std::string_view name);
+
+// The file name of a save name: the name followed by ".pdo".
+std::string projectFileName(std::string_view saveName);
+
+// The bytes of the project file of `store`. Throws IndexError when a count
+// of the store lies beyond its capacity.
+std::string projectFileBytes(const ProjectStore& store);
+
+// Writes the project file to `path`. The bytes go first to a temporary file
+// in the same directory, which replaces `path` only once it is complete;
+// on any failure the temporary file is removed, an existing file at `path`
+// is left whole and IoError is thrown with a French message naming `path`.
+void saveProjectFile(const ProjectStore& store, const std::filesystem::path& path);
+
+// Reads a project file into `staging`: its cursor is first set to the one
+// of `live` and it is cleared for loading (clearForLoad), so the iteration
+// and variant of the cursor carry over when the file names none. Returns
+// the names of the "d" lines in file order, whole (the store keeps their
+// first 10 characters), for the browser's actor list. `live` is only read;
+// `staging` must be another object. Throws ProjectFileError (content) or
+// IoError (the file cannot be opened or read), with a French message naming
+// `fileName` and, for content, the line; `staging` then holds a partial
+// load and must not be used.
+std::vector<std::string> readProjectBytes(std::string_view bytes, std::string_view fileName,
+                                          const ProjectStore& live, ProjectStore& staging);
+std::vector<std::string> readProjectFile(const std::filesystem::path& path, const ProjectStore& live,
+                                         ProjectStore& staging);
+
+// The same, then the whole of `staging` copied into `live`. On failure
+// `live` is unchanged.
+std::vector<std::string> loadProjectBytes(std::string_view bytes, std::string_view fileName, ProjectStore& live,
+                                          ProjectStore& staging);
+std::vector<std::string> loadProjectFile(const std::filesystem::path& path, ProjectStore& live,
+                                         ProjectStore& staging);
+
+}  // namespace kardo

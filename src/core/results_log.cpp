@@ -1,0 +1,105 @@
+#include "results_log.hpp"
+
+#include <fstream>
+
+#include "errors.hpp"
+#include "layout.hpp"
+#include "numbers.hpp"
+#include "results_table.hpp"
+
+namespace kardo {
+namespace {
+
+std::string nameOf(const std::filesystem::path& path)
+{
+    const std::u8string s = path.u8string();
+    return std::string(s.begin(), s.end());
+}
+
+void writeLines(std::ostream& out, const std::vector<std::string>& lines, const std::filesystem::path& path)
+{
+    for (const std::string& line : lines) {
+        out.write(line.data(), static_cast<std::streamsize>(line.size()));
+        out.write("\r\n", 2);
+        if (!out)
+            throw IoError("Erreur d'\xC3\xA9" "criture dans le fichier \xC2\xAB " + nameOf(path) + " \xC2\xBB");
+    }
+}
+
+void finish(std::fstream& out, const std::filesystem::path& path)
+{
+    out.flush();
+    const bool flushed = static_cast<bool>(out);
+    out.close();
+    if (!flushed || out.fail())
+        throw IoError("Erreur d'\xC3\xA9" "criture dans le fichier \xC2\xAB " + nameOf(path) + " \xC2\xBB");
+}
+
+}  // namespace
+
+std::vector<std::string> resultsLogHeader()
+{
+    return {"Ce fichier contient les r\xE9sultats sous forme de tableaux", blankLine(10)};
+}
+
+std::vector<std::string> resultsLogBlock(const ProjectStore& store, const WeightResults& results,
+                                         const std::vector<std::string>& tableLines, char decimalSeparator)
+{
+    const int L = resultsDataLineCount(store.criteriaCount, results.classCount);
+    if (tableLines.size() < static_cast<std::size_t>(L))
+        throw IndexError("Le tableau des r\xC3\xA9sultats ne contient que " + decimal(static_cast<long long>(tableLines.size())) +
+                         " lignes au lieu de " + decimal(L));
+
+    const std::string equals(80, '=');
+    const std::string underscores(80, '_');
+    std::vector<std::string> block;
+    block.reserve(static_cast<std::size_t>(L) + 12);
+    block.push_back(equals);
+    block.push_back("R\xC9" "SULTATS :");
+    block.push_back("    Acteur : " + store.working.actorName.str() + "  Iteration : " +
+                    decimal(store.cursor.currentIteration) + "    Variante : " + decimal(store.cursor.currentVariant));
+    block.push_back("    Format : " + decimal(store.DecimalDigits));
+    block.push_back("    Valeur Z : " + formatGeneral7(store.working.zValue, decimalSeparator));
+    block.push_back(blankLine(11));
+    block.push_back("Num\xE9ro - (Code) Intitul\xE9               Rang Intervalle  P. Non Nor.  P. Norm\xE9s");
+    block.push_back(underscores);
+    block.insert(block.end(), tableLines.begin(), tableLines.begin() + L);
+    block.push_back(underscores);
+    block.push_back(blankLine(70) + "100");
+    block.push_back(equals);
+    block.push_back(blankLine(10));
+    return block;
+}
+
+void createResultsLog(const std::filesystem::path& path)
+{
+    std::fstream out(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!out.is_open())
+        throw IoError("Impossible de cr\xC3\xA9" "er le fichier \xC2\xAB " + nameOf(path) + " \xC2\xBB");
+    writeLines(out, resultsLogHeader(), path);
+    finish(out, path);
+}
+
+bool appendResults(const std::filesystem::path& path, const ProjectStore& store, const WeightResults& results,
+                   const std::vector<std::string>& tableLines, char decimalSeparator)
+{
+    if (!store.resultsReady)
+        return false;
+    const std::vector<std::string> block = resultsLogBlock(store, results, tableLines, decimalSeparator);
+
+    // Opened for reading and writing so that a log that has disappeared is
+    // reported instead of being created again without its header.
+    std::fstream out(path, std::ios::in | std::ios::out | std::ios::binary);
+    if (!out.is_open())
+        throw IoError("Impossible d'ouvrir le fichier \xC2\xAB " + nameOf(path) +
+                      " \xC2\xBB pour y ajouter les r\xC3\xA9sultats : il n'existe plus ou n'est pas accessible");
+    out.seekp(0, std::ios::end);
+    if (!out)
+        throw IoError("Impossible d'ouvrir le fichier \xC2\xAB " + nameOf(path) +
+                      " \xC2\xBB pour y ajouter les r\xC3\xA9sultats");
+    writeLines(out, block, path);
+    finish(out, path);
+    return true;
+}
+
+}  // namespace kardo

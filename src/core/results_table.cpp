@@ -1,0 +1,98 @@
+#include "results_table.hpp"
+
+#include "layout.hpp"
+#include "numbers.hpp"
+
+namespace kardo {
+
+std::vector<TableEntry> criteriaInTableOrder(int n, const WorkingRanking& working, int classCount)
+{
+    std::vector<TableEntry> out;
+    for (int c = 1; c <= classCount; ++c)
+        for (int t = 1; t <= n; ++t)
+            if (working.rank[t] == working.classStart[c])
+                out.push_back({c, t});
+    return out;
+}
+
+void putOnComma(std::string& line, std::size_t commaColumn, std::string_view number)
+{
+    const std::size_t p = number.find(',');
+    if (p == std::string_view::npos) {
+        putRightAligned(line, commaColumn - 1, number);
+        return;
+    }
+    putRightAligned(line, commaColumn - 1, number.substr(0, p));
+    putAt(line, commaColumn, number.substr(p));
+}
+
+std::string resultsCriterionLine(const CriterionRecord& criterion, std::int32_t enteredClass, Extended weight,
+                                 Extended normalizedWeight, char decimalSeparator)
+{
+    std::string text = criteriaListLine(criterion);
+    if (text.size() > kResultsTextWidth)
+        text.resize(kResultsTextWidth);
+    std::string line = text + blankLine(166);
+    putDots(line, text.size(), kResultsLastDotColumn);
+    putRightAligned(line, kResultsClassColumn, decimal(enteredClass));
+    putOnComma(line, kResultsWeightComma, formatGeneral7(weight, decimalSeparator));
+    putOnComma(line, kResultsNormalizedComma, formatGeneral7(normalizedWeight, decimalSeparator));
+    return line;
+}
+
+std::string resultsWhiteCardLine(std::int32_t whiteCards)
+{
+    std::string line = blankLine(200);
+    putRightAligned(line, kResultsWhiteCardColumn, decimal(whiteCards));
+    return line;
+}
+
+std::string resultsRuleLine() { return std::string(150, '_'); }
+
+std::string resultsTotalLine()
+{
+    std::string line = blankLine(200);
+    putAt(line, 71, "100");
+    return line;
+}
+
+std::vector<std::string> resultsTableLines(const ProjectStore& store, const WeightResults& results,
+                                           char decimalSeparator)
+{
+    const WorkingRanking& w = store.working;
+    std::vector<std::string> lines;
+    const std::vector<TableEntry> entries = criteriaInTableOrder(store.criteriaCount, w, results.classCount);
+    std::size_t i = 0;
+    for (int c = 1; c <= results.classCount; ++c) {
+        for (; i < entries.size() && entries[i].classNumber == c; ++i) {
+            const int t = entries[i].criterion;
+            lines.push_back(resultsCriterionLine(store.criteria[t], w.enteredClass[t], results.weight[t],
+                                                 results.normalizedWeight[t], decimalSeparator));
+        }
+        if (c < results.classCount)
+            lines.push_back(resultsWhiteCardLine(w.whiteCards[c]));
+    }
+    lines.push_back(resultsRuleLine());
+    lines.push_back(resultsTotalLine());
+    return lines;
+}
+
+int resultsDataLineCount(int n, int classCount)
+{
+    if (classCount < 1 || n < 0)
+        return 0;
+    return n + classCount - 1;
+}
+
+ResultsHeader resultsHeader(const ProjectStore& store, char decimalSeparator)
+{
+    ResultsHeader h;
+    h.actor = store.working.actorName.str();
+    h.iteration = decimal(store.cursor.currentIteration);
+    h.variant = decimal(store.cursor.currentVariant);
+    h.format = decimal(store.DecimalDigits);
+    h.z = formatGeneral7(store.working.zValue, decimalSeparator);
+    return h;
+}
+
+}  // namespace kardo

@@ -1,0 +1,73 @@
+#include "app/PondoPresent.hpp"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+
+#include "app/PondoMenu.hpp"
+#include "app/style.hpp"
+#include "app/widgets.hpp"
+
+namespace kardo::ui {
+
+namespace {
+QLabel* line(QWidget* parent, const char* name, const QString& text, int y, const QFont& font, const QColor& color)
+{
+    QLabel* l = makeLabel(parent, name, text, 0, y);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, color);
+    l->setPalette(p);
+    l->setAlignment(Qt::AlignHCenter);
+    l->setGeometry(0, y, parent->width(), QFontMetrics(font).height() + 2);
+    return l;
+}
+}  // namespace
+
+TPondoPresentForm::TPondoPresentForm(Context& ctx)
+    : KardoForm(ctx, "TPondoPresentForm", QStringLiteral("Page de présentation"), 428, 292, false, Style::Window),
+      onClosed_([] { QCoreApplication::quit(); })
+{
+    setBackground(colors::navy);
+    const QFont title = namedFont(QStringLiteral("Times New Roman"), 32, true, true);
+    const QFont version = namedFont(QStringLiteral("MS Sans Serif"), 11, true);
+    const QFont purpose = namedFont(QStringLiteral("Times New Roman"), 13, true, true);
+
+    line(this, "Label1", QStringLiteral("Logiciel Kardo "), 8, title, colors::yellow);
+    line(this, "Label2", QStringLiteral("(Version 2.2,   septembre 1998)"), 52, version, colors::white);
+    const char* names[] = {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"};
+    const QString purposeLines[] = {
+        QStringLiteral("Kardo est un outil d'aide à la décision consacré à"),
+        QStringLiteral("la   valorisation    des  poids  dans  les   méthodes "),
+        QStringLiteral("ELECTRE par la technique des Paquets de Cartes "),
+        QStringLiteral("Méthode : la technique des cartes, telle qu'elle"),
+        QStringLiteral("est pratiquée en aide multicritère à la décision."),
+        QStringLiteral("Programme : conçu et réalisé par l'équipe"),
+        QStringLiteral("de développement du logiciel Kardo."),
+    };
+    int y = 80;
+    for (int i = 0; i < 7; ++i, y += 18)
+        line(this, names[i], purposeLines[i], y, purpose, colors::lime);
+
+    auto* quit = makeButton(this, "Button2", QStringLiteral("Quitter"), 40, 250, 110, 28);
+    auto* menu = makeButton(this, "Button1", QStringLiteral("Accès au Menu Principal"), 228, 250, 160, 28);
+    setDefaultButton(menu);
+    setFocusOnShow(menu);
+    onClick(menu, &TPondoPresentForm::Button1Click);
+    onClick(quit, &TPondoPresentForm::Button2Click);
+    centerOnScreen();
+}
+
+void TPondoPresentForm::Button1Click() { screens().menu->showMenu(); }
+
+void TPondoPresentForm::Button2Click() { close(); }
+
+void TPondoPresentForm::closeEvent(QCloseEvent* e)
+{
+    KardoForm::closeEvent(e);
+    if (onClosed_)
+        onClosed_();
+}
+
+}  // namespace kardo::ui

@@ -1,0 +1,29 @@
+#pragma once
+#include <QPushButton>
+#include <functional>
+
+#include "app/form.hpp"
+
+namespace kardo::ui {
+
+// The presentation page, the program's main window: closing it ends the
+// program at once.
+class TPondoPresentForm : public KardoForm {
+    Q_OBJECT
+public:
+    explicit TPondoPresentForm(Context& ctx);
+
+    void Button1Click();  // "Accès au Menu Principal"
+    void Button2Click();  // "Quitter"
+
+    // What closing the page does; the program ends by default.
+    void setOnClosed(std::function<void()> f) { onClosed_ = std::move(f); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    std::function<void()> onClosed_;
+};
+
+}  // namespace kardo::ui

@@ -1,0 +1,37 @@
+#pragma once
+// The program: the project store, the results of the last calculation and
+// the 28 screens, created once in their fixed order and kept until the end.
+#include <memory>
+#include <vector>
+
+#include "app/context.hpp"
+
+class QWidget;
+
+namespace kardo::ui {
+
+class KardoApplication {
+public:
+    // Message boxes go to `sink`, or to real boxes when it is null.
+    explicit KardoApplication(MessageSink* sink = nullptr);
+    ~KardoApplication();
+    KardoApplication(const KardoApplication&) = delete;
+    KardoApplication& operator=(const KardoApplication&) = delete;
+
+    Context& context() { return *ctx_; }
+    const Screens& screens() const { return ctx_->screens; }
+    // Shows the presentation page.
+    void start();
+    // The screens in the order they were created.
+    const std::vector<QWidget*>& creationOrder() const { return order_; }
+
+private:
+    std::unique_ptr<ProjectStore> store_;
+    std::unique_ptr<ProjectStore> staging_;
+    std::unique_ptr<WeightResults> results_;
+    std::unique_ptr<MessageSink> ownSink_;
+    std::unique_ptr<Context> ctx_;
+    std::vector<QWidget*> order_;
+};
+
+}  // namespace kardo::ui

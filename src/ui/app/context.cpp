@@ -1,0 +1,46 @@
+#include "app/context.hpp"
+
+#include <QLocale>
+#include <QMessageBox>
+
+#include "core/text.hpp"
+
+namespace kardo::ui {
+
+namespace {
+void showBox(QWidget* parent, const QString& text, QMessageBox::Icon icon)
+{
+    // A parent keeps the box above the screens that stay on top.
+    QMessageBox box(icon, QStringLiteral("Pondo"), text, QMessageBox::Ok, parent);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.exec();
+}
+}  // namespace
+
+void BoxMessageSink::message(QWidget* parent, const QString& text) { showBox(parent, text, QMessageBox::NoIcon); }
+
+void BoxMessageSink::error(QWidget* parent, const QString& text) { showBox(parent, text, QMessageBox::Critical); }
+
+char decimalSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    if (point.size() == 1 && point.at(0).unicode() < 0x80)
+        return static_cast<char>(point.at(0).unicode());
+    return ',';
+}
+
+QString toQ(std::string_view cp1252)
+{
+    const std::string u = cp1252ToUtf8(cp1252);
+    return QString::fromUtf8(u.data(), static_cast<qsizetype>(u.size()));
+}
+
+std::string fromQ(const QString& text)
+{
+    const QByteArray u = text.toUtf8();
+    return utf8ToCp1252(std::string_view(u.constData(), static_cast<std::size_t>(u.size())));
+}
+
+QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace kardo::ui

@@ -1,0 +1,82 @@
+#pragma once
+// The base of every screen but the main menu window: a top-level window of
+// fixed client size, created once at start and only shown and hidden
+// (closing hides it and keeps its contents). Its default button answers
+// Enter and its cancel button Escape, each by running its own handler.
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+#include "app/context.hpp"
+
+namespace kardo::ui {
+
+// Runs an event handler; an exception of the core ends it where it was
+// raised and shows a French error box. What ran before stays done.
+void runGuarded(Context& ctx, QWidget* parent, const std::function<void()>& handler);
+
+// Raises a shown window above the others and gives it the focus.
+void bringToFront(QWidget* w);
+
+class KardoForm : public QWidget {
+    Q_OBJECT
+public:
+    enum class Style { Window, Dialog };
+
+    KardoForm(Context& ctx, const char* className, const QString& caption, int clientWidth, int clientHeight,
+              bool stayOnTop, Style style = Style::Dialog);
+
+    // Shows the window, or brings it to the front when it is already open.
+    void showForm();
+    void closeForm() { hide(); }
+
+    QPushButton* defaultButton() const { return defaultButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+
+protected:
+    Context& ctx() { return ctx_; }
+    ProjectStore& store() { return ctx_.store; }
+    Screens& screens() { return ctx_.screens; }
+
+    void setBackground(const QColor& c);
+    void setDefaultButton(QPushButton* b) { defaultButton_ = b; }
+    void setCancelButton(QPushButton* b) { cancelButton_ = b; }
+    // The control that takes the focus each time the window is shown
+    // (or only the first time).
+    void setFocusOnShow(QWidget* w, bool everyTime = true)
+    {
+        focusOnShow_ = w;
+        focusEveryTime_ = everyTime;
+    }
+    void centerOnScreen();
+
+    void message(const QString& text) { ctx_.messages.message(this, text); }
+
+    template <typename F>
+    void guarded(F&& f)
+    {
+        runGuarded(ctx_, this, std::function<void()>(std::forward<F>(f)));
+    }
+
+    // Connects a button's click to a handler of the derived screen, guarded.
+    template <typename T>
+    void onClick(QAbstractButton* b, void (T::*handler)())
+    {
+        T* self = static_cast<T*>(this);
+        connect(b, &QAbstractButton::clicked, this, [this, self, handler] { guarded([self, handler] { (self->*handler)(); }); });
+    }
+
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    Context& ctx_;
+    QPushButton* defaultButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QWidget* focusOnShow_ = nullptr;
+    bool focusEveryTime_ = true;
+    bool shownOnce_ = false;
+};
+
+}  // namespace kardo::ui

@@ -1,0 +1,124 @@
+#include "app/widgets.hpp"
+
+#include "app/context.hpp"
+
+namespace kardo::ui {
+
+namespace {
+QString withoutMnemonic(QString s)
+{
+    s.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    s.remove(QLatin1Char('&'));
+    s.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return s.trimmed();
+}
+}  // namespace
+
+void nameControl(QWidget* w, const char* name, const QString& accessibleName)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    const QString acc = withoutMnemonic(accessibleName);
+    w->setAccessibleName(acc.isEmpty() ? QString::fromLatin1(name) : acc);
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h)
+{
+    auto* b = new QPushButton(caption, parent);
+    nameControl(b, name, caption);
+    b->setGeometry(x, y, w, h);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y)
+{
+    auto* l = new QLabel(text, parent);
+    nameControl(l, name, text);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, int x, int y, int w, int h, int maxLength, QLabel* buddy)
+{
+    auto* e = new QLineEdit(parent);
+    nameControl(e, name, buddy != nullptr ? buddy->text() : QString());
+    e->setGeometry(x, y, w, h);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    if (buddy != nullptr)
+        buddy->setBuddy(e);
+    return e;
+}
+
+LineListBox::LineListBox(QWidget* parent, const char* name, int rowHeight) : QListWidget(parent), rowHeight_(rowHeight)
+{
+    nameControl(this, name);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+}
+
+QListWidgetItem* LineListBox::makeItem(const std::string& line) const
+{
+    auto* item = new QListWidgetItem(toQ(line));
+    item->setData(Qt::UserRole, QByteArray(line.data(), static_cast<qsizetype>(line.size())));
+    if (rowHeight_ > 0)
+        item->setSizeHint(QSize(0, rowHeight_));
+    return item;
+}
+
+void LineListBox::setLines(const std::vector<std::string>& lines)
+{
+    clear();
+    for (const auto& l : lines)
+        addItem(makeItem(l));
+}
+
+void LineListBox::addLine(const std::string& line) { addItem(makeItem(line)); }
+
+void LineListBox::replaceLine(int index, const std::string& line)
+{
+    QListWidgetItem* it = item(index);
+    if (it == nullptr)
+        return;
+    it->setText(toQ(line));
+    it->setData(Qt::UserRole, QByteArray(line.data(), static_cast<qsizetype>(line.size())));
+}
+
+std::string LineListBox::line(int index) const
+{
+    const QListWidgetItem* it = item(index);
+    if (it == nullptr)
+        return {};
+    const QByteArray b = it->data(Qt::UserRole).toByteArray();
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+std::vector<std::string> LineListBox::lines() const
+{
+    std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(count()));
+    for (int i = 0; i < count(); ++i)
+        out.push_back(line(i));
+    return out;
+}
+
+int LineListBox::selectedIndex() const
+{
+    const auto items = selectedItems();
+    return items.isEmpty() ? -1 : row(items.first());
+}
+
+void LineListBox::selectIndex(int index)
+{
+    if (index < 0) {
+        clearSelection();
+        setCurrentRow(-1);
+        return;
+    }
+    setCurrentRow(index);
+    if (QListWidgetItem* it = item(index))
+        it->setSelected(true);
+}
+
+}  // namespace kardo::ui

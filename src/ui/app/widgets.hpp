@@ -1,0 +1,48 @@
+#pragma once
+// Controls built the same way on every screen: each carries its name as
+// objectName and an accessible name (a button its caption, an edit or list
+// the text of the label before it, otherwise its objectName).
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <string>
+#include <vector>
+
+namespace kardo::ui {
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int x, int y, int w = 75,
+                        int h = 25);
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
+// An edit; when `buddy` is given it becomes the label's buddy and lends it
+// its text as accessible name.
+QLineEdit* makeEdit(QWidget* parent, const char* name, int x, int y, int w, int h, int maxLength = 0,
+                    QLabel* buddy = nullptr);
+// Gives a control its name, and its accessible name from `label` (or the
+// name itself when there is no label).
+void nameControl(QWidget* w, const char* name, const QString& accessibleName = QString());
+
+// A single-selection list box whose rows are text lines laid out by the
+// core in Windows-1252; it keeps the bytes of each line.
+class LineListBox : public QListWidget {
+    Q_OBJECT
+public:
+    LineListBox(QWidget* parent, const char* name, int rowHeight);
+
+    void setLines(const std::vector<std::string>& lines);
+    void addLine(const std::string& line);
+    void replaceLine(int index, const std::string& line);
+    std::string line(int index) const;
+    std::vector<std::string> lines() const;
+    int lineCount() const { return count(); }
+    void clearLines() { clear(); }
+    // Index of the selected line, -1 when none is selected.
+    int selectedIndex() const;
+    void selectIndex(int index);
+
+private:
+    QListWidgetItem* makeItem(const std::string& line) const;
+    int rowHeight_;
+};
+
+}  // namespace kardo::ui

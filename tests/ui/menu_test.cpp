@@ -1,0 +1,117 @@
+// The main menu: enabling at start and after its events, the Format, "Quitter"
+// and the presentation page.
+#include <QLabel>
+#include <QtTest>
+
+#include "app/PondoMenu.hpp"
+#include "app/PondoPresent.hpp"
+#include "support/harness.hpp"
+
+using kardo::test::Harness;
+
+class MenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void allScreensCreatedInOrder();
+    void startState();
+    void formatHasOneCheckMark();
+    void quitThenBackToTheMenu();
+    void closingThePresentationPageEndsTheProgram();
+};
+
+void MenuTest::allScreensCreatedInOrder()
+{
+    Harness h;
+    const char* expected[] = {
+        "TPondoPresentForm",     "TPondoMenuForm",        "TPondoSaisieForm",      "TPondoRangsForm",
+        "TPondoDialogue4Boite",  "TPondoDialogue3Boite",  "TPondoDialogue2Boite",  "TPondoDialogue1Boite",
+        "TPondoDialogue5Boite",  "TPondoDialogue6Boite",  "TListeFichiersForm",    "TPondoDialogue8Boite",
+        "TPondoDialogue9Boite",  "TPondoDialogue10Boite", "TArchiveForm",          "TPondoIntervalleForm",
+        "TPondoActeurForm",      "TPondoDialogue7Boite",  "TPondoDialogue11Boite", "TPondoResultatsForm",
+        "TPondoDialogue12Boite", "TPondoDialogue13Boite", "TPondoDialogue14Boite", "TGraphForm",
+        "TGraph2Form",           "TPondoSauverForm",      "TPondoIterVarForm",     "TPondoDialogue15Boite",
+    };
+    const auto& order = h.app().creationOrder();
+    QCOMPARE(order.size(), std::size(expected));
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        QCOMPARE(order[i]->objectName(), QString::fromLatin1(expected[i]));
+        const bool onTop = order[i]->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        QCOMPARE(onTop, i >= 2);  // all but the presentation page and the menu window
+    }
+    QCOMPARE(h.screens().present->windowTitle(), QStringLiteral("Page de présentation"));
+    QCOMPARE(h.screens().menu->windowTitle(), QStringLiteral("Menu principal de la méthode Kardo "));
+    QVERIFY(h.screens().present->isVisible());
+    QVERIFY(!h.screens().menu->isVisible());
+}
+
+void MenuTest::startState()
+{
+    Harness h;
+    h.click(h.screens().present, "Button1");
+    QVERIFY(h.screens().menu->isVisible());
+    for (const char* n : {"Nouveau1", "Ouvrir1", "Sortir1", "AproposdeKardo1"})
+        QVERIFY2(h.menuEnabled(n), n);
+    for (const char* n : {"Sauver1", "Imprimer", "Editer1", "Recherche1", "Resultats1", "ListedeCritres1",
+                          "Ajouter1", "ValeurdeZ1", "parcritre1"})
+        QVERIFY2(!h.menuEnabled(n), n);
+    // The mark stands on "2 Chiffres" while no Format is in force yet.
+    QVERIFY(h.screens().menu->item("N2Chiffresdefaut1")->isChecked());
+    QVERIFY(!h.screens().menu->item("N1Chiffre1")->isChecked());
+    QCOMPARE(h.store().DecimalDigits, 0);
+    QCOMPARE(h.store().DecimalScale, 0);
+}
+
+void MenuTest::formatHasOneCheckMark()
+{
+    Harness h;
+    auto* menu = h.screens().menu;
+    const struct {
+        const char* item;
+        int digits;
+        int scale;
+    } steps[] = {{"N0Chiffres1", 0, 1}, {"N0Chiffres1", 0, 1}, {"N2Chiffresdefaut1", 2, 100}, {"N1Chiffre1", 1, 10}};
+    for (const auto& s : steps) {
+        menu->item(s.item)->trigger();
+        QCOMPARE(h.store().DecimalDigits, s.digits);
+        QCOMPARE(h.store().DecimalScale, s.scale);
+        int marks = 0;
+        for (const char* n : {"N0Chiffres1", "N1Chiffre1", "N2Chiffresdefaut1"})
+            marks += menu->item(n)->isChecked() ? 1 : 0;
+        QCOMPARE(marks, 1);
+        QVERIFY(menu->item(s.item)->isChecked());
+    }
+}
+
+void MenuTest::quitThenBackToTheMenu()
+{
+    Harness h;
+    h.click(h.screens().present, "Button1");
+    h.menu("AproposdeKardo1");
+    h.store().criteriaCount = 3;  // a project in hand
+    h.screens().menu->setItemEnabled("Sauver1", true);
+    h.menu("Sortir1");
+    QVERIFY(!h.screens().menu->isVisible());
+    QVERIFY(h.screens().present->isVisible());
+    QCOMPARE(h.sink().messages, QStringList{QStringLiteral("N'oubliez pas de sauver vos données")});
+    h.click(h.screens().present, "Button1");
+    QVERIFY(h.screens().menu->isVisible());
+    QVERIFY(h.menuEnabled("Sauver1"));
+    QCOMPARE(h.store().criteriaCount, 3);
+}
+
+void MenuTest::closingThePresentationPageEndsTheProgram()
+{
+    Harness h;
+    bool ended = false;
+    h.screens().present->setOnClosed([&] { ended = true; });
+    h.click(h.screens().present, "Button1");
+    h.screens().present->close();
+    QVERIFY(ended);
+    ended = false;
+    h.screens().present->show();
+    h.click(h.screens().present, "Button2");  // "Quitter"
+    QVERIFY(ended);
+}
+
+QTEST_MAIN(MenuTest)
+#include "menu_test.moc"

@@ -1,0 +1,118 @@
+#include "support/harness.hpp"
+
+#include <QDir>
+#include <QLocale>
+#include <QMenu>
+
+#include "app/PondoMenu.hpp"
+#include "app/PondoPresent.hpp"
+#include "entry/PondoDialogue10.hpp"
+#include "entry/PondoSaisie.hpp"
+
+namespace kardo::test {
+
+void RecordingSink::message(QWidget*, const QString& text)
+{
+    messages << text;
+    all << text;
+}
+
+void RecordingSink::error(QWidget*, const QString& text)
+{
+    errors << text;
+    all << text;
+}
+
+Harness::Harness()
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    oldDir_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    app_ = std::make_unique<ui::KardoApplication>(&sink_);
+    screens().present->setOnClosed([] {});
+    app_->start();
+}
+
+Harness::~Harness()
+{
+    app_.reset();
+    QDir::setCurrent(oldDir_);
+}
+
+void Harness::click(QWidget* screen, const char* buttonName)
+{
+    auto* b = find<QPushButton>(screen, buttonName);
+    if (b == nullptr)
+        return;
+    if (!b->isEnabled())
+        QTest::qFail(qPrintable(QStringLiteral("button disabled: ") + QString::fromLatin1(buttonName)), __FILE__,
+                     __LINE__);
+    b->click();
+}
+
+void Harness::type(QWidget* screen, const char* editName, const QString& text)
+{
+    if (auto* e = find<QLineEdit>(screen, editName))
+        e->setText(text);
+}
+
+QString Harness::text(QWidget* screen, const char* editName)
+{
+    auto* e = find<QLineEdit>(screen, editName);
+    return e != nullptr ? e->text() : QString();
+}
+
+bool Harness::menuEnabled(const char* itemName)
+{
+    // Reachable: the item and every menu that holds it.
+    QAction* a = screens().menu->item(itemName);
+    if (a == nullptr)
+        return false;
+    if (!a->isEnabled())
+        return false;
+    for (QObject* o = a->parent(); o != nullptr; o = o->parent()) {
+        if (auto* m = qobject_cast<QMenu*>(o)) {
+            if (!m->menuAction()->isEnabled())
+                return false;
+        }
+    }
+    // A submenu's own QAction parent is the menu that holds it.
+    if (QMenu* sub = screens().menu->submenu(itemName)) {
+        for (QObject* o = sub->parent(); o != nullptr; o = o->parent())
+            if (auto* m = qobject_cast<QMenu*>(o))
+                if (!m->menuAction()->isEnabled())
+                    return false;
+    }
+    return true;
+}
+
+void Harness::menu(const char* itemName)
+{
+    if (!menuEnabled(itemName)) {
+        QTest::qFail(qPrintable(QStringLiteral("menu item not reachable: ") + QString::fromLatin1(itemName)),
+                     __FILE__, __LINE__);
+        return;
+    }
+    screens().menu->item(itemName)->trigger();
+}
+
+void Harness::newProjectWithCriteria(const std::vector<std::array<QString, 3>>& criteria)
+{
+    menu("Nouveau1");
+    QWidget* saisie = screens().saisie;
+    for (std::size_t i = 0; i < criteria.size(); ++i) {
+        type(saisie, "EditerIntitule_FormSaisie", criteria[i][0]);
+        type(saisie, "EditerCode_FormSaisie", criteria[i][1]);
+        type(saisie, "EditerNumero_FormSaisie", criteria[i][2]);
+        click(saisie, i + 1 < criteria.size() ? "BoutonContinuePanneauBasSaisie" : "BoutonFinPanneauBasSaisie");
+    }
+}
+
+void Harness::identifyActor(const QString& name)
+{
+    QWidget* d = screens().dialogue10;
+    type(d, "EditerActeurDialogue10", name);
+    click(d, "BoutonContinueDialogue10");
+}
+
+}  // namespace kardo::test

@@ -1,0 +1,80 @@
+#pragma once
+// Drives the real screens in tests: the whole application on the offscreen
+// platform, message boxes recorded instead of shown, French regional
+// settings, and a fresh working directory for the files it writes.
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/application.hpp"
+#include "app/context.hpp"
+
+namespace kardo::test {
+
+class RecordingSink : public ui::MessageSink {
+public:
+    void message(QWidget* parent, const QString& text) override;
+    void error(QWidget* parent, const QString& text) override;
+
+    QStringList messages;
+    QStringList errors;
+    // Both kinds, in the order shown.
+    QStringList all;
+    void clear()
+    {
+        messages.clear();
+        errors.clear();
+        all.clear();
+    }
+};
+
+class Harness {
+public:
+    Harness();
+    ~Harness();
+
+    ui::KardoApplication& app() { return *app_; }
+    ui::Context& ctx() { return app_->context(); }
+    ProjectStore& store() { return ctx().store; }
+    const ui::Screens& screens() { return ctx().screens; }
+    RecordingSink& sink() { return sink_; }
+    QString dir() const { return dir_.path(); }
+
+    // A control of a screen by its objectName; fails the test when absent.
+    template <typename T>
+    T* find(QWidget* screen, const char* name)
+    {
+        T* w = screen->findChild<T*>(QString::fromLatin1(name));
+        if (w == nullptr)
+            QTest::qFail(qPrintable(QStringLiteral("no control ") + QString::fromLatin1(name)), __FILE__, __LINE__);
+        return w;
+    }
+    void click(QWidget* screen, const char* buttonName);
+    void type(QWidget* screen, const char* editName, const QString& text);
+    QString text(QWidget* screen, const char* editName);
+    // Triggers a main-menu item by name (it must be reachable: the item and
+    // every menu above it enabled).
+    void menu(const char* itemName);
+    bool menuEnabled(const char* itemName);
+
+    // "&Nouveau", then the criteria (title, code, number) with "Continuer"
+    // for all but the last and "Fin Saisie" for the last.
+    void newProjectWithCriteria(const std::vector<std::array<QString, 3>>& criteria);
+    // The actor dialog's "Continuer" with this name.
+    void identifyActor(const QString& name);
+
+private:
+    QTemporaryDir dir_;
+    QString oldDir_;
+    RecordingSink sink_;
+    std::unique_ptr<ui::KardoApplication> app_;
+};
+
+}  // namespace kardo::test
