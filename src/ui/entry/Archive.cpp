@@ -1,19 +1,39 @@
 #include "entry/Archive.hpp"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/style.hpp"
+#include "app/widgets.hpp"
+
 namespace kardo::ui {
 
 TArchiveForm::TArchiveForm(Context& ctx)
     : KardoForm(ctx, "TArchiveForm", QStringLiteral("Liste des critères dans les archives"), 560, 300, true)
 {
+    QLabel* label = makeLabel(this, "Label1", QStringLiteral("Archives"), 16, 8);
+    label->setFont(namedFont(QStringLiteral("MS Sans Serif"), 16, true));
+    label->adjustSize();
+    list_ = new LineListBox(this, "ListBoxArchive", 0);
+    list_->setAccessibleName(label->text());
+    list_->setGeometry(16, 36, 528, 210);
+    list_->setFont(courier(13));
+    QPalette p = list_->palette();
+    p.setColor(QPalette::Base, colors::paleYellow);
+    p.setColor(QPalette::Text, colors::maroon);
+    list_->setPalette(p);
+    auto* fermer = makeButton(this, "BoutonFermerArchive", QStringLiteral("Fermer"), 236, 258, 88, 28);
+    onClick(fermer, &TArchiveForm::BoutonFermerArchiveClick);
+    setCancelButton(fermer);
+    // Lower left of the screen.
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect r = s->availableGeometry();
+        move(r.left(), r.bottom() - height() - 40);
+    }
 }
 
-void TArchiveForm::clearList()
-{
-}
+void TArchiveForm::clearList() { list_->clearLines(); }
 
-void TArchiveForm::addLine(const std::string& line)
-{
-    (void)line;
-}
+void TArchiveForm::addLine(const std::string& line) { list_->addLine(line); }
 
 }  // namespace kardo::ui

@@ -5,12 +5,22 @@
 
 namespace kardo::ui {
 
+class LineListBox;
+
+// The list of criteria window: every criterion stored, in the order of entry.
 class TArchiveForm : public KardoForm {
     Q_OBJECT
 public:
     explicit TArchiveForm(Context& ctx);
+
     void clearList();
     void addLine(const std::string& line);
+    LineListBox* list() const { return list_; }
+
+    void BoutonFermerArchiveClick() { closeForm(); }
+
+private:
+    LineListBox* list_;
 };
 
 }  // namespace kardo::ui

@@ -1,15 +1,21 @@
 #pragma once
-#include <string>
+#include <QLineEdit>
 
 #include "app/form.hpp"
 
 namespace kardo::ui {
 
+// The actor dialog: the name of the actor about to be interviewed.
 class TPondoDialogue10Boite : public KardoForm {
     Q_OBJECT
 public:
     explicit TPondoDialogue10Boite(Context& ctx);
+
     void clearName();
+    void BoutonContinueDialogue10Click();
+
+private:
+    QLineEdit* name_;
 };
 
 }  // namespace kardo::ui

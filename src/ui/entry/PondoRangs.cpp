@@ -1,30 +1,91 @@
 #include "entry/PondoRangs.hpp"
 
+#include <QFrame>
+
+#include "app/style.hpp"
+#include "app/widgets.hpp"
+#include "core/layout.hpp"
+
 namespace kardo::ui {
 
 TPondoRangsForm::TPondoRangsForm(Context& ctx)
-    : KardoForm(ctx, "TPondoRangsForm", QStringLiteral("Saisie du rang relatif à chaque critère pris séparément"), 640, 480, true)
+    : KardoForm(ctx, "TPondoRangsForm", QStringLiteral("Saisie du rang relatif à chaque critère pris séparément"),
+                640, 480, true)
 {
+    auto* head = new QFrame(this);
+    nameControl(head, "PanneauTeteRangs");
+    head->setFrameShape(QFrame::Panel);
+    head->setFrameShadow(QFrame::Raised);
+    head->setGeometry(0, 0, 640, 48);
+    QLabel* title = makeLabel(head, "LabelTitre_PanneauTeteRangs", QStringLiteral("Tableau des Rangs"), 16, 10);
+    title->setFont(namedFont(QStringLiteral("Times New Roman"), 20, true, true));
+    title->adjustSize();
+    QLabel* la = makeLabel(head, "LabelActeur_PanneauTeteRangs", QStringLiteral("Acteur : "), 280, 16);
+    actor_ = makeEdit(head, "EditerActeur_PanneauTeteRangs", 340, 12, 110, 24, 0, la);
+    actor_->setReadOnly(true);
+    QLabel* li = makeLabel(head, "LabelIteration_PanneauTeteRangs", QStringLiteral("Itération :"), 470, 16);
+    iteration_ = makeEdit(head, "EditerIteration_PanneauTeteRangs", 540, 12, 50, 24, 0, li);
+    iteration_->setReadOnly(true);
+
+    makeLabel(this, "Label1",
+              QStringLiteral("Pour introduire le rang de chaque critère : Choisir la ligne et cliquer sur le bouton "
+                             "RANG"),
+              12, 56);
+    makeLabel(this, "Label2",
+              QStringLiteral("Pour plus d'information sur un critère :  Choisir la ligne et cliquer sur le bouton "
+                             "INFORMATION"),
+              12, 74);
+    makeButton(this, "Button2", QStringLiteral("Information"), 150, 96, 110, 26);
+    makeButton(this, "Button1", QStringLiteral("Rang"), 380, 96, 110, 26);
+    QLabel* rule = makeLabel(this, "Label3", QString(100, QLatin1Char('-')), 12, 126);
+    rule->setFont(courier(11, false));
+    rule->adjustSize();
+    QLabel* h1 = makeLabel(this, "Label4", QStringLiteral("Numéro - (Code) Intitulé"), 16, 142);
+    h1->setFont(courier(11));
+    h1->adjustSize();
+    QLabel* h2 = makeLabel(this, "Label5", QStringLiteral("RANG"), 16 + 7 * 53, 142);
+    h2->setFont(courier(11));
+    h2->adjustSize();
+
+    table_ = new LineListBox(this, "ListBox1", 20);
+    table_->setAccessibleName(h1->text());
+    table_->setGeometry(12, 160, 616, 250);
+    table_->setFont(courier(11));
+    QPalette p = table_->palette();
+    p.setColor(QPalette::Base, colors::paleYellow);
+    table_->setPalette(p);
+
+    auto* bottom = new QFrame(this);
+    nameControl(bottom, "PanneauBasRangs");
+    bottom->setFrameShape(QFrame::Panel);
+    bottom->setFrameShadow(QFrame::Raised);
+    bottom->setGeometry(0, 420, 640, 60);
+    makeButton(bottom, "Button3", QStringLiteral("Fermer"), 80, 16, 100, 28);
+    auto* aide = makeButton(bottom, "BoutonAidePanneauBasRangs", QStringLiteral("Aide"), 270, 16, 100, 28);
+    makeButton(bottom, "BoutonContinuerPanneauBasRangs", QStringLiteral("Continuer"), 460, 16, 100, 28);
+    setFocusOnShow(aide, false);
+    centerOnScreen();
 }
 
-void TPondoRangsForm::clearTable()
-{
-}
+void TPondoRangsForm::clearTable() { table_->clearLines(); }
 
-void TPondoRangsForm::setTableLines(const std::vector<std::string>& lines)
-{
-    (void)lines;
-}
+void TPondoRangsForm::setTableLines(const std::vector<std::string>& lines) { table_->setLines(lines); }
 
 void TPondoRangsForm::clearRankColumns(int n)
 {
-    (void)n;
+    for (int k = 0; k < n && k < table_->lineCount(); ++k) {
+        std::string line = table_->line(k);
+        clearRankColumn(line);
+        table_->replaceLine(k, line);
+    }
 }
 
 void TPondoRangsForm::setHeader(const QString& actor, int iteration)
 {
-    (void)actor;
-    (void)iteration;
+    actor_->setText(actor);
+    setIteration(iteration);
 }
+
+void TPondoRangsForm::setIteration(int iteration) { iteration_->setText(QString::number(iteration)); }
 
 }  // namespace kardo::ui

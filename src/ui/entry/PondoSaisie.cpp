@@ -1,14 +1,113 @@
 #include "entry/PondoSaisie.hpp"
 
+#include <QFrame>
+
+#include "app/PondoMenu.hpp"
+#include "app/style.hpp"
+#include "app/widgets.hpp"
+#include "entry/Archive.hpp"
+#include "entry/PondoDialogue10.hpp"
+#include "entry/PondoRangs.hpp"
+#include "help/PondoDialogue15.hpp"
+
 namespace kardo::ui {
 
 TPondoSaisieForm::TPondoSaisieForm(Context& ctx)
-    : KardoForm(ctx, "TPondoSaisieForm", QStringLiteral("Saisir les données relatives à chaque critère"), 520, 330, true)
+    : KardoForm(ctx, "TPondoSaisieForm", QStringLiteral("Saisir les données relatives à chaque critère"), 520, 330,
+                true)
 {
+    auto* head = new QFrame(this);
+    nameControl(head, "PanneauTeteSaisie");
+    head->setFrameShape(QFrame::Panel);
+    head->setFrameShadow(QFrame::Raised);
+    head->setGeometry(0, 0, 520, 72);
+    QLabel* title = makeLabel(head, "LabelTitre_PanneauTeteSaisie", QStringLiteral("Saisie des Critères"), 16, 8);
+    title->setFont(namedFont(QStringLiteral("Times New Roman"), 20, true, true));
+    title->adjustSize();
+    QLabel* countLabel = makeLabel(head, "LabelNombre_PanneauTeteSaisie",
+                                   QStringLiteral("Nombre de critères dans les archives  :"), 16, 44);
+    count_ = makeEdit(head, "EditerNombre_PanneauTeteSaisie", 300, 40, 40, 24, 2, countLabel);
+    count_->setReadOnly(true);
+    count_->setText(QStringLiteral(" 0"));
+
+    QLabel* l1 = makeLabel(this, "LabelIntitule_FormSaisie", QStringLiteral("Intitulé du Critère  :"), 16, 84);
+    title_ = makeEdit(this, "EditerIntitule_FormSaisie", 16, 102, 488, 24, 100, l1);
+    QLabel* l2 = makeLabel(this, "LabelCode_FormSaisie", QStringLiteral("Code du Critère :"), 16, 138);
+    code_ = makeEdit(this, "EditerCode_FormSaisie", 16, 156, 90, 24, 5, l2);
+    QLabel* l3 = makeLabel(this, "LabelNumero_FormSaisie", QStringLiteral("Numéro du Critère :"), 16, 192);
+    number_ = makeEdit(this, "EditerNumero_FormSaisie", 16, 210, 50, 24, 2, l3);
+
+    auto* bottom = new QFrame(this);
+    nameControl(bottom, "PanneauBasSaisie");
+    bottom->setFrameShape(QFrame::Panel);
+    bottom->setFrameShadow(QFrame::Raised);
+    bottom->setGeometry(0, 274, 520, 56);
+    auto* aide = makeButton(bottom, "Button1", QStringLiteral("Aide"), 16, 14, 100, 28);
+    auto* archives = makeButton(bottom, "BoutonArchivesPanneauBasSaisie", QStringLiteral("Archives"), 140, 14, 100, 28);
+    auto* fin = makeButton(bottom, "BoutonFinPanneauBasSaisie", QStringLiteral("Fin Saisie"), 264, 14, 100, 28);
+    auto* cont = makeButton(bottom, "BoutonContinuePanneauBasSaisie", QStringLiteral("Continuer"), 388, 14, 100, 28);
+    onClick(aide, &TPondoSaisieForm::Button1Click);
+    onClick(archives, &TPondoSaisieForm::BoutonArchivesPanneauBasSaisieClick);
+    onClick(fin, &TPondoSaisieForm::BoutonFinPanneauBasSaisieClick);
+    onClick(cont, &TPondoSaisieForm::BoutonContinuePanneauBasSaisieClick);
+    setFocusOnShow(aide, false);
+    centerOnScreen();
+}
+
+void TPondoSaisieForm::emptyFields()
+{
+    title_->clear();
+    code_->clear();
+    number_->clear();
 }
 
 void TPondoSaisieForm::startEntry()
 {
+    emptyFields();
+    count_->setText(QStringLiteral("0"));
+    showForm();
 }
+
+CriterionEntryOutcome TPondoSaisieForm::enter(CriteriaButton button)
+{
+    const std::string title = fromQ(title_->text());
+    const std::string code = fromQ(code_->text());
+    const std::string number = fromQ(number_->text());
+    CriterionEntryOutcome out = enterCriterion(store(), button, CriterionFields{title, code, number});
+    if (!out.accepted()) {
+        message(utf8(out.message));
+        return out;
+    }
+    if (out.stored)
+        screens().archive->addLine(out.listLine);
+    return out;
+}
+
+void TPondoSaisieForm::BoutonContinuePanneauBasSaisieClick()
+{
+    const CriterionEntryOutcome out = enter(CriteriaButton::Continue);
+    if (!out.stored)
+        return;
+    closeForm();
+    emptyFields();
+    count_->setText(QString::number(store().criteriaCount));
+    showForm();
+}
+
+void TPondoSaisieForm::BoutonFinPanneauBasSaisieClick()
+{
+    const CriterionEntryOutcome out = enter(CriteriaButton::Finish);
+    if (!out.finished)
+        return;
+    emptyFields();
+    closeForm();
+    screens().dialogue10->showForm();
+    screens().rangs->setTableLines(out.rankTableLines);
+    screens().menu->criteriaEntryAccepted();
+}
+
+void TPondoSaisieForm::BoutonArchivesPanneauBasSaisieClick() { screens().archive->showForm(); }
+
+void TPondoSaisieForm::Button1Click() { screens().dialogue15->showForm(); }
 
 }  // namespace kardo::ui

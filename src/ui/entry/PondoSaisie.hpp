@@ -1,16 +1,36 @@
 #pragma once
+#include <QLineEdit>
+#include <QPushButton>
 #include <string>
 
 #include "app/form.hpp"
+#include "core/interview.hpp"
 
 namespace kardo::ui {
 
+// Criteria entry: one criterion per "Continuer", the last one with
+// "Fin Saisie", which builds the rank table and opens the actor dialog.
 class TPondoSaisieForm : public KardoForm {
     Q_OBJECT
 public:
     explicit TPondoSaisieForm(Context& ctx);
+
     // Empties the three fields, shows the count 0 and opens the screen.
     void startEntry();
+
+    void BoutonContinuePanneauBasSaisieClick();
+    void BoutonFinPanneauBasSaisieClick();
+    void BoutonArchivesPanneauBasSaisieClick();
+    void Button1Click();
+
+private:
+    CriterionEntryOutcome enter(CriteriaButton button);
+    void emptyFields();
+
+    QLineEdit* count_;
+    QLineEdit* title_;
+    QLineEdit* code_;
+    QLineEdit* number_;
 };
 
 }  // namespace kardo::ui

@@ -1,5 +1,8 @@
 #pragma once
 // The two printed reports, sent straight to the system's default printer.
+#include <QString>
+#include <functional>
+
 #include "app/context.hpp"
 
 namespace kardo::ui {
@@ -8,5 +11,15 @@ namespace kardo::ui {
 void printCriteriaList(Context& ctx);
 // "Tableau des Résultats".
 void printResultsReport(Context& ctx);
+
+// Both reports throw a CoreError with a French message, and print nothing
+// more, when there is no default printer, when it cannot be found, is
+// stopped or refuses jobs, or when a document cannot be begun or ended.
+
+// The name of the printer the reports go to: the system's default printer,
+// an empty name when there is none. Tests put another lookup in place; an
+// empty function brings back the system's.
+using PrinterLookup = std::function<QString()>;
+void setPrinterLookup(PrinterLookup lookup);
 
 }  // namespace kardo::ui

@@ -1,11 +1,30 @@
 #include "help/PondoDialogu1.hpp"
 
+#include "app/style.hpp"
+#include "app/widgets.hpp"
+#include "help/HelpFrame.hpp"
+#include "help/HelpTexts.hpp"
+
 namespace kardo::ui {
 
 TPondoDialogue1Boite::TPondoDialogue1Boite(Context& ctx)
     : KardoForm(ctx, "TPondoDialogue1Boite", QStringLiteral("A propos du logiciel Kardo"), 313, 214, true)
 {
+    setBackground(colors::scrollBar);
+    QFrame* bevel = help::makeBevel(this, "Bevel1", 8, 8, 297, 163);
+    help::addLine(bevel, 1, helptexts::aboutName(), 16, 2, namedFont(QStringLiteral("Times New Roman"), 32, true, true),
+                  colors::yellow);
+    help::addLine(bevel, 2, helptexts::aboutVersion(), 16, 46, sansSerif(13, true), colors::black);
+    help::addLines(bevel, helptexts::aboutCredits(), 3, 16, 72, 17, sansSerif(11, true), colors::black);
+
+    auto* close = makeButton(this, "BoutonContinueDialogue1", QStringLiteral("Fermer"), 119, 180);
+    setDefaultButton(close);
+    setFocusOnShow(close);
+    onClick(close, &TPondoDialogue1Boite::BoutonContinueDialogue1Click);
+    // Its place: near the top left corner of the screen.
+    move(40, 40);
 }
 
+void TPondoDialogue1Boite::BoutonContinueDialogue1Click() { closeForm(); }
 
 }  // namespace kardo::ui

@@ -1,15 +1,16 @@
 #pragma once
-#include <string>
-
 #include "app/form.hpp"
 
 namespace kardo::ui {
 
+// The about box.
 class TPondoDialogue1Boite : public KardoForm {
     Q_OBJECT
 public:
     explicit TPondoDialogue1Boite(Context& ctx);
 
+    // "Fermer".
+    void BoutonContinueDialogue1Click();
 };
 
 }  // namespace kardo::ui

@@ -1,11 +1,31 @@
 #include "help/PondoDialogue4.hpp"
 
+#include "app/style.hpp"
+#include "app/widgets.hpp"
+#include "help/HelpFrame.hpp"
+#include "help/HelpTexts.hpp"
+
 namespace kardo::ui {
 
 TPondoDialogue4Boite::TPondoDialogue4Boite(Context& ctx)
     : KardoForm(ctx, "TPondoDialogue4Boite", QStringLiteral("Exemple pour le tableau des RANGs"), 359, 335, true)
 {
+    setBackground(colors::infoBackground);
+    const QFont font = sansSerif(11, true);
+    // The introduction, then the sample of the rank table in its frame.
+    const int first = help::addLines(this, helptexts::rankExampleIntroduction(), 1, 12, 8, 17, font, colors::black);
+    QFrame* bevel = help::makeBevel(this, "Bevel1", 8, 116, 343, 164);
+    const QStringList& table = helptexts::rankExampleTable();
+    const int next = help::addLines(bevel, table.mid(0, 1), first, 8, 8, 20, font, colors::red);
+    help::addLines(bevel, table.mid(1), next, 8, 8 + 20, 20, font, colors::black);
+
+    auto* close = makeButton(this, "BoutonContinueDialogue4", QStringLiteral("Fermer"), 142, 296);
+    setDefaultButton(close);
+    setFocusOnShow(close);
+    onClick(close, &TPondoDialogue4Boite::BoutonContinueDialogue4Click);
+    centerOnScreen();
 }
 
+void TPondoDialogue4Boite::BoutonContinueDialogue4Click() { closeForm(); }
 
 }  // namespace kardo::ui

@@ -1,5 +1,7 @@
 #include "weights/PondoDialogue5.hpp"
 
+#include "core/results_log.hpp"
+
 namespace kardo::ui {
 
 TPondoDialogue5Boite::TPondoDialogue5Boite(Context& ctx)
@@ -11,8 +13,6 @@ void TPondoDialogue5Boite::clearZScreen()
 {
 }
 
-void TPondoDialogue5Boite::createLog()
-{
-}
+void TPondoDialogue5Boite::createLog() { createResultsLog(kResultsLogName); }
 
 }  // namespace kardo::ui

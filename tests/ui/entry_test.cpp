@@ -1,0 +1,363 @@
+// A new project, criteria entry, the list of criteria window and the actor
+// dialog, driven on the real screens.
+#include <QtTest>
+
+#include "app/PondoMenu.hpp"
+#include "app/PondoPresent.hpp"
+#include "app/widgets.hpp"
+#include "archive/PondoActeur.hpp"
+#include "entry/Archive.hpp"
+#include "entry/PondoDialogue10.hpp"
+#include "entry/PondoRangs.hpp"
+#include "entry/PondoSaisie.hpp"
+#include "help/PondoDialogue15.hpp"
+#include "support/harness.hpp"
+
+using kardo::test::Harness;
+using kardo::ui::LineListBox;
+
+namespace {
+
+const char* const kTitle = "EditerIntitule_FormSaisie";
+const char* const kCode = "EditerCode_FormSaisie";
+const char* const kNumber = "EditerNumero_FormSaisie";
+const char* const kContinue = "BoutonContinuePanneauBasSaisie";
+const char* const kFinish = "BoutonFinPanneauBasSaisie";
+
+void fill(Harness& h, const QString& title, const QString& code, const QString& number)
+{
+    h.type(h.screens().saisie, kTitle, title);
+    h.type(h.screens().saisie, kCode, code);
+    h.type(h.screens().saisie, kNumber, number);
+}
+
+QStringList listTexts(QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+}  // namespace
+
+class EntryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void menuThroughAnInterviewStart();
+    void criteriaChecks_data();
+    void criteriaChecks();
+    void numberFormsAddressTheSameSlot();
+    void finishForTheFirstCriterionIsRefusedThenContinueStoresIt();
+    void finishRequiresNumbersOneToN();
+    void finishWith49StoredAndEmptyFields();
+    void rankTableInNumberOrder();
+    void actorNameMarkers_data();
+    void actorNameMarkers();
+    void archiveFullClosesTheDialog();
+    void addActorKeepsCriteriaAndBlanksRanks();
+    void helpAndArchivesButtons();
+};
+
+void EntryTest::menuThroughAnInterviewStart()
+{
+    Harness h;
+    h.click(h.screens().present, "Button1");
+    h.menu("Nouveau1");
+    QVERIFY(h.screens().saisie->isVisible());
+    QCOMPARE(h.text(h.screens().saisie, "EditerNombre_PanneauTeteSaisie"), QStringLiteral("0"));
+    QCOMPARE(h.store().actorCount, 1);
+    QCOMPARE(h.store().DecimalDigits, 1);
+    QVERIFY(h.screens().menu->item("N1Chiffre1")->isChecked());
+    QVERIFY(!h.screens().menu->item("N2Chiffresdefaut1")->isChecked());
+    for (const char* n : {"Sauver1", "Imprimer", "Editer1", "Recherche1", "Resultats1"})
+        QVERIFY2(!h.menuEnabled(n), n);
+    // The browser's actor list holds the placeholder actor.
+    auto* actors = h.find<QListWidget>(h.screens().acteur, "ListActeursActeur");
+    QCOMPARE(listTexts(actors), QStringList{QStringLiteral("   ")});
+
+    fill(h, QStringLiteral("Coûts d'implantation"), QStringLiteral("Cti"), QStringLiteral("1"));
+    h.click(h.screens().saisie, kContinue);
+    QCOMPARE(h.text(h.screens().saisie, "EditerNombre_PanneauTeteSaisie"), QStringLiteral("1"));
+    QCOMPARE(h.text(h.screens().saisie, kTitle), QString());
+    fill(h, QStringLiteral("Nuisances"), QStringLiteral("Ns"), QStringLiteral("2"));
+    h.click(h.screens().saisie, kFinish);
+    QVERIFY(h.sink().all.isEmpty());
+    QVERIFY(!h.screens().saisie->isVisible());
+    QVERIFY(h.screens().dialogue10->isVisible());
+    QCOMPARE(h.store().criteriaCount, 2);
+    for (const char* n : {"Sauver1", "Imprimer", "ListedeCritres1", "Editer1", "Ajouter1", "Recherche1",
+                          "Rechercheacteur1", "N0Chiffres1"})
+        QVERIFY2(h.menuEnabled(n), n);
+    for (const char* n : {"ValeurdeZ1", "Resultats1", "Rsultats1"})
+        QVERIFY2(!h.menuEnabled(n), n);
+
+    h.screens().menu->item("N2Chiffresdefaut1")->trigger();
+    h.identifyActor(QStringLiteral("Alice"));
+    QVERIFY(!h.screens().dialogue10->isVisible());
+    QVERIFY(h.screens().rangs->isVisible());
+    QCOMPARE(h.store().actorCount, 2);
+    QCOMPARE(h.store().cursor.currentActor, 2);
+    QCOMPARE(h.store().cursor.currentIteration, 1);
+    QCOMPARE(h.store().DecimalDigits, 1);
+    QVERIFY(h.screens().menu->item("N1Chiffre1")->isChecked());
+    QCOMPARE(h.text(h.screens().rangs, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Alice"));
+    QCOMPARE(h.text(h.screens().rangs, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
+    QCOMPARE(listTexts(actors), (QStringList{QStringLiteral("   "), QStringLiteral("Alice")}));
+    auto* archive = h.find<QListWidget>(h.screens().archive, "ListBoxArchive");
+    QCOMPARE(listTexts(archive),
+             (QStringList{QStringLiteral("1 - (Cti) Coûts d'implantation"), QStringLiteral("2 - (Ns) Nuisances")}));
+}
+
+void EntryTest::criteriaChecks_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("continueMessage");
+    QTest::addColumn<QString>("finishMessage");
+
+    // Criterion 3 is already stored; one criterion is enough for "Fin Saisie"
+    // to pass its count check, so the last rows reach the later checks.
+    const QString title = QStringLiteral("Titre");
+    QTest::newRow("title empty") << "" << "C" << "4" << "Remplir la case 'Intitulé du critère'"
+                                 << "Remplir la case 'Intitulé du critère'";
+    QTest::newRow("title blanks") << "   " << "C" << "4" << "Remplir la case 'Intitulé du critère'"
+                                  << "Remplir la case 'Intitulé du critère'";
+    QTest::newRow("code blanks") << title << "  " << "4" << "Remplir la case 'Code du critère'"
+                                 << "Remplir la case 'Code du critère '";
+    QTest::newRow("number empty") << title << "C" << "" << "Remplir la case 'Numéro du critère'"
+                                  << "Remplir la case 'Numéro du critère'";
+    QTest::newRow("number blanks") << title << "C" << "  " << "Remplir la case 'Numéro du critère'"
+                                   << "Ce carácter n'est pas permis comme numéro";
+    QTest::newRow("trailing blank") << title << "C" << "7 " << "Ce carácter n'est pas permis comme numéro"
+                                    << "Ce carácter n'est pas permis comme numéro";
+    QTest::newRow("letter") << title << "C" << "a" << "Ce carácter n'est pas permis comme numéro"
+                            << "Ce carácter n'est pas permis comme numéro";
+    QTest::newRow("zero") << title << "C" << "0" << "Le numéro doit être 1,...,49" << "Le numéro doit être 1,...,49";
+    QTest::newRow("fifty") << title << "C" << "50" << "Le numéro doit être 1,...,49" << "Le numéro doit être 1,...,49";
+    QTest::newRow("minus one") << title << "C" << "-1" << "Le numéro doit être 1,...,49"
+                               << "Le numéro doit être 1,...,49";
+    QTest::newRow("taken") << title << "C" << "3" << "Ce numéro est déjà dans les archives"
+                           << "Ce numéro de critère est déjà dans les archives";
+    QTest::newRow("taken as 03") << title << "C" << "03" << "Ce numéro est déjà dans les archives"
+                                 << "Ce numéro de critère est déjà dans les archives";
+}
+
+void EntryTest::criteriaChecks()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, code);
+    QFETCH(QString, number);
+    QFETCH(QString, continueMessage);
+    QFETCH(QString, finishMessage);
+    for (const char* button : {kContinue, kFinish}) {
+        Harness h;
+        h.menu("Nouveau1");
+        fill(h, QStringLiteral("Existant"), QStringLiteral("E"), QStringLiteral("3"));
+        h.click(h.screens().saisie, kContinue);
+        QCOMPARE(h.store().criteriaCount, 1);
+
+        fill(h, title, code, number);
+        h.click(h.screens().saisie, button);
+        QCOMPARE(h.sink().messages, QStringList{button == kContinue ? continueMessage : finishMessage});
+        // Nothing stored, the fields kept.
+        QCOMPARE(h.store().criteriaCount, 1);
+        QCOMPARE(h.text(h.screens().saisie, kTitle), title);
+        QCOMPARE(h.text(h.screens().saisie, kNumber), number);
+        QVERIFY(h.screens().saisie->isVisible());
+        QVERIFY(!h.screens().dialogue10->isVisible());
+    }
+}
+
+void EntryTest::numberFormsAddressTheSameSlot()
+{
+    for (const QString& typed : {QStringLiteral("7"), QStringLiteral("07"), QStringLiteral("$7"), QStringLiteral(" 7")}) {
+        Harness h;
+        h.menu("Nouveau1");
+        fill(h, QStringLiteral("Titre"), QStringLiteral("C"), typed);
+        h.click(h.screens().saisie, kContinue);
+        QVERIFY2(h.sink().all.isEmpty(), qPrintable(typed));
+        QCOMPARE(QString::fromStdString(std::string(h.store().criteria[7].number.view())), typed);
+        // A second 7 in another form is refused.
+        fill(h, QStringLiteral("Autre"), QStringLiteral("D"), QStringLiteral("7"));
+        h.click(h.screens().saisie, kContinue);
+        QCOMPARE(h.sink().messages, QStringList{QStringLiteral("Ce numéro est déjà dans les archives")});
+    }
+}
+
+void EntryTest::finishForTheFirstCriterionIsRefusedThenContinueStoresIt()
+{
+    Harness h;
+    h.menu("Nouveau1");
+    fill(h, QStringLiteral("Seul"), QStringLiteral("S"), QStringLiteral("1"));
+    h.click(h.screens().saisie, kFinish);
+    QCOMPARE(h.sink().messages, QStringList{QStringLiteral("Nombre de critères insuffisant")});
+    QCOMPARE(h.store().criteriaCount, 0);
+    QCOMPARE(h.text(h.screens().saisie, kTitle), QStringLiteral("Seul"));
+    h.click(h.screens().saisie, kContinue);
+    QCOMPARE(h.store().criteriaCount, 1);
+    QCOMPARE(std::string(h.store().criteria[1].title.view()), std::string("Seul"));
+}
+
+void EntryTest::finishRequiresNumbersOneToN()
+{
+    Harness h;
+    h.menu("Nouveau1");
+    fill(h, QStringLiteral("Un"), QStringLiteral("A"), QStringLiteral("1"));
+    h.click(h.screens().saisie, kContinue);
+    fill(h, QStringLiteral("Deux"), QStringLiteral("B"), QStringLiteral("2"));
+    h.click(h.screens().saisie, kContinue);
+    // 1, 2 and 4: criterion 3 is missing.
+    fill(h, QStringLiteral("Quatre"), QStringLiteral("D"), QStringLiteral("4"));
+    h.click(h.screens().saisie, kFinish);
+    QCOMPARE(h.sink().messages.size(), 1);
+    QVERIFY2(h.sink().messages.first().contains(QLatin1String("3")), qPrintable(h.sink().messages.first()));
+    QCOMPARE(h.store().criteriaCount, 2);
+    QVERIFY(h.store().criteria[4].number.empty());
+    QCOMPARE(h.text(h.screens().saisie, kNumber), QStringLiteral("4"));
+    // The interviewer adds criterion 3 and ends again.
+    fill(h, QStringLiteral("Trois"), QStringLiteral("C"), QStringLiteral("3"));
+    h.click(h.screens().saisie, kContinue);
+    fill(h, QStringLiteral("Quatre"), QStringLiteral("D"), QStringLiteral("4"));
+    h.click(h.screens().saisie, kFinish);
+    QCOMPARE(h.store().criteriaCount, 4);
+    QVERIFY(h.screens().dialogue10->isVisible());
+}
+
+void EntryTest::finishWith49StoredAndEmptyFields()
+{
+    Harness h;
+    h.menu("Nouveau1");
+    for (int k = 1; k <= 49; ++k) {
+        fill(h, QStringLiteral("Critère %1").arg(k), QStringLiteral("C%1").arg(k), QString::number(k));
+        h.click(h.screens().saisie, kContinue);
+    }
+    QCOMPARE(h.store().criteriaCount, 49);
+    QVERIFY(h.sink().all.isEmpty());
+    h.click(h.screens().saisie, kFinish);
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('|'))));
+    QCOMPARE(h.store().criteriaCount, 49);
+    QVERIFY(h.screens().dialogue10->isVisible());
+    QCOMPARE(h.screens().rangs->table()->lineCount(), 49);
+    QVERIFY(h.menuEnabled("Sauver1"));
+}
+
+void EntryTest::rankTableInNumberOrder()
+{
+    Harness h;
+    h.newProjectWithCriteria({{QStringLiteral("Trois"), QStringLiteral("C"), QStringLiteral("3")},
+                              {QStringLiteral("Coûts d'implantation"), QStringLiteral("Cti"), QStringLiteral("1")},
+                              {QStringLiteral("Deux"), QStringLiteral("B"), QStringLiteral("2")}});
+    QVERIFY(h.sink().all.isEmpty());
+    auto* archive = h.find<QListWidget>(h.screens().archive, "ListBoxArchive");
+    QCOMPARE(listTexts(archive), (QStringList{QStringLiteral("3 - (C) Trois"),
+                                              QStringLiteral("1 - (Cti) Coûts d'implantation"),
+                                              QStringLiteral("2 - (B) Deux")}));
+    LineListBox* table = h.screens().rangs->table();
+    QCOMPARE(table->lineCount(), 3);
+    const QString first = table->item(0)->text();
+    QCOMPARE(first.size(), 200);
+    QCOMPARE(first.left(28), QStringLiteral("1 (Cti) Coûts d'implantation"));
+    QCOMPARE(first.mid(28, 22), QString(22, QLatin1Char('.')));
+    QCOMPARE(first.mid(50), QString(150, QLatin1Char(' ')));
+    QVERIFY(table->item(1)->text().startsWith(QLatin1String("2 (B) Deux....")));
+    QVERIFY(table->item(2)->text().startsWith(QLatin1String("3 (C) Trois....")));
+    QCOMPARE(h.store().cursor.currentActor, 0);
+}
+
+void EntryTest::actorNameMarkers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blanks") << "    " << false;
+    QTest::newRow("marker") << "??????" << false;
+    QTest::newRow("bar") << "Al|ce" << false;
+    QTest::newRow("blanks around") << " Bob " << true;
+    QTest::newRow("accented") << "Hélène" << true;
+}
+
+void EntryTest::actorNameMarkers()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    Harness h;
+    h.newProjectWithCriteria({{QStringLiteral("Un"), QStringLiteral("A"), QStringLiteral("1")},
+                              {QStringLiteral("Deux"), QStringLiteral("B"), QStringLiteral("2")}});
+    h.identifyActor(name);
+    QVERIFY(h.sink().all.isEmpty());
+    if (accepted) {
+        QCOMPARE(h.store().actorCount, 2);
+        QCOMPARE(kardo::ui::toQ(h.store().actors[2].name.view()), name);
+        QVERIFY(!h.screens().dialogue10->isVisible());
+    } else {
+        QCOMPARE(h.store().actorCount, 1);
+        QCOMPARE(h.text(h.screens().dialogue10, "EditerActeurDialogue10"), QStringLiteral("??????"));
+        QVERIFY(h.screens().dialogue10->isVisible());
+        // The marker left in place is refused again.
+        h.click(h.screens().dialogue10, "BoutonContinueDialogue10");
+        QCOMPARE(h.store().actorCount, 1);
+    }
+}
+
+void EntryTest::archiveFullClosesTheDialog()
+{
+    Harness h;
+    h.newProjectWithCriteria({{QStringLiteral("Un"), QStringLiteral("A"), QStringLiteral("1")},
+                              {QStringLiteral("Deux"), QStringLiteral("B"), QStringLiteral("2")}});
+    for (int i = 2; i <= 50; ++i) {
+        h.screens().menu->Ajouter1Click();
+        h.identifyActor(QStringLiteral("A%1").arg(i));
+    }
+    QCOMPARE(h.store().actorCount, 50);
+    h.screens().menu->Ajouter1Click();
+    QVERIFY(h.screens().dialogue10->isVisible());
+    h.identifyActor(QStringLiteral("De trop"));
+    QVERIFY(!h.screens().dialogue10->isVisible());
+    QCOMPARE(h.store().actorCount, 50);
+    QCOMPARE(h.store().cursor.currentActor, 50);
+    QVERIFY(h.sink().all.isEmpty());
+}
+
+void EntryTest::addActorKeepsCriteriaAndBlanksRanks()
+{
+    Harness h;
+    h.newProjectWithCriteria({{QStringLiteral("Un"), QStringLiteral("A"), QStringLiteral("1")},
+                              {QStringLiteral("Deux"), QStringLiteral("B"), QStringLiteral("2")}});
+    h.identifyActor(QStringLiteral("Alice"));
+    // A class written in the rank column, then "Ajouter Acteur".
+    LineListBox* table = h.screens().rangs->table();
+    std::string line = table->line(0);
+    line[54] = '1';
+    line[55] = '2';
+    table->replaceLine(0, line);
+    h.menu("Ajouter1");
+    QVERIFY(h.screens().dialogue10->isVisible());
+    QVERIFY(!h.screens().rangs->isVisible());
+    QCOMPARE(table->line(0).substr(54, 2), std::string("  "));
+    QCOMPARE(h.store().criteriaCount, 2);
+    h.identifyActor(QStringLiteral("Bernard"));
+    QCOMPARE(h.store().actorCount, 3);
+    QCOMPARE(h.text(h.screens().rangs, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Bernard"));
+}
+
+void EntryTest::helpAndArchivesButtons()
+{
+    Harness h;
+    h.menu("Nouveau1");
+    h.click(h.screens().saisie, "Button1");
+    QVERIFY(h.screens().dialogue15->isVisible());
+    h.click(h.screens().saisie, "BoutonArchivesPanneauBasSaisie");
+    QVERIFY(h.screens().archive->isVisible());
+    h.click(h.screens().archive, "BoutonFermerArchive");
+    QVERIFY(!h.screens().archive->isVisible());
+    // "Nouveau" closes them again.
+    h.click(h.screens().saisie, "BoutonArchivesPanneauBasSaisie");
+    h.menu("Nouveau1");
+    QVERIFY(!h.screens().archive->isVisible());
+    QVERIFY(!h.screens().dialogue15->isVisible());
+}
+
+QTEST_MAIN(EntryTest)
+#include "entry_test.moc"
