@@ -107,6 +107,9 @@ ChartScale chartScale(int n, const WeightResults& results)
 {
     if (n < 1 || n > kMaxCriteria)
         throw CalculationError("Nombre de critères invalide pour l'histogramme : " + decimal(n));
+    for (int t = 1; t <= n; ++t)
+        if (results.normalizedWeight[t] < 0)
+            throw CalculationError("Poids normé négatif : l'histogramme ne peut pas être tracé");
     ChartScale s;
     Extended largest = results.normalizedWeight[1];
     for (int t = 2; t <= n; ++t)

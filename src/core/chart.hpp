@@ -39,7 +39,8 @@ struct Brush {
     bool solid = false;  // false: transparent (clear) brush
     Colour colour = kWhite;
 
-    bool operator==(const Brush&) const = default;
+    // A transparent brush paints nothing, whatever colour it keeps.
+    bool operator==(const Brush& o) const { return solid == o.solid && (!solid || colour == o.colour); }
 };
 
 // One drawing operation. A rectangle uses the corners (x1, y1) and (x2, y2)

@@ -22,7 +22,7 @@ void writeLines(std::ostream& out, const std::vector<std::string>& lines, const 
         out.write(line.data(), static_cast<std::streamsize>(line.size()));
         out.write("\r\n", 2);
         if (!out)
-            throw IoError("Erreur d'\xC3\xA9" "criture dans le fichier \xC2\xAB " + nameOf(path) + " \xC2\xBB");
+            throw IoError("Erreur d'écriture dans le fichier « " + nameOf(path) + " »");
     }
 }
 
@@ -32,7 +32,7 @@ void finish(std::fstream& out, const std::filesystem::path& path)
     const bool flushed = static_cast<bool>(out);
     out.close();
     if (!flushed || out.fail())
-        throw IoError("Erreur d'\xC3\xA9" "criture dans le fichier \xC2\xAB " + nameOf(path) + " \xC2\xBB");
+        throw IoError("Erreur d'écriture dans le fichier « " + nameOf(path) + " »");
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ std::vector<std::string> resultsLogBlock(const ProjectStore& store, const Weight
 {
     const int L = resultsDataLineCount(store.criteriaCount, results.classCount);
     if (tableLines.size() < static_cast<std::size_t>(L))
-        throw IndexError("Le tableau des r\xC3\xA9sultats ne contient que " + decimal(static_cast<long long>(tableLines.size())) +
+        throw IndexError("Le tableau des résultats ne contient que " + decimal(static_cast<long long>(tableLines.size())) +
                          " lignes au lieu de " + decimal(L));
 
     const std::string equals(80, '=');
@@ -75,7 +75,7 @@ void createResultsLog(const std::filesystem::path& path)
 {
     std::fstream out(path, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!out.is_open())
-        throw IoError("Impossible de cr\xC3\xA9" "er le fichier \xC2\xAB " + nameOf(path) + " \xC2\xBB");
+        throw IoError("Impossible de créer le fichier « " + nameOf(path) + " »");
     writeLines(out, resultsLogHeader(), path);
     finish(out, path);
 }
@@ -91,12 +91,12 @@ bool appendResults(const std::filesystem::path& path, const ProjectStore& store,
     // reported instead of being created again without its header.
     std::fstream out(path, std::ios::in | std::ios::out | std::ios::binary);
     if (!out.is_open())
-        throw IoError("Impossible d'ouvrir le fichier \xC2\xAB " + nameOf(path) +
-                      " \xC2\xBB pour y ajouter les r\xC3\xA9sultats : il n'existe plus ou n'est pas accessible");
+        throw IoError("Impossible d'ouvrir le fichier « " + nameOf(path) +
+                      " » pour y ajouter les résultats : il n'existe plus ou n'est pas accessible");
     out.seekp(0, std::ios::end);
     if (!out)
-        throw IoError("Impossible d'ouvrir le fichier \xC2\xAB " + nameOf(path) +
-                      " \xC2\xBB pour y ajouter les r\xC3\xA9sultats");
+        throw IoError("Impossible d'ouvrir le fichier « " + nameOf(path) +
+                      " » pour y ajouter les résultats");
     writeLines(out, block, path);
     finish(out, path);
     return true;

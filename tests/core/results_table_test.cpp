@@ -91,8 +91,8 @@ TEST_F(WorkedTable, LinesColumnByColumn)
 
     // Criterion 3: 21,9 after the handing out of units.
     const std::string& l3 = lines[3];
-    EXPECT_EQ(cols(l3, 1, 19), "3 - (Acc) Accessibilit\xE9");
-    EXPECT_EQ(cols(l3, 20, 39), std::string(20, '.'));
+    EXPECT_EQ(cols(l3, 1, 23), "3 - (Acc) Accessibilit\xE9");
+    EXPECT_EQ(cols(l3, 24, 39), std::string(16, '.'));
     EXPECT_EQ(cols(l3, 43, 43), "2");
     EXPECT_EQ(cols(l3, 61, 64), "2,33");
     EXPECT_EQ(cols(l3, 72, 75), "21,9");

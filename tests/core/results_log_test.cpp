@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/errors.hpp"
+#include "core/ranking.hpp"
+#include "core/results_log.hpp"
+#include "core/results_table.hpp"
+#include "core/weights.hpp"
+
+using namespace kardo;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readBytes(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> splitCrlf(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t p; (p = bytes.find("\r\n", start)) != std::string::npos; start = p + 2)
+        lines.push_back(bytes.substr(start, p - start));
+    EXPECT_EQ(start, bytes.size()) << "the file must end with CRLF";
+    return lines;
+}
+
+const std::string kHeaderBytes = "Ce fichier contient les r\xE9sultats sous forme de tableaux\r\n          \r\n";
+
+// Four criteria in three classes (1, 2, 2, 3), white cards 0 and 1, Z = 5,
+// actor "Dupont", iteration 2, variant 1, one decimal.
+class ResultsLog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::path(::testing::TempDir()) /
+              ("kardo_log_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        log = dir / kResultsLogName;
+
+        s = std::make_unique<ProjectStore>();
+        s->resetForNewProject();
+        const char* titles[] = {"Co\xFBts", "Impact", "Acc\xE8s", "S\xE9" "curit\xE9"};
+        const char* codes[] = {"C", "I", "A", "S"};
+        const char* numbers[] = {"1", "2", "3", "4"};
+        for (int t = 1; t <= 4; ++t) {
+            s->criteria[t].number = numbers[t - 1];
+            s->criteria[t].code = codes[t - 1];
+            s->criteria[t].title = titles[t - 1];
+        }
+        s->criteriaCount = 4;
+        s->addActor("Dupont");
+        s->cursor.currentIteration = 2;
+        s->cursor.currentVariant = 1;
+        const int classes[] = {1, 2, 2, 3};
+        for (int t = 1; t <= 4; ++t)
+            s->working.enteredClass[t] = classes[t - 1];
+        deriveRanks(4, s->working.enteredClass, s->working.rank, nullptr);
+        deriveClassStarts(4, s->working.rank, s->working.classStart);
+        s->working.whiteCards[2] = 1;
+        s->working.zValue = 5;
+        r = computeWeights(*s);
+        table = resultsTableLines(*s, r, ',');
+        s->resultsReady = true;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path dir;
+    fs::path log;
+    std::unique_ptr<ProjectStore> s;
+    WeightResults r;
+    std::vector<std::string> table;
+};
+
+TEST_F(ResultsLog, CreateWritesTheHeaderAndTruncates)
+{
+    {
+        std::ofstream old(log, std::ios::binary);
+        old << "old content that must go";
+    }
+    createResultsLog(log);
+    EXPECT_EQ(readBytes(log), kHeaderBytes);
+}
+
+TEST_F(ResultsLog, BlockOfFourCriteriaInThreeClasses)
+{
+    createResultsLog(log);
+    ASSERT_TRUE(appendResults(log, *s, r, table, ','));
+    const std::string bytes = readBytes(log);
+    ASSERT_EQ(bytes.substr(0, kHeaderBytes.size()), kHeaderBytes);
+    const std::vector<std::string> lines = splitCrlf(bytes.substr(kHeaderBytes.size()));
+
+    const std::vector<std::string> expectedHead = {
+        std::string(80, '='),
+        "R\xC9SULTATS :",
+        "    Acteur : Dupont  Iteration : 2    Variante : 1",
+        "    Format : 1",
+        "    Valeur Z : 5",
+        std::string(11, ' '),
+        "Num\xE9ro - (Code) Intitul\xE9               Rang Intervalle  P. Non Nor.  P. Norm\xE9s",
+        std::string(80, '_'),
+    };
+    const std::vector<std::string> expectedTail = {
+        std::string(80, '_'),
+        std::string(70, ' ') + "100",
+        std::string(80, '='),
+        std::string(10, ' '),
+    };
+    ASSERT_EQ(lines.size(), 18u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8), expectedHead);
+    // The six table lines as the table holds them, trailing blanks included.
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 8, lines.begin() + 14),
+              std::vector<std::string>(table.begin(), table.begin() + 6));
+    EXPECT_EQ(lines[8].size(), 13u + 166u);  // "1 - (C) Co\xFBts" is 13 characters: not 200
+    EXPECT_EQ(lines[9].size(), 200u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 14, lines.end()), expectedTail);
+
+    // "Rang" ends in column 43 like the class numbers.
+    EXPECT_EQ(lines[6].substr(39, 4), "Rang");
+    EXPECT_EQ(lines[8][42], '1');
+    // The block handed to other writers is the same.
+    EXPECT_EQ(resultsLogBlock(*s, r, table, ','), lines);
+}
+
+TEST_F(ResultsLog, EachPressAppendsTheSameBlock)
+{
+    createResultsLog(log);
+    appendResults(log, *s, r, table, ',');
+    const std::string once = readBytes(log);
+    // Z stepped on the screen but not recalculated: the block still shows the last results.
+    appendResults(log, *s, r, table, ',');
+    EXPECT_EQ(readBytes(log), once + once.substr(kHeaderBytes.size()));
+}
+
+TEST_F(ResultsLog, NothingWrittenWithoutResults)
+{
+    createResultsLog(log);
+    s->resultsReady = false;
+    EXPECT_FALSE(appendResults(log, *s, r, table, ','));
+    EXPECT_EQ(readBytes(log), kHeaderBytes);
+}
+
+TEST_F(ResultsLog, DisappearedLogIsAnErrorNotANewFile)
+{
+    createResultsLog(log);
+    fs::remove(log);
+    try {
+        appendResults(log, *s, r, table, ',');
+        FAIL() << "no error";
+    } catch (const IoError& e) {
+        EXPECT_NE(std::string(e.what()).find("Pondois.log"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(log));
+}
+
+TEST_F(ResultsLog, MissingTableLinesWriteNothing)
+{
+    createResultsLog(log);
+    table.resize(5);
+    EXPECT_THROW(appendResults(log, *s, r, table, ','), IndexError);
+    EXPECT_EQ(readBytes(log), kHeaderBytes);
+}
+
+TEST_F(ResultsLog, CreationAndWriteFailures)
+{
+    try {
+        createResultsLog(dir / "absent" / kResultsLogName);
+        FAIL() << "no error";
+    } catch (const IoError& e) {
+        EXPECT_NE(std::string(e.what()).find("Pondois.log"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(createResultsLog(dir), IoError);  // a directory
+    EXPECT_THROW(appendResults(dir, *s, r, table, ','), IoError);
+    if (fs::exists("/dev/full")) {
+        EXPECT_THROW(createResultsLog("/dev/full"), IoError);
+        EXPECT_THROW(appendResults("/dev/full", *s, r, table, ','), IoError);
+    }
+}
+
+}  // namespace
