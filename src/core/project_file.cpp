@@ -14,7 +14,7 @@ namespace kardo {
 namespace {
 
 // French quotation of a file name or of a piece of a file.
-std::string quoted(std::string_view utf8) { return "\xC2\xAB " + std::string(utf8) + " \xC2\xBB"; }
+std::string guillemets(std::string_view utf8) { return "« " + std::string(utf8) + " »"; }
 
 // A piece of the file (Windows-1252) shown in a message: UTF-8, at most 20
 // characters.
@@ -48,7 +48,10 @@ bool isValidSaveName(std::string_view name)
     return true;
 }
 
-std::string projectFileName(std::string_view saveName) { return std::string(saveName) + std::string(kProjectFileExtension); }
+std::string projectFileName(std::string_view saveName)
+{
+    return std::string(saveName) + std::string(kProjectFileExtension);
+}
 
 std::string projectFileBytes(const ProjectStore& store)
 {
@@ -105,8 +108,8 @@ namespace {
 
 [[noreturn]] void saveFailed(const std::filesystem::path& path, std::string_view reason)
 {
-    throw IoError("Le fichier " + quoted(path.string()) + " n'a pas pu \xC3\xAAtre enregistr\xC3\xA9 : " +
-                  std::string(reason) + ". Le fichier existant n'a pas \xC3\xA9t\xC3\xA9 modifi\xC3\xA9.");
+    throw IoError("Le fichier " + guillemets(path.string()) + " n'a pas pu être enregistré : " +
+                  std::string(reason) + ". Un fichier de ce nom déjà présent reste inchangé.");
 }
 
 // Creates a temporary file beside `path` that did not exist before. Returns
@@ -141,7 +144,7 @@ void saveProjectFile(const ProjectStore& store, const std::filesystem::path& pat
     std::filesystem::path temporary;
     std::FILE* f = createTemporary(path, temporary);
     if (f == nullptr)
-        saveFailed(path, "impossible de cr\xC3\xA9" "er un fichier dans ce dossier");
+        saveFailed(path, "impossible de créer un fichier dans ce dossier");
 
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     const bool flushed = std::fflush(f) == 0;
@@ -149,7 +152,7 @@ void saveProjectFile(const ProjectStore& store, const std::filesystem::path& pat
     std::error_code ec;
     if (!written || !flushed || !closed) {
         std::filesystem::remove(temporary, ec);
-        saveFailed(path, "erreur d'\xC3\xA9" "criture (disque plein ?)");
+        saveFailed(path, "erreur d'écriture (disque plein ?)");
     }
 
     // A replaced file keeps its permissions.
@@ -161,7 +164,7 @@ void saveProjectFile(const ProjectStore& store, const std::filesystem::path& pat
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        saveFailed(path, "le fichier n'a pas pu \xC3\xAAtre remplac\xC3\xA9");
+        saveFailed(path, "le fichier n'a pas pu être remplacé");
     }
 }
 
@@ -170,7 +173,7 @@ void saveProjectFile(const ProjectStore& store, const std::filesystem::path& pat
 namespace {
 
 // The lines of the file: each ended by CR LF or by LF alone, the last one
-// possibly by the end of the data.
+// possibly by the end of the data (with or without its CR).
 class LineSource {
 public:
     explicit LineSource(std::string_view data) : data_(data) {}
@@ -183,7 +186,7 @@ public:
         if (end == std::string_view::npos)
             end = data_.size();
         line = data_.substr(pos_, end - pos_);
-        if (!line.empty() && line.back() == '\r' && end < data_.size())
+        if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         pos_ = end + 1;
         ++number_;
@@ -223,7 +226,7 @@ public:
     {
         std::string_view line;
         if (!lines_.next(line))
-            throw ProjectFileError("Le fichier " + quoted(file_) + " est vide.");
+            throw ProjectFileError("Le fichier " + guillemets(file_) + " est vide.");
         checkNotEmpty(line);
 
         // Criterion part: the first line, then every line that begins with
@@ -260,8 +263,8 @@ private:
         if (!lines_.next(line)) {
             if (endSeen)
                 return false;
-            throw ProjectFileError("Le fichier " + quoted(file_) + " se termine \xC3\xA0 la ligne " +
-                                   decimal(lines_.number()) + " sans sa marque de fin " + quoted("e") + ".");
+            throw ProjectFileError("Le fichier " + guillemets(file_) + " se termine à la ligne " +
+                                   decimal(lines_.number()) + " sans sa marque de fin " + guillemets("e") + ".");
         }
         checkNotEmpty(line);
         return true;
@@ -269,7 +272,7 @@ private:
 
     [[noreturn]] void fail(const std::string& detail) const
     {
-        throw ProjectFileError("Fichier " + quoted(file_) + ", ligne " + decimal(lines_.number()) + " : " + detail +
+        throw ProjectFileError("Fichier " + guillemets(file_) + ", ligne " + decimal(lines_.number()) + " : " + detail +
                                ".");
     }
 
@@ -284,7 +287,7 @@ private:
     {
         const std::size_t bar = pos < line.size() ? line.find('|', pos) : std::string_view::npos;
         if (bar == std::string_view::npos)
-            fail(std::string("la barre ") + quoted("|") + " qui ferme " + what + " manque");
+            fail(std::string("la barre ") + guillemets("|") + " qui ferme " + what + " manque");
         std::string_view text = line.substr(pos, bar - pos);
         pos = bar + 1;
         return text;
@@ -294,7 +297,7 @@ private:
     {
         const std::optional<std::int32_t> v = fileInteger(text);
         if (!v)
-            fail(quoted(shown(text)) + " n'est pas un nombre entier d\xC3\xA9" "cimal");
+            fail(guillemets(shown(text)) + " n'est pas un nombre entier décimal");
         return *v;
     }
 
@@ -306,13 +309,13 @@ private:
         return v;
     }
 
-    static std::string tag(char c) { return quoted(shown(std::string_view(&c, 1))); }
+    static std::string tag(char c) { return guillemets(shown(std::string_view(&c, 1))); }
 
     ActorRecord& actor(char t)
     {
         const std::int32_t a = s_.cursor.currentActor;
         if (a < 1 || a > kMaxActors)
-            fail("la ligne " + tag(t) + " ne suit aucune ligne " + quoted("a"));
+            fail("la ligne " + tag(t) + " ne suit aucune ligne " + guillemets("a"));
         return s_.actors[a];
     }
 
@@ -321,16 +324,16 @@ private:
         ActorRecord& act = actor(t);
         const std::int32_t i = s_.cursor.currentIteration;
         if (i < 1 || i > kMaxIterations)
-            fail("la ligne " + tag(t) + " ne suit aucune ligne " + quoted("i"));
+            fail("la ligne " + tag(t) + " ne suit aucune ligne " + guillemets("i"));
         return act.iterations[i];
     }
 
     void criterion(std::string_view line)
     {
         if (s_.criteriaCount >= kMaxCriteria)
-            fail("plus de " + decimal(kMaxCriteria) + " crit\xC3\xA8res");
+            fail("plus de " + decimal(kMaxCriteria) + " critères");
         std::size_t pos = 2;  // the tag and the character after it
-        const std::string_view title = field(line, pos, "l'intitul\xC3\xA9");
+        const std::string_view title = field(line, pos, "l'intitulé");
         const std::string_view code = field(line, pos, "le code");
         const int k = ++s_.criteriaCount;
         CriterionRecord& c = s_.criteria[k];
@@ -345,13 +348,13 @@ private:
     std::string_view lineNumber(std::string_view line, std::size_t& pos) const
     {
         if (line.size() < 2)
-            fail("le num\xC3\xA9ro de la ligne " + tag(line[0]) + " manque");
+            fail("le numéro de la ligne " + tag(line[0]) + " manque");
         std::size_t len = 1;
         if (line.size() > 2 && line[2] != ' ' && line[2] != '|')
             len = 2;
         pos = 1 + len;
         if (pos < line.size() && line[pos] != ' ' && line[pos] != '|')
-            fail("le num\xC3\xA9ro de la ligne " + tag(line[0]) + " a plus de deux caract\xC3\xA8res");
+            fail("le numéro de la ligne " + tag(line[0]) + " a plus de deux caractères");
         return line.substr(1, len);
     }
 
@@ -359,7 +362,7 @@ private:
     void values(std::string_view line, std::size_t pos, IntArray& target) const
     {
         if (pos >= line.size())
-            fail(std::string("la barre ") + quoted("|") + " qui ferme la liste manque");
+            fail(std::string("la barre ") + guillemets("|") + " qui ferme la liste manque");
         if (line[pos] == '|')
             return;
         int count = 0;
@@ -368,13 +371,13 @@ private:
             while (pos < line.size() && line[pos] != ' ' && line[pos] != '|')
                 ++pos;
             if (pos >= line.size())
-                fail(std::string("la barre ") + quoted("|") + " qui ferme la liste manque");
+                fail(std::string("la barre ") + guillemets("|") + " qui ferme la liste manque");
             const std::string_view text = line.substr(start, pos - start);
             if (text.empty())
                 fail("valeur manquante dans la liste (deux blancs de suite ou blanc devant la barre)");
             const std::int32_t v = number(text);
             if (v < 0)
-                fail("la valeur " + decimal(v) + " est n\xC3\xA9gative");
+                fail("la valeur " + decimal(v) + " est négative");
             if (count == kEntries)
                 fail("plus de " + decimal(kEntries) + " valeurs");
             target[++count] = v;
@@ -389,8 +392,8 @@ private:
             if (s_.actorCount >= kMaxActors)
                 fail("plus de " + decimal(kMaxActors) + " acteurs");
             s_.cursor.currentActor = ++s_.actorCount;
-            s_.cursor.currentActor = numberWithin(field(line, pos, "le num\xC3\xA9ro"), 1, kMaxActors,
-                                                  "le num\xC3\xA9ro d'acteur");
+            s_.cursor.currentActor = numberWithin(field(line, pos, "le numéro"), 1, kMaxActors,
+                                                  "le numéro d'acteur");
             break;
         }
         case 'd': {
@@ -404,13 +407,13 @@ private:
         case 'n': {
             ActorRecord& act = actor('n');
             act.iterationCount =
-                numberWithin(field(line, pos, "le nombre"), 0, kMaxIterations, "le nombre d'it\xC3\xA9rations");
+                numberWithin(field(line, pos, "le nombre"), 0, kMaxIterations, "le nombre d'itérations");
             break;
         }
         case 'i': {
             ActorRecord& act = actor('i');
             const std::string_view num = lineNumber(line, pos);
-            s_.cursor.currentIteration = numberWithin(num, 1, kMaxIterations, "le num\xC3\xA9ro d'it\xC3\xA9ration");
+            s_.cursor.currentIteration = numberWithin(num, 1, kMaxIterations, "le numéro d'itération");
             values(line, pos, act.iterations[s_.cursor.currentIteration].rank);
             break;
         }
@@ -429,7 +432,7 @@ private:
         case 'v': {
             IterationRecord& it = iteration('v');
             const std::string_view num = lineNumber(line, pos);
-            s_.cursor.currentVariant = numberWithin(num, 1, kMaxVariants, "le num\xC3\xA9ro de variante");
+            s_.cursor.currentVariant = numberWithin(num, 1, kMaxVariants, "le numéro de variante");
             values(line, pos, it.variants[s_.cursor.currentVariant].whiteCards);
             break;
         }
@@ -462,16 +465,17 @@ std::vector<std::string> readProjectFile(const std::filesystem::path& path, cons
     const std::string name = path.string();
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw IoError("Impossible d'ouvrir le fichier " + quoted(name) + ".");
+        throw IoError("Impossible d'ouvrir le fichier " + guillemets(name) + ".");
     std::string data;
     char buffer[65536];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         data.append(buffer, static_cast<std::size_t>(in.gcount()));
         if (data.size() > kMaxProjectFileBytes)
-            throw ProjectFileError("Le fichier " + quoted(name) + " est trop grand pour \xC3\xAAtre un fichier de projet.");
+            throw ProjectFileError("Le fichier " + guillemets(name) +
+                                   " est trop grand pour être un fichier de projet.");
     }
     if (in.bad())
-        throw IoError("Impossible de lire le fichier " + quoted(name) + ".");
+        throw IoError("Impossible de lire le fichier " + guillemets(name) + ".");
     return readProjectBytes(data, name, live, staging);
 }
 

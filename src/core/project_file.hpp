@@ -32,7 +32,7 @@ public:
 inline constexpr std::string_view kProjectFileExtension = ".pdo";
 
 // Message of the save dialog when the name is refused (UTF-8).
-inline constexpr std::string_view kSaveNameRefused = "Donnez un autre nom \xC3\xA0 votre fichier";
+inline constexpr std::string_view kSaveNameRefused = "Donnez un autre nom à votre fichier";
 
 // Largest file the reader takes in; a project at full capacity stays far
 // below it.

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Sanitizer run: configures a clang build in ./build-fuzz with
+# AddressSanitizer and UndefinedBehaviorSanitizer, runs the core tests once
+# under them, then fuzzes the project file reader for a bounded time.
+# Exits non-zero on any failure or finding (crash inputs are kept in
+# build-fuzz/fuzz-artifacts/).
+#
+#   scripts/fuzz.sh [seconds]     fuzzing time, 60 by default (or FUZZ_SECONDS)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+seconds=${1:-${FUZZ_SECONDS:-60}}
+if ! [[ $seconds =~ ^[0-9]+$ ]] || ((seconds < 1)); then
+  echo "Durée invalide : $seconds (un nombre de secondes est attendu)" >&2
+  exit 2
+fi
+for tool in clang clang++ cmake; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "Outil manquant : $tool" >&2
+    exit 2
+  fi
+done
+
+build=build-fuzz
+jobs=2
+generator=()
+if command -v ninja >/dev/null 2>&1 && [ ! -f "$build/Makefile" ]; then
+  generator=(-G Ninja)
+fi
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+
+export CC=clang CXX=clang++
+cmake -S . -B "$build" "${generator[@]}" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKARDO_BUILD_UI=OFF -DKARDO_BUILD_BENCHMARKS=OFF \
+  -DCMAKE_CXX_FLAGS="$sanitizers" \
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
+cmake --build "$build" --parallel "$jobs" --target core_tests
+
+# The fuzzer is part of this build once tests/fuzz is a subdirectory of the
+# main project; until then it is configured on its own beside it.
+if [ -d "$build/tests/fuzz" ]; then
+  fuzz_build=$build
+else
+  fuzz_build=$build/fuzz-standalone
+  cmake -S tests/fuzz -B "$fuzz_build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$fuzz_build" --parallel "$jobs" --target project_file_fuzzer
+fuzzer=$(find "$fuzz_build" -type f -name project_file_fuzzer -perm -u+x | head -n 1)
+if [ -z "$fuzzer" ]; then
+  echo "Le fuzzer n'a pas été construit." >&2
+  exit 1
+fi
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:strict_string_checks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+echo "== Tests du noyau sous AddressSanitizer et UndefinedBehaviorSanitizer"
+"$build/tests/core/core_tests" --gtest_brief=1
+
+echo "== Fuzzing du lecteur de fichiers projet pendant $seconds s"
+corpus=$build/fuzz-corpus
+artifacts=$build/fuzz-artifacts
+mkdir -p "$corpus" "$artifacts"
+"$fuzzer" \
+  -max_total_time="$seconds" \
+  -timeout=10 \
+  -rss_limit_mb=2048 \
+  -max_len=65536 \
+  -print_final_stats=1 \
+  -dict=tests/fuzz/pdo.dict \
+  -artifact_prefix="$artifacts/" \
+  "$corpus" tests/fuzz/corpus

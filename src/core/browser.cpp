@@ -1,0 +1,151 @@
+#include "browser.hpp"
+
+#include "layout.hpp"
+
+namespace kardo {
+
+int classCount(const IntArray& classStart)
+{
+    int nonZero = 0;
+    for (int j = 1; j <= kEntries; ++j)
+        if (classStart[j] != 0)
+            ++nonZero;
+    return nonZero > 0 ? nonZero - 1 : 0;
+}
+
+int rankPositionCount(int n, const IntArray& rank)
+{
+    int count = 0;
+    for (int p = 1; p <= n; ++p)
+        for (int t = 1; t <= kEntries; ++t)
+            if (rank[t] == p) {
+                ++count;
+                break;
+            }
+    return count;
+}
+
+void recoverClasses(int n, int m, const IntArray& rank, IntArray& enteredClass)
+{
+    std::int32_t position = 1;
+    for (int k = 1; k <= m; ++k) {
+        std::int32_t found = 0;
+        for (int t = 1; t <= n; ++t)
+            if (rank[t] == position) {
+                enteredClass[t] = k;
+                ++found;
+            }
+        position += found;
+    }
+}
+
+namespace {
+
+std::vector<std::string> countLines(std::int32_t count)
+{
+    std::vector<std::string> lines;
+    for (std::int32_t k = 1; k <= count; ++k)
+        lines.push_back(decimal(k));
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> iterationListLines(const ProjectStore& store, int actor)
+{
+    if (actor < 1 || actor > kMaxActors)
+        return {};
+    return countLines(store.actors[actor].iterationCount);
+}
+
+std::vector<std::string> variantListLines(const ProjectStore& store, int actor, int iteration)
+{
+    if (actor < 1 || actor > kMaxActors || iteration < 1 || iteration > kMaxIterations)
+        return {};
+    return countLines(store.actors[actor].iterations[iteration].variantCount);
+}
+
+void takeRankingBack(ProjectStore& store, int actor, int iteration)
+{
+    const ActorRecord& act = store.actors[actor];
+    const IterationRecord& it = act.iterations[iteration];
+    store.cursor.currentActor = actor;
+    store.cursor.currentIteration = iteration;
+    store.working.actorName = act.name.view();
+    store.working.rank = it.rank;
+    store.working.enteredClass.fill(0);
+    const int n = store.criteriaCount;
+    const int m = it.variantCount > 0 ? classCount(it.classStart) : rankPositionCount(n, store.working.rank);
+    recoverClasses(n, m, store.working.rank, store.working.enteredClass);
+}
+
+void takeVariantBack(ProjectStore& store, int actor, int iteration, int variant)
+{
+    const ActorRecord& act = store.actors[actor];
+    const IterationRecord& it = act.iterations[iteration];
+    const VariantRecord& var = it.variants[variant];
+    store.cursor = {actor, iteration, variant};
+    store.working.actorName = act.name.view();
+    store.working.rank = it.rank;
+    store.working.whiteCards = var.whiteCards;
+    store.working.classStart = it.classStart;
+    store.working.enteredClass.fill(0);
+    recoverClasses(store.criteriaCount, classCount(store.working.classStart), store.working.rank,
+                   store.working.enteredClass);
+}
+
+std::vector<std::string> rankScreenLines(const ProjectStore& store)
+{
+    std::vector<std::string> lines;
+    for (int t = 1; t <= store.criteriaCount; ++t) {
+        std::string line = rankTableLine(store.criteria[t]);
+        writeRankColumn(line, decimal(store.working.enteredClass[t]));
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string refilledCriterionLine(const CriterionRecord& c, std::int32_t enteredClass)
+{
+    std::string text(c.number.view());
+    text += " - (";
+    text += c.code.view();
+    text += ") ";
+    text += c.title.view();
+    if (text.size() > 34)
+        text.resize(34);
+    std::string line = text + blankLine(200 - text.size());
+    putDots(line, text.size(), 39);
+    putRightAligned(line, 44, decimal(enteredClass));
+    return line;
+}
+
+std::string refilledGapLine(std::int32_t count)
+{
+    std::string line = blankLine(200);
+    putAt(line, 55, decimal(count));
+    return line;
+}
+
+std::vector<std::string> refilledWhiteCardTable(const ProjectStore& store)
+{
+    const WorkingRanking& w = store.working;
+    const int n = store.criteriaCount;
+    const int m = classCount(w.classStart);
+    std::vector<std::string> lines;
+    lines.push_back(std::string(73, '_'));
+    for (int k = 1; k <= m; ++k) {
+        for (int t = 1; t <= n; ++t)
+            if (w.rank[t] == w.classStart[k])
+                lines.push_back(refilledCriterionLine(store.criteria[t], w.enteredClass[t]));
+        if (k < m) {
+            lines.push_back(std::string(73, '-'));
+            lines.push_back(refilledGapLine(w.whiteCards[k]));
+            lines.push_back(std::string(68, '-'));
+        }
+    }
+    lines.push_back(std::string(69, '_'));
+    return lines;
+}
+
+}  // namespace kardo

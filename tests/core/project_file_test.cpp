@@ -1,0 +1,602 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#if defined(__unix__)
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+#include "core/errors.hpp"
+#include "core/project_file.hpp"
+#include "core/store.hpp"
+
+using namespace kardo;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The first field in which two stores differ, or "" when they are the same.
+std::string firstDifference(const ProjectStore& a, const ProjectStore& b)
+{
+    for (int t = 1; t <= kCriteriaSlots; ++t) {
+        const CriterionRecord& x = a.criteria[t];
+        const CriterionRecord& y = b.criteria[t];
+        if (x.title.view() != y.title.view() || x.code.view() != y.code.view() || x.number.view() != y.number.view())
+            return "criteria[" + std::to_string(t) + "]";
+    }
+    if (a.criteriaCount != b.criteriaCount)
+        return "criteriaCount";
+    if (a.actorCount != b.actorCount)
+        return "actorCount";
+    for (int k = 1; k <= kMaxActors; ++k) {
+        const ActorRecord& x = a.actors[k];
+        const ActorRecord& y = b.actors[k];
+        const std::string at = "actors[" + std::to_string(k) + "]";
+        if (x.name.view() != y.name.view())
+            return at + ".name";
+        if (x.iterationCount != y.iterationCount)
+            return at + ".iterationCount";
+        for (int i = 1; i <= kMaxIterations; ++i) {
+            const IterationRecord& p = x.iterations[i];
+            const IterationRecord& q = y.iterations[i];
+            const std::string it = at + ".iterations[" + std::to_string(i) + "]";
+            if (p.variantCount != q.variantCount)
+                return it + ".variantCount";
+            if (!(p.rank == q.rank))
+                return it + ".rank";
+            if (!(p.classStart == q.classStart))
+                return it + ".classStart";
+            for (int v = 1; v <= kMaxVariants; ++v)
+                if (!(p.variants[v].whiteCards == q.variants[v].whiteCards))
+                    return it + ".variants[" + std::to_string(v) + "]";
+        }
+    }
+    if (a.cursor.currentActor != b.cursor.currentActor || a.cursor.currentIteration != b.cursor.currentIteration ||
+        a.cursor.currentVariant != b.cursor.currentVariant)
+        return "cursor";
+    if (a.DecimalDigits != b.DecimalDigits || a.DecimalScale != b.DecimalScale)
+        return "Format";
+    const WorkingRanking& w = a.working;
+    const WorkingRanking& z = b.working;
+    if (w.actorName.view() != z.actorName.view() || !(w.enteredClass == z.enteredClass) || !(w.rank == z.rank) ||
+        !(w.classStart == z.classStart) || !(w.whiteCards == z.whiteCards) || w.zValue.value() != z.zValue.value())
+        return "working";
+    if (a.resultsReady != b.resultsReady)
+        return "resultsReady";
+    return "";
+}
+
+// Three criteria, the placeholder actor 1 and actor 2 whose one ranking has
+// criterion 2 below criteria 1 and 3, with two variants (3, then 5 white
+// cards between the classes).
+std::unique_ptr<ProjectStore> exampleStore()
+{
+    auto s = std::make_unique<ProjectStore>();
+    s->resetForNewProject();
+    const char* titles[] = {"Co\xFBt", "D\xE9lai", "Qualit\xE9"};
+    const char* codes[] = {"C1", "D", "Q"};
+    for (int t = 1; t <= 3; ++t) {
+        s->criteria[t].title = titles[t - 1];
+        s->criteria[t].code = codes[t - 1];
+        s->criteria[t].number = std::to_string(t);
+    }
+    s->criteriaCount = 3;
+    s->addActor("Alpha");
+    IterationRecord& it = s->actors[2].iterations[1];
+    it.rank[1] = 2;
+    it.rank[2] = 1;
+    it.rank[3] = 2;
+    it.classStart[1] = 1;
+    it.classStart[2] = 2;
+    it.classStart[3] = 4;
+    it.variantCount = 2;
+    it.variants[1].whiteCards[1] = 3;
+    it.variants[2].whiteCards[1] = 5;
+    return s;
+}
+
+const std::string kExampleFile =
+    "c Co\xFBt|C1|1\r\n"
+    "c D\xE9lai|D|2\r\n"
+    "c Qualit\xE9|Q|3\r\n"
+    "a 1|\r\n"
+    "d |\r\n"
+    "n 0|\r\n"
+    "a 2|\r\n"
+    "d Alpha|\r\n"
+    "n 1|\r\n"
+    "i1 2 1 2|\r\n"
+    "p1 1 2 4|\r\n"
+    "k 2|\r\n"
+    "v1 3|\r\n"
+    "v2 5|\r\n"
+    "e\r\n"
+    "e\r\n";
+
+// What loading the example file gives: the archive and criteria of the
+// example, the working ranking empty but for the last name read, the
+// cursor on the last "a", "i" and "v" lines.
+std::unique_ptr<ProjectStore> exampleAfterLoad()
+{
+    auto s = exampleStore();
+    s->clearWorking();
+    s->working.actorName = "Alpha";
+    s->cursor = {2, 1, 2};
+    return s;
+}
+
+// A project in hand that a load must not disturb when it fails.
+std::unique_ptr<ProjectStore> liveStore(SessionCursor cursor)
+{
+    auto s = exampleStore();
+    s->setFormat(2);
+    s->working.rank[1] = 2;
+    s->working.zValue = 3.5L;
+    s->resultsReady = true;
+    s->cursor = cursor;
+    return s;
+}
+
+std::string repeat(const std::string& s, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += s;
+    return out;
+}
+
+std::string readWhole(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeWhole(const fs::path& p, const std::string& bytes)
+{
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+// A fresh empty directory for one test.
+class TempDir {
+public:
+    TempDir()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = fs::temp_directory_path() / ("kardo-pdo-" + std::string(info->name()));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempDir()
+    {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(path_))
+            names.push_back(e.path().filename().string());
+        return names;
+    }
+
+private:
+    fs::path path_;
+};
+
+const std::string kTwoCriteria = "c A|a|1\r\nc B|b|2\r\n";
+const std::string kEnd = "e\r\ne\r\n";
+
+// ------------------------------------------------------------------ writer
+
+TEST(ProjectFileWriter, ExampleByteForByte) { EXPECT_EQ(projectFileBytes(*exampleStore()), kExampleFile); }
+
+TEST(ProjectFileWriter, IterationWithoutWhiteCardTableAndZeroCounts)
+{
+    // Actor 2 has a second ranking whose white-card table was never built,
+    // and a third with three classes and no white card in its first gap.
+    auto s = exampleStore();
+    ActorRecord& a = s->actors[2];
+    a.iterationCount = 3;
+    a.iterations[2].rank[1] = 1;
+    a.iterations[2].rank[2] = 2;
+    a.iterations[2].rank[3] = 2;
+    a.iterations[3].rank[1] = 3;
+    a.iterations[3].rank[2] = 1;
+    a.iterations[3].rank[3] = 2;
+    for (int j = 1; j <= 4; ++j)
+        a.iterations[3].classStart[j] = j;
+    a.iterations[3].variantCount = 1;
+    a.iterations[3].variants[1].whiteCards[2] = 4;
+    const std::string bytes = projectFileBytes(*s);
+    EXPECT_NE(bytes.find("n 3|\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("v2 5|\r\ni2 1 2 2|\r\np2|\r\ni3 3 1 2|\r\np3 1 2 3 4|\r\nk 1|\r\nv1 0 4|\r\ne\r\ne\r\n"),
+              std::string::npos);
+}
+
+TEST(ProjectFileWriter, ProjectWithoutActors)
+{
+    auto s = exampleStore();
+    s->actorCount = 0;
+    EXPECT_EQ(projectFileBytes(*s), "c Co\xFBt|C1|1\r\nc D\xE9lai|D|2\r\nc Qualit\xE9|Q|3\r\ne\r\ne\r\n");
+}
+
+TEST(ProjectFileReader, ExampleReadBackToTheSameStore)
+{
+    auto live = liveStore({7, 5, 4});
+    auto staging = std::make_unique<ProjectStore>();
+    const std::vector<std::string> names = loadProjectBytes(kExampleFile, "exemple.pdo", *live, *staging);
+    EXPECT_EQ(firstDifference(*live, *exampleAfterLoad()), "");
+    EXPECT_EQ(names, (std::vector<std::string>{"", "Alpha"}));
+    // And what is read writes the same file again.
+    EXPECT_EQ(projectFileBytes(*live), kExampleFile);
+}
+
+// ------------------------------------------------------------- save name
+
+TEST(SaveName, OneToEightAsciiLettersOrDigits)
+{
+    const struct {
+        const char* name;
+        bool accepted;
+    } cases[] = {
+        {"A", true},         {"Zz09", true},       {"abcdefgh", true},  {"a1B2c3D4", true},
+        {"", false},         {"abcdefghi", false}, {"a.b", false},      {"projet 1", false},
+        {"caf\xC3\xA9", false},  // UTF-8 accented letter
+        {"caf\xE9", false},      // Windows-1252 accented letter
+        {"a-b", false},      {"a/b", false},       {"..", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isValidSaveName(c.name), c.accepted) << c.name;
+    EXPECT_EQ(projectFileName("Projet1"), "Projet1.pdo");
+}
+
+// ------------------------------------------------------------------ save
+
+TEST(ProjectFileSave, WritesTheFileAndReplacesAnOldOne)
+{
+    TempDir dir;
+    const fs::path file = dir.path() / "PROJET.pdo";
+    writeWhole(file, "ancien contenu");
+    saveProjectFile(*exampleStore(), file);
+    EXPECT_EQ(readWhole(file), kExampleFile);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"PROJET.pdo"});
+
+    // The saved file loads back.
+    auto live = liveStore({1, 1, 1});
+    auto staging = std::make_unique<ProjectStore>();
+    loadProjectFile(file, *live, *staging);
+    EXPECT_EQ(firstDifference(*live, *exampleAfterLoad()), "");
+}
+
+TEST(ProjectFileSave, FailureLeavesTheOldFileWhole)
+{
+    // A store beyond the capacity of the archive cannot be written.
+    TempDir dir;
+    const fs::path file = dir.path() / "PROJET.pdo";
+    writeWhole(file, "ancien contenu");
+    auto s = exampleStore();
+    s->actors[2].iterationCount = kMaxIterations + 1;
+    try {
+        saveProjectFile(*s, file);
+        FAIL() << "no error";
+    } catch (const IoError& e) {
+        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(readWhole(file), "ancien contenu");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"PROJET.pdo"});
+
+    // The name of a directory cannot be replaced by the file.
+    const fs::path taken = dir.path() / "DOSSIER.pdo";
+    fs::create_directory(taken);
+    writeWhole(taken / "dedans", "x");
+    EXPECT_THROW(saveProjectFile(*exampleStore(), taken), IoError);
+    EXPECT_EQ(readWhole(taken / "dedans"), "x");
+
+    // A directory that does not exist.
+    try {
+        saveProjectFile(*exampleStore(), dir.path() / "absent" / "P.pdo");
+        FAIL() << "no error";
+    } catch (const IoError& e) {
+        EXPECT_NE(std::string(e.what()).find("P.pdo"), std::string::npos) << e.what();
+    }
+    std::vector<std::string> left = dir.entries();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"DOSSIER.pdo", "PROJET.pdo"}));
+}
+
+#if defined(__unix__)
+TEST(ProjectFileSave, WriteErrorLeavesTheOldFileWhole)
+{
+    // Files limited to 40 bytes: the new content (much longer) cannot be
+    // written, as on a full disk.
+    TempDir dir;
+    const fs::path file = dir.path() / "PROJET.pdo";
+    writeWhole(file, "ancien contenu");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 40;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool thrown = false;
+    try {
+        saveProjectFile(*exampleStore(), file);
+    } catch (const IoError& e) {
+        thrown = true;
+        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_TRUE(thrown);
+    EXPECT_EQ(readWhole(file), "ancien contenu");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"PROJET.pdo"});
+}
+#endif
+
+// ------------------------------------------------------------ read rules
+
+using Check = std::function<void(const ProjectStore&, const std::vector<std::string>&)>;
+
+TEST(ProjectFileReader, ReadingRules)
+{
+    const std::string title85(85, 'T');
+    const struct {
+        const char* what;
+        std::string bytes;
+        Check check;
+    } cases[] = {
+        {"criteria numbered by line order, number field ignored",
+         "c A|a|07\r\nc B|b|9\r\nc ||\r\n" + kEnd,
+         [](const ProjectStore& s, const auto& names) {
+             EXPECT_EQ(s.criteriaCount, 3);
+             EXPECT_EQ(s.criteria[1].number, "1");
+             EXPECT_EQ(s.criteria[2].number, "2");
+             EXPECT_EQ(s.criteria[2].title, "B");
+             EXPECT_EQ(s.criteria[3].number, "3");
+             EXPECT_TRUE(s.criteria[3].title.empty());
+             EXPECT_TRUE(s.criteria[3].code.empty());
+             EXPECT_TRUE(s.criteria[4].number.empty());
+             EXPECT_EQ(s.actorCount, 0);
+             EXPECT_TRUE(names.empty());
+         }},
+        {"a first line that is no criterion is skipped", "x en-t\xEAte\r\nc A|a|1\r\n" + kEnd,
+         [](const ProjectStore& s, const auto&) {
+             EXPECT_EQ(s.criteriaCount, 1);
+             EXPECT_EQ(s.criteria[1].title, "A");
+         }},
+        {"the bar cuts a title, whose rest becomes the code, and a name",
+         "c Ti|tle|x|1\r\na 1|\r\nd Bo|b|\r\n" + kEnd,
+         [](const ProjectStore& s, const auto& names) {
+             EXPECT_EQ(s.criteria[1].title, "Ti");
+             EXPECT_EQ(s.criteria[1].code, "tle");
+             EXPECT_EQ(s.actors[1].name, "Bo");
+             EXPECT_EQ(names, std::vector<std::string>{"Bo"});
+         }},
+        {"title cut to 80, code to 5, name to 10 in the store but whole in the list",
+         "c " + title85 + "|ABCDEFG|1\r\na 1|\r\nd Abcdefghijkl|\r\n" + kEnd,
+         [](const ProjectStore& s, const auto& names) {
+             EXPECT_EQ(s.criteria[1].title, std::string(80, 'T'));
+             EXPECT_EQ(s.criteria[1].code, "ABCDE");
+             EXPECT_EQ(s.actors[1].name, "Abcdefghij");
+             EXPECT_EQ(s.working.actorName, "Abcdefghij");
+             EXPECT_EQ(names, std::vector<std::string>{"Abcdefghijkl"});
+         }},
+        {"the placeholder actor", kTwoCriteria + "a 1|\r\nd |\r\nn 0|\r\n" + kEnd,
+         [](const ProjectStore& s, const auto& names) {
+             EXPECT_EQ(s.actorCount, 1);
+             EXPECT_TRUE(s.actors[1].name.empty());
+             EXPECT_EQ(s.actors[1].iterationCount, 0);
+             EXPECT_EQ(s.cursor.currentActor, 1);
+             EXPECT_EQ(names, std::vector<std::string>{""});
+         }},
+        {"a project without actors; iteration and variant carried over", kTwoCriteria + kEnd,
+         [](const ProjectStore& s, const auto& names) {
+             EXPECT_EQ(s.criteriaCount, 2);
+             EXPECT_EQ(s.actorCount, 0);
+             EXPECT_EQ(s.cursor.currentActor, 0);
+             EXPECT_EQ(s.cursor.currentIteration, 7);
+             EXPECT_EQ(s.cursor.currentVariant, 3);
+             EXPECT_TRUE(names.empty());
+             EXPECT_EQ(s.DecimalDigits, 1);
+             EXPECT_EQ(s.DecimalScale, 10);
+             EXPECT_FALSE(s.resultsReady);
+             EXPECT_TRUE(s.working.actorName.empty());
+         }},
+        {"an a line counts one more actor and addresses the slot of its number",
+         kTwoCriteria + "a 5|\r\nd Eve|\r\nn 0|\r\na 3|\r\nd Ann|\r\n" + kEnd,
+         [](const ProjectStore& s, const auto& names) {
+             EXPECT_EQ(s.actorCount, 2);
+             EXPECT_EQ(s.actors[5].name, "Eve");
+             EXPECT_EQ(s.actors[3].name, "Ann");
+             EXPECT_TRUE(s.actors[1].name.empty());
+             EXPECT_EQ(s.cursor.currentActor, 3);
+             EXPECT_EQ(s.working.actorName, "Ann");
+             EXPECT_EQ(names, (std::vector<std::string>{"Eve", "Ann"}));
+         }},
+        {"two-character numbers; values stored from entry 1, zeros after",
+         kTwoCriteria + "a 1|\r\nd X|\r\nn 12|\r\ni12 3 1 1|\r\np12 1 2 4|\r\nk 10|\r\nv10 0 7|\r\n" + kEnd,
+         [](const ProjectStore& s, const auto&) {
+             const IterationRecord& it = s.actors[1].iterations[12];
+             EXPECT_EQ(s.actors[1].iterationCount, 12);
+             EXPECT_EQ(it.rank[1], 3);
+             EXPECT_EQ(it.rank[2], 1);
+             EXPECT_EQ(it.rank[3], 1);
+             EXPECT_EQ(it.rank[4], 0);
+             EXPECT_EQ(it.classStart[3], 4);
+             EXPECT_EQ(it.classStart[4], 0);
+             EXPECT_EQ(it.variantCount, 10);
+             EXPECT_EQ(it.variants[10].whiteCards[1], 0);
+             EXPECT_EQ(it.variants[10].whiteCards[2], 7);
+             EXPECT_EQ(s.cursor.currentIteration, 12);
+             EXPECT_EQ(s.cursor.currentVariant, 10);
+         }},
+        {"the number of a p line is not used: its values go to the last i line",
+         kTwoCriteria + "a 1|\r\nn 2|\r\ni2 1 2|\r\np9 1 2 3|\r\n" + kEnd,
+         [](const ProjectStore& s, const auto&) {
+             EXPECT_EQ(s.actors[1].iterations[2].classStart[3], 3);
+             EXPECT_EQ(s.actors[1].iterations[9].classStart[1], 0);
+         }},
+        {"p and k lines before any i line go to the carried-over iteration",
+         kTwoCriteria + "a 1|\r\np1 1 2 3|\r\nk 1|\r\n" + kEnd,
+         [](const ProjectStore& s, const auto&) {
+             EXPECT_EQ(s.actors[1].iterations[7].classStart[2], 2);
+             EXPECT_EQ(s.actors[1].iterations[7].variantCount, 1);
+         }},
+        {"unknown tags are ignored; nothing after the first e is read",
+         kTwoCriteria + "a 1|\r\nz n'importe quoi\r\nd X|\r\ne\r\nc pas lu\r\nd pas lu|\r\n",
+         [](const ProjectStore& s, const auto& names) {
+             EXPECT_EQ(s.criteriaCount, 2);
+             EXPECT_EQ(names, std::vector<std::string>{"X"});
+         }},
+        {"the first line of the actor part is handled even when it is an e",
+         kTwoCriteria + "e\r\na 1|\r\nd X|\r\n" + kEnd,
+         [](const ProjectStore& s, const auto& names) {
+             EXPECT_EQ(s.actorCount, 1);
+             EXPECT_EQ(names, std::vector<std::string>{"X"});
+         }},
+        {"one e line ending the file is enough when no actor line follows", kTwoCriteria + "e\r\n",
+         [](const ProjectStore& s, const auto&) { EXPECT_EQ(s.criteriaCount, 2); }},
+        {"no criterion and no actor", kEnd,
+         [](const ProjectStore& s, const auto&) {
+             EXPECT_EQ(s.criteriaCount, 0);
+             EXPECT_EQ(s.actorCount, 0);
+         }},
+        {"a last line without line end", kTwoCriteria + "a 1|\r\nd X|\r\ne",
+         [](const ProjectStore& s, const auto&) { EXPECT_EQ(s.actorCount, 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto live = liveStore({9, 7, 3});
+        auto staging = std::make_unique<ProjectStore>();
+        const std::vector<std::string> names = loadProjectBytes(c.bytes, "essai.pdo", *live, *staging);
+        c.check(*live, names);
+    }
+}
+
+TEST(ProjectFileReader, LinesEndedByLineFeedAloneReadLikeCrLf)
+{
+    std::string lf = kExampleFile;
+    for (std::size_t p; (p = lf.find("\r\n")) != std::string::npos;)
+        lf.erase(p, 1);
+    auto live = liveStore({7, 5, 4});
+    auto staging = std::make_unique<ProjectStore>();
+    loadProjectBytes(lf, "exemple.pdo", *live, *staging);
+    EXPECT_EQ(firstDifference(*live, *exampleAfterLoad()), "");
+}
+
+// ---------------------------------------------------------- refused files
+
+TEST(ProjectFileReader, RefusedFilesLeaveTheProjectUntouched)
+{
+    const std::string actor = "a 1|\r\nd Al|\r\nn 1|\r\n";  // lines 3 to 5 after two criteria
+    const std::string line = "Fichier « essai.pdo », ligne ";
+    const struct {
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"", "Le fichier « essai.pdo » est vide."},
+        {kTwoCriteria, "Le fichier « essai.pdo » se termine à la ligne 2 sans sa marque de fin « e »."},
+        {kTwoCriteria + actor, "Le fichier « essai.pdo » se termine à la ligne 5 sans sa marque de fin « e »."},
+        {"e\r\n", "Le fichier « essai.pdo » se termine à la ligne 1 sans sa marque de fin « e »."},
+        {kTwoCriteria + "\r\n" + kEnd, line + "3 : ligne vide."},
+        {"\r\n" + kTwoCriteria + kEnd, line + "1 : ligne vide."},
+        {"c Titre sans barre\r\n" + kEnd, line + "1 : la barre « | » qui ferme l'intitulé manque."},
+        {"c Titre|code\r\n" + kEnd, line + "1 : la barre « | » qui ferme le code manque."},
+        {"c\r\n" + kEnd, line + "1 : la barre « | » qui ferme l'intitulé manque."},
+        {repeat("c T|C|1\r\n", 50) + kEnd, line + "50 : plus de 49 critères."},
+        {kTwoCriteria + "a x|\r\n" + kEnd, line + "3 : « x » n'est pas un nombre entier décimal."},
+        {kTwoCriteria + "a $1|\r\n" + kEnd, line + "3 : « $1 » n'est pas un nombre entier décimal."},
+        {kTwoCriteria + "a 1\r\n" + kEnd, line + "3 : la barre « | » qui ferme le numéro manque."},
+        {kTwoCriteria + "a 0|\r\n" + kEnd, line + "3 : le numéro d'acteur 0 n'est pas entre 1 et 50."},
+        {kTwoCriteria + "a 51|\r\n" + kEnd, line + "3 : le numéro d'acteur 51 n'est pas entre 1 et 50."},
+        {kTwoCriteria + repeat("a 1|\r\n", 51) + kEnd, line + "53 : plus de 50 acteurs."},
+        {kTwoCriteria + "d X|\r\n" + kEnd, line + "3 : la ligne « d » ne suit aucune ligne « a »."},
+        {kTwoCriteria + "a 1|\r\nn 21|\r\n" + kEnd,
+         line + "4 : le nombre d'itérations 21 n'est pas entre 0 et 20."},
+        {kTwoCriteria + "a 1|\r\nn -1|\r\n" + kEnd,
+         line + "4 : le nombre d'itérations -1 n'est pas entre 0 et 20."},
+        {kTwoCriteria + actor + "i0 1|\r\n" + kEnd, line + "6 : le numéro d'itération 0 n'est pas entre 1 et 20."},
+        {kTwoCriteria + actor + "i21 1|\r\n" + kEnd,
+         line + "6 : le numéro d'itération 21 n'est pas entre 1 et 20."},
+        {kTwoCriteria + actor + "i123 1|\r\n" + kEnd,
+         line + "6 : le numéro de la ligne « i » a plus de deux caractères."},
+        {kTwoCriteria + actor + "i\r\n" + kEnd, line + "6 : le numéro de la ligne « i » manque."},
+        {kTwoCriteria + actor + "i1 1 -2|\r\n" + kEnd, line + "6 : la valeur -2 est négative."},
+        {kTwoCriteria + actor + "i1 1 99999999999|\r\n" + kEnd,
+         line + "6 : « 99999999999 » n'est pas un nombre entier décimal."},
+        {kTwoCriteria + actor + "i1" + repeat(" 1", 51) + "|\r\n" + kEnd, line + "6 : plus de 50 valeurs."},
+        {kTwoCriteria + actor + "i1 1  2|\r\n" + kEnd,
+         line + "6 : valeur manquante dans la liste (deux blancs de suite ou blanc devant la barre)."},
+        {kTwoCriteria + actor + "i1 1 |\r\n" + kEnd,
+         line + "6 : valeur manquante dans la liste (deux blancs de suite ou blanc devant la barre)."},
+        {kTwoCriteria + actor + "i1 1 2\r\n" + kEnd, line + "6 : la barre « | » qui ferme la liste manque."},
+        {kTwoCriteria + actor + "i1 1 2|\r\nk 11|\r\n" + kEnd,
+         line + "7 : le nombre de variantes 11 n'est pas entre 0 et 10."},
+        {kTwoCriteria + actor + "i1 1 2|\r\nv11 1|\r\n" + kEnd,
+         line + "7 : le numéro de variante 11 n'est pas entre 1 et 10."},
+        {kTwoCriteria + actor + "i1 1 2|\r\nv0 1|\r\n" + kEnd,
+         line + "7 : le numéro de variante 0 n'est pas entre 1 et 10."},
+        // The project in hand points at no iteration: p, k and v lines need an i line.
+        {kTwoCriteria + "a 1|\r\np1 1 3|\r\n" + kEnd, line + "4 : la ligne « p » ne suit aucune ligne « i »."},
+        {kTwoCriteria + "a 1|\r\nk 1|\r\n" + kEnd, line + "4 : la ligne « k » ne suit aucune ligne « i »."},
+        {kTwoCriteria + "a 1|\r\nv1 1|\r\n" + kEnd, line + "4 : la ligne « v » ne suit aucune ligne « i »."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.substr(0, 60));
+        auto live = liveStore({3, 0, 0});
+        const auto snapshot = std::make_unique<ProjectStore>(*live);
+        auto staging = std::make_unique<ProjectStore>();
+        try {
+            loadProjectBytes(c.bytes, "essai.pdo", *live, *staging);
+            ADD_FAILURE() << "accepted";
+        } catch (const ProjectFileError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_EQ(firstDifference(*live, *snapshot), "");
+    }
+}
+
+TEST(ProjectFileReader, UnreadableFilesLeaveTheProjectUntouched)
+{
+    TempDir dir;
+    const struct {
+        fs::path path;
+        std::string message;
+    } cases[] = {
+        {dir.path() / "absent.pdo",
+         "Impossible d'ouvrir le fichier « " + (dir.path() / "absent.pdo").string() + " »."},
+        {dir.path(), "Impossible de lire le fichier « " + dir.path().string() + " »."},
+    };
+    for (const auto& c : cases) {
+        auto live = liveStore({3, 2, 1});
+        const auto snapshot = std::make_unique<ProjectStore>(*live);
+        auto staging = std::make_unique<ProjectStore>();
+        try {
+            loadProjectFile(c.path, *live, *staging);
+            ADD_FAILURE() << "accepted";
+        } catch (const IoError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_EQ(firstDifference(*live, *snapshot), "");
+    }
+}
+
+TEST(ProjectFileReader, StagingMustBeAnotherStore)
+{
+    auto live = liveStore({3, 2, 1});
+    const auto snapshot = std::make_unique<ProjectStore>(*live);
+    EXPECT_THROW(readProjectBytes(kExampleFile, "x.pdo", *live, *live), std::logic_error);
+    EXPECT_EQ(firstDifference(*live, *snapshot), "");
+}
+
+}  // namespace
