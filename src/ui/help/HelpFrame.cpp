@@ -1,6 +1,7 @@
 #include "help/HelpFrame.hpp"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "app/widgets.hpp"
 
@@ -16,6 +17,26 @@ QFrame* makeBevel(QWidget* parent, const char* name, int x, int y, int w, int h)
     return f;
 }
 
+QFont fittedFont(QFont font, const QStringList& lines, int width)
+{
+    int widest = 0;
+    for (const QString& text : lines)
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(text));
+    if (widest <= width || widest <= 0)
+        return font;
+    // Stretch is a percentage; narrow one step at a time from the estimate
+    // until the widest line fits (glyph advances round per character).
+    for (int stretch = std::max(1, width * 100 / widest); stretch > 1; --stretch) {
+        font.setStretch(stretch);
+        int w = 0;
+        for (const QString& text : lines)
+            w = std::max(w, QFontMetrics(font).horizontalAdvance(text));
+        if (w <= width)
+            break;
+    }
+    return font;
+}
+
 QLabel* addLine(QWidget* parent, int number, const QString& text, int x, int y, const QFont& font,
                 const QColor& colour)
 {
@@ -29,7 +50,9 @@ QLabel* addLine(QWidget* parent, int number, const QString& text, int x, int y, 
     l->setPalette(p);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const QFontMetrics fm(font);
-    l->setGeometry(x, y, fm.horizontalAdvance(text) + 2, fm.height() + 1);
+    // A line longer than its frame is cut at the frame's inner edge.
+    const int room = parent->contentsRect().right() - 1 - x;
+    l->setGeometry(x, y, std::min(fm.horizontalAdvance(text) + 2, std::max(room, 0)), fm.height() + 1);
     return l;
 }
 

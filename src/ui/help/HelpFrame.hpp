@@ -12,8 +12,13 @@ namespace kardo::ui::help {
 // A lowered bevel at (x, y) of size w x h inside `parent`.
 QFrame* makeBevel(QWidget* parent, const char* name, int x, int y, int w, int h);
 
+// The font narrowed just enough for the widest of `lines` to fit in `width`
+// pixels, its character height kept; unchanged when they already fit. Where
+// the font asked for is missing, its stand-in may be wider.
+QFont fittedFont(QFont font, const QStringList& lines, int width);
+
 // One line shown as is (no markup, blanks kept), named Label<number>, with
-// its top left corner at (x, y).
+// its top left corner at (x, y); it is cut at the inner edge of `parent`.
 QLabel* addLine(QWidget* parent, int number, const QString& text, int x, int y, const QFont& font,
                 const QColor& colour);
 

@@ -15,7 +15,9 @@ TPondoDialogue1Boite::TPondoDialogue1Boite(Context& ctx)
     help::addLine(bevel, 1, helptexts::aboutName(), 16, 2, namedFont(QStringLiteral("Times New Roman"), 32, true, true),
                   colors::yellow);
     help::addLine(bevel, 2, helptexts::aboutVersion(), 16, 46, sansSerif(13, true), colors::black);
-    help::addLines(bevel, helptexts::aboutCredits(), 3, 16, 72, 17, sansSerif(11, true), colors::black);
+    const QStringList& credits = helptexts::aboutCredits();
+    help::addLines(bevel, credits, 3, 16, 72, 17, help::fittedFont(sansSerif(11, true), credits, bevel->width() - 32),
+                   colors::black);
 
     auto* close = makeButton(this, "BoutonContinueDialogue1", QStringLiteral("Fermer"), 119, 180);
     setDefaultButton(close);

@@ -13,8 +13,13 @@ TPondoDialogue13Boite::TPondoDialogue13Boite(Context& ctx)
     setBackground(colors::infoBackground);
     QFrame* bevel = help::makeBevel(this, "Bevel1", 8, 8, 259, 208);
     const QStringList& text = helptexts::formatInformation();
-    const int next = help::addLines(bevel, text.mid(0, 1), 1, 8, 6, 22, sansSerif(16, true), colors::red);
-    help::addLines(bevel, text.mid(1), next, 8, 6 + 22, 17, sansSerif(13, true), colors::maroon);
+    const int width = bevel->width() - 16;
+    const QStringList title = text.mid(0, 1);
+    const QStringList notice = text.mid(1);
+    const int next =
+        help::addLines(bevel, title, 1, 8, 6, 22, help::fittedFont(sansSerif(16, true), title, width), colors::red);
+    help::addLines(bevel, notice, next, 8, 6 + 22, 17, help::fittedFont(sansSerif(13, true), notice, width),
+                   colors::maroon);
 
     auto* ok = makeButton(this, "OKBtn", QStringLiteral("Fermer"), 100, 224);
     setDefaultButton(ok);

@@ -11,11 +11,16 @@ TPondoDialogue4Boite::TPondoDialogue4Boite(Context& ctx)
     : KardoForm(ctx, "TPondoDialogue4Boite", QStringLiteral("Exemple pour le tableau des RANGs"), 359, 335, true)
 {
     setBackground(colors::infoBackground);
-    const QFont font = sansSerif(11, true);
-    // The introduction, then the sample of the rank table in its frame.
-    const int first = help::addLines(this, helptexts::rankExampleIntroduction(), 1, 12, 8, 17, font, colors::black);
-    QFrame* bevel = help::makeBevel(this, "Bevel1", 8, 116, 343, 164);
+    // The introduction, then the sample of the rank table in its frame. The
+    // rule under the heading runs on past the frame's edge.
+    const QStringList& intro = helptexts::rankExampleIntroduction();
     const QStringList& table = helptexts::rankExampleTable();
+    QFrame* bevel = help::makeBevel(this, "Bevel1", 8, 116, 343, 164);
+    QStringList rows = table;
+    rows.removeAt(1);
+    const QFont font = help::fittedFont(help::fittedFont(sansSerif(11, true), intro, width() - 20), rows,
+                                        bevel->width() - 16);
+    const int first = help::addLines(this, intro, 1, 12, 8, 17, font, colors::black);
     const int next = help::addLines(bevel, table.mid(0, 1), first, 8, 8, 20, font, colors::red);
     help::addLines(bevel, table.mid(1), next, 8, 8 + 20, 20, font, colors::black);
 
