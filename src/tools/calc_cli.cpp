@@ -1,16 +1,23 @@
 #include "calc_cli.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string_view>
 
+#include "core/browser.hpp"
 #include "core/errors.hpp"
+#include "core/layout.hpp"
 #include "core/numbers.hpp"
+#include "core/project_file.hpp"
 #include "core/ranking.hpp"
+#include "core/results_log.hpp"
+#include "core/results_table.hpp"
 #include "core/store.hpp"
+#include "core/text.hpp"
 #include "core/weights.hpp"
 
 namespace kardo {
@@ -18,6 +25,7 @@ namespace {
 
 const char* const kUsage =
     "Usage : pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]\n"
+    "        pondo-calc FICHIER.pdo --z Z [--decimals 0|1|2]\n"
     "\n"
     "Calcule les poids des critères d'un rangement par la technique des cartes.\n"
     "  --classes   la classe de chaque critère 1..n, comme sur l'écran des rangs\n"
@@ -28,8 +36,18 @@ const char* const kUsage =
     "              (au moins 1 ; virgule ou point décimal)\n"
     "  --decimals  décimales des poids normés : 0, 1 ou 2 (1 par défaut)\n"
     "\n"
+    "\n"
     "Sortie : une ligne d'en-tête puis, par critère, son numéro, sa classe, son\n"
-    "poids non normé et son poids normé, séparés par des tabulations.\n";
+    "poids non normé et son poids normé, séparés par des tabulations.\n"
+    "\n"
+    "Avec un fichier de projet : chaque variante de cartes blanches de chaque\n"
+    "itération de chaque acteur est calculée avec la même valeur de Z, et son\n"
+    "tableau des résultats est écrit tel que \"Enregistrer\" l'ajoute au fichier\n"
+    "Pondois.log. Les itérations sans variante sont passées.\n"
+    "\n"
+    "Statut de sortie : 0 si tout est calculé ; 1 si le calcul d'une variante a\n"
+    "échoué (les autres sont écrites) ; 2 pour une ligne de commande refusée ou\n"
+    "un fichier illisible (rien n'est écrit sur la sortie standard).\n";
 
 // A refused command line: the French line to print on standard error.
 struct Refusal {
@@ -52,10 +70,17 @@ std::vector<std::string> splitList(const std::string& s)
     return parts;
 }
 
-std::map<std::string, std::string> parseOptions(const std::vector<std::string>& args)
+struct CommandLine {
+    std::map<std::string, std::string> opts;
+    // The project file, when one is named.
+    std::optional<std::string> file;
+};
+
+CommandLine parseOptions(const std::vector<std::string>& args)
 {
     static const std::vector<std::string> known = {"--classes", "--white", "--z", "--decimals"};
-    std::map<std::string, std::string> opts;
+    CommandLine cl;
+    std::map<std::string, std::string>& opts = cl.opts;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
@@ -69,7 +94,10 @@ std::map<std::string, std::string> parseOptions(const std::vector<std::string>& 
         if (!isKnown) {
             if (name.rfind("-", 0) == 0)
                 throw Refusal{"option inconnue : " + name};
-            throw Refusal{"argument inattendu : " + name};
+            if (cl.file || name.empty())
+                throw Refusal{"argument inattendu : " + name};
+            cl.file = name;
+            continue;
         }
         if (!value) {
             if (i + 1 >= args.size())
@@ -80,13 +108,40 @@ std::map<std::string, std::string> parseOptions(const std::vector<std::string>& 
             throw Refusal{"l'option " + name + " est donnée deux fois"};
         opts[name] = *value;
     }
-    return opts;
+    return cl;
+}
+
+// --z: a number of at least 1 that the 6-byte real can hold.
+Real6 readZ(const std::map<std::string, std::string>& opts)
+{
+    if (opts.count("--z") == 0)
+        throw Refusal{"l'option --z est obligatoire"};
+    const std::string& zText = opts.at("--z");
+    const auto z = parseDecimal(pointForm(zText));
+    if (!z || *z < 1)
+        throw Refusal{"Z doit être un nombre d'au moins 1 : « " + zText + " »"};
+    try {
+        return Real6(*z);
+    } catch (const OverflowError&) {
+        throw Refusal{"Z est trop grand : « " + zText + " »"};
+    }
+}
+
+// --decimals: 0, 1 or 2; 1 when not given.
+int readDigits(const std::map<std::string, std::string>& opts)
+{
+    if (opts.count("--decimals") == 0)
+        return 1;
+    const std::string& d = opts.at("--decimals");
+    if (d != "0" && d != "1" && d != "2")
+        throw Refusal{"--decimals vaut 0, 1 ou 2 : « " + d + " »"};
+    return d[0] - '0';
 }
 
 void calculate(const std::map<std::string, std::string>& opts, std::ostream& out)
 {
     if (opts.count("--classes") == 0)
-        throw Refusal{"l'option --classes est obligatoire"};
+        throw Refusal{"l'option --classes ou un fichier de projet est obligatoire"};
     if (opts.count("--z") == 0)
         throw Refusal{"l'option --z est obligatoire"};
 
@@ -145,24 +200,8 @@ void calculate(const std::map<std::string, std::string>& opts, std::ostream& out
         }
     }
 
-    const std::string& zText = opts.at("--z");
-    const auto z = parseDecimal(pointForm(zText));
-    if (!z || *z < 1)
-        throw Refusal{"Z doit être un nombre d'au moins 1 : « " + zText + " »"};
-    try {
-        w.zValue = *z;
-    } catch (const OverflowError&) {
-        throw Refusal{"Z est trop grand : « " + zText + " »"};
-    }
-
-    int digits = 1;
-    if (opts.count("--decimals") != 0) {
-        const std::string& d = opts.at("--decimals");
-        if (d != "0" && d != "1" && d != "2")
-            throw Refusal{"--decimals vaut 0, 1 ou 2 : « " + d + " »"};
-        digits = d[0] - '0';
-    }
-    store->setFormat(digits);
+    w.zValue = readZ(opts);
+    store->setFormat(readDigits(opts));
     store->criteriaCount = n;
 
     const WeightResults r = computeWeights(*store);
@@ -170,6 +209,68 @@ void calculate(const std::map<std::string, std::string>& opts, std::ostream& out
     for (int t = 1; t <= n; ++t)
         out << t << '\t' << w.enteredClass[t] << '\t' << formatGeneral7(r.weight[t], ',') << '\t'
             << formatGeneral7(r.normalizedWeight[t], ',') << '\n';
+}
+
+// A project file that cannot be read: its message, status 2.
+struct Unreadable {
+    std::string message;
+};
+
+void writeUtf8Lines(const std::vector<std::string>& cp1252Lines, std::ostream& out)
+{
+    std::string text;
+    for (const std::string& line : cp1252Lines) {
+        text += cp1252ToUtf8(line);
+        text += '\n';
+    }
+    out << text;
+}
+
+// Every variant of every iteration of every actor of the file, with the
+// same Z: the block that "Enregistrer" appends to the results log. Returns
+// 1 when some variant could not be calculated (each named on `err`), else 0.
+int calculateFile(const std::string& file, const std::map<std::string, std::string>& opts, std::ostream& out,
+                  std::ostream& err)
+{
+    if (opts.count("--classes") != 0 || opts.count("--white") != 0)
+        throw Refusal{"--classes et --white ne s'emploient pas avec un fichier de projet"};
+    const Real6 z = readZ(opts);
+    const int digits = readDigits(opts);
+
+    // Read the way "Ouvrir" reads it: into a second store, the first one
+    // standing for the project in hand (here an empty one).
+    auto live = std::make_unique<ProjectStore>();
+    auto staging = std::make_unique<ProjectStore>();
+    try {
+        readProjectFile(std::filesystem::path(file), *live, *staging);
+    } catch (const CoreError& e) {
+        throw Unreadable{e.what()};
+    }
+    ProjectStore& s = *staging;
+    s.setFormat(digits);
+
+    int status = 0;
+    for (int a = 1; a <= s.actorCount; ++a) {
+        const ActorRecord& actor = s.actors[a];
+        for (int i = 1; i <= actor.iterationCount; ++i) {
+            const IterationRecord& it = actor.iterations[i];
+            for (int v = 1; v <= it.variantCount; ++v) {
+                try {
+                    // As "Résult." takes a variant back, then "Afficher".
+                    takeVariantBack(s, a, i, v);
+                    s.working.zValue = z;
+                    const WeightResults r = computeWeights(s);
+                    writeUtf8Lines(resultsLogBlock(s, r, resultsTableLines(s, r, ','), ','), out);
+                } catch (const CoreError& e) {
+                    err << "pondo-calc : acteur " << decimal(a) << " « " << cp1252ToUtf8(actor.name.view())
+                        << " », itération " << decimal(i) << ", variante " << decimal(v)
+                        << " : calcul impossible : " << e.what() << "\n";
+                    status = 1;
+                }
+            }
+        }
+    }
+    return status;
 }
 
 }  // namespace
@@ -182,10 +283,16 @@ int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::o
             return 0;
         }
     try {
-        calculate(parseOptions(args), out);
+        const CommandLine cl = parseOptions(args);
+        if (cl.file)
+            return calculateFile(*cl.file, cl.opts, out, err);
+        calculate(cl.opts, out);
         return 0;
     } catch (const Refusal& r) {
         err << "pondo-calc : " << r.message << ".\n";
+        return 2;
+    } catch (const Unreadable& u) {
+        err << "pondo-calc : " << u.message << "\n";
         return 2;
     } catch (const CoreError& e) {
         err << "pondo-calc : " << e.what() << "\n";
