@@ -1,16 +1,15 @@
 #pragma once
 #include <string>
 
-#include "app/form.hpp"
+#include "weights/ChartForm.hpp"
 
 namespace kardo::ui {
 
-class TGraphForm : public KardoForm {
+// The chart of the normalized weights by criterion number.
+class TGraphForm : public ChartForm {
     Q_OBJECT
 public:
     explicit TGraphForm(Context& ctx);
-    // Redraws the empty frame and empties the five header fields.
-    void resetChart();
 };
 
 }  // namespace kardo::ui

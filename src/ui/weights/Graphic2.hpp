@@ -1,16 +1,16 @@
 #pragma once
 #include <string>
 
-#include "app/form.hpp"
+#include "weights/ChartForm.hpp"
 
 namespace kardo::ui {
 
-class TGraph2Form : public KardoForm {
+// The chart of the normalized weights grouped by rank, in the order of the
+// results table.
+class TGraph2Form : public ChartForm {
     Q_OBJECT
 public:
     explicit TGraph2Form(Context& ctx);
-    // Redraws the empty frame and empties the five header fields.
-    void resetChart();
 };
 
 }  // namespace kardo::ui

@@ -1,18 +1,251 @@
 #include "weights/PondoDialogue5.hpp"
 
+#include <QFrame>
+
+#include "app/PondoMenu.hpp"
+#include "app/style.hpp"
+#include "app/widgets.hpp"
 #include "core/results_log.hpp"
+#include "help/PondoDialogue6.hpp"
+#include "weights/PondoResultats.hpp"
 
 namespace kardo::ui {
+
+namespace {
+
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, int x, int y)
+{
+    auto* b = new QCheckBox(caption, parent);
+    nameControl(b, name, caption);
+    b->setGeometry(x, y, 84, 20);
+    return b;
+}
+
+QLineEdit* makeValue(QWidget* parent, const char* name, int x, int y, int w, const QString& accessibleName = {})
+{
+    QLineEdit* e = makeEdit(parent, name, x, y, w, 22);
+    if (!accessibleName.isEmpty())
+        e->setAccessibleName(accessibleName);
+    return e;
+}
+
+// A current value: filled by the program only.
+QLineEdit* makeCurrent(QWidget* parent, const char* name, int x, int y)
+{
+    QLineEdit* e = makeEdit(parent, name, x, y, 88, 22);
+    e->setReadOnly(true);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, colors::paleYellow);
+    e->setPalette(p);
+    return e;
+}
+
+QLabel* makeBracket(QWidget* parent, const char* name, const QString& text, int x, int y)
+{
+    QLabel* l = makeLabel(parent, name, text, x, y);
+    l->setFont(sansSerif(20, true));
+    l->adjustSize();
+    return l;
+}
+
+}  // namespace
 
 TPondoDialogue5Boite::TPondoDialogue5Boite(Context& ctx)
     : KardoForm(ctx, "TPondoDialogue5Boite", QStringLiteral("Saisie des valeurs du rapport Z"), 365, 179, true)
 {
+    auto* head = new QFrame(this);
+    nameControl(head, "PanneauTeteDialogue5");
+    head->setFrameShape(QFrame::Panel);
+    head->setFrameShadow(QFrame::Raised);
+    head->setGeometry(0, 0, 365, 26);
+    QLabel* title =
+        makeLabel(head, "LabelSasie_PanneauTeteDialogue5", QStringLiteral("Saisie des valeurs du ratio z "), 12, 5);
+    title->setFont(sansSerif(13, true));
+    title->adjustSize();
+
+    auto* box = new QFrame(this);
+    nameControl(box, "RectangleBoite5");
+    box->setFrameShape(QFrame::Box);
+    box->setFrameShadow(QFrame::Sunken);
+    box->setGeometry(4, 30, 357, 104);
+
+    // Row 1: one value.
+    single_ = makeCheckBox(this, "VerifierValeur_RectangleDialogue5", QStringLiteral("1 valeur "), 12, 39);
+    singleValue_ = makeValue(this, "Editer1val_RectangleDialogue5", 98, 38, 60, QStringLiteral("1 valeur"));
+    erro_ = makeEdit(this, "Erro", 164, 36, 104, 26);
+    erro_->setReadOnly(true);
+    erro_->setFrame(false);
+    erro_->setFocusPolicy(Qt::NoFocus);
+    erro_->setFont(sansSerif(16, true));
+    QPushButton* actualiser = makeButton(this, "Button6", QStringLiteral("Actualiser"), 274, 37, 80, 24);
+
+    // Row 2: an interval and its current value.
+    interval_ = makeCheckBox(this, "VerifierIntervalle_RectangleDialogue5", QStringLiteral("Intervalle"), 12, 71);
+    makeBracket(this, "Label1", QStringLiteral("["), 88, 64);
+    lower_ = makeValue(this, "EditerInter_binf_RectangleDialogue5", 98, 70, 44);
+    upper_ = makeValue(this, "EditerInter_bsup_RectangleDialogue5", 146, 70, 44);
+    makeBracket(this, "Label2", QStringLiteral("]"), 193, 64);
+    QPushButton* down = makeButton(this, "Button2", QStringLiteral("<"), 206, 70, 26, 22);
+    QPushButton* up = makeButton(this, "Button3", QStringLiteral(">"), 234, 70, 26, 22);
+    intervalCurrent_ = makeCurrent(this, "EditerIntSaisieZ", 266, 70);
+
+    // Row 3: three values and the current one.
+    three_ = makeCheckBox(this, "VerifierTrois_RectangleDialogue5", QStringLiteral("3 valeurs"), 12, 103);
+    threeValues_[0] = makeValue(this, "Editer3val1_RectangleDialogue5", 98, 102, 36);
+    threeValues_[1] = makeValue(this, "Editer3val2_RectangleDialogue5", 138, 102, 36);
+    threeValues_[2] = makeValue(this, "Editer3val3_RectangleDialogue5", 178, 102, 36);
+    QPushButton* next = makeButton(this, "Button1", QStringLiteral("<>"), 218, 102, 42, 22);
+    next->setFont(sansSerif(12, true));
+    QPalette np = next->palette();
+    np.setColor(QPalette::ButtonText, colors::red);
+    next->setPalette(np);
+    threeCurrent_ = makeCurrent(this, "EditerTroisSaisieZ", 266, 102);
+
+    QPushButton* afficher = makeButton(this, "BoutonContinueDialogue5", QStringLiteral("Afficher"), 8, 143, 82, 28);
+    QPushButton* enregistrer = makeButton(this, "Button5", QStringLiteral("Enregistrer"), 98, 143, 82, 28);
+    QPushButton* aide = makeButton(this, "BoutonAideDialogue5", QStringLiteral("Aide"), 188, 143, 82, 28);
+    QPushButton* fermer = makeButton(this, "Button4", QStringLiteral("Fermer"), 278, 143, 79, 28);
+
+    onClick(single_, &TPondoDialogue5Boite::VerifierValeur_RectangleDialogue5Click);
+    onClick(interval_, &TPondoDialogue5Boite::VerifierIntervalle_RectangleDialogue5Click);
+    onClick(three_, &TPondoDialogue5Boite::VerifierTrois_RectangleDialogue5Click);
+    onClick(actualiser, &TPondoDialogue5Boite::Button6Click);
+    onClick(down, &TPondoDialogue5Boite::Button2Click);
+    onClick(up, &TPondoDialogue5Boite::Button3Click);
+    onClick(next, &TPondoDialogue5Boite::Button1Click);
+    onClick(afficher, &TPondoDialogue5Boite::BoutonContinueDialogue5Click);
+    onClick(enregistrer, &TPondoDialogue5Boite::Button5Click);
+    onClick(aide, &TPondoDialogue5Boite::BoutonAideDialogue5Click);
+    onClick(fermer, &TPondoDialogue5Boite::Button4Click);
+    setDefaultButton(aide);
+    setCancelButton(afficher);
+
+    showIndicator(ErrorIndicator::Cleared);
+    centerOnScreen();
+}
+
+ZFields TPondoDialogue5Boite::fields() const
+{
+    ZFields f;
+    f.single = fromQ(singleValue_->text());
+    f.lower = fromQ(lower_->text());
+    f.upper = fromQ(upper_->text());
+    f.intervalCurrent = fromQ(intervalCurrent_->text());
+    for (std::size_t i = 0; i < 3; ++i)
+        f.three[i] = fromQ(threeValues_[i]->text());
+    f.threeCurrent = fromQ(threeCurrent_->text());
+    return f;
+}
+
+void TPondoDialogue5Boite::setFields(const ZFields& f)
+{
+    singleValue_->setText(toQ(f.single));
+    lower_->setText(toQ(f.lower));
+    upper_->setText(toQ(f.upper));
+    intervalCurrent_->setText(toQ(f.intervalCurrent));
+    for (std::size_t i = 0; i < 3; ++i)
+        threeValues_[i]->setText(toQ(f.three[i]));
+    threeCurrent_->setText(toQ(f.threeCurrent));
+}
+
+ZMode TPondoDialogue5Boite::mode() const
+{
+    // The boxes exclude each other; should several be checked, "1 valeur "
+    // is the one whose Z a calculation would keep last.
+    if (single_->isChecked())
+        return ZMode::Single;
+    if (interval_->isChecked())
+        return ZMode::Interval;
+    if (three_->isChecked())
+        return ZMode::Three;
+    return ZMode::None;
+}
+
+void TPondoDialogue5Boite::showIndicator(ErrorIndicator indicator)
+{
+    if (indicator == ErrorIndicator::Unchanged)
+        return;
+    const bool shown = indicator == ErrorIndicator::Shown;
+    erro_->setText(shown ? QString::fromLatin1(kZErrorText) : QString());
+    QPalette p = erro_->palette();
+    p.setColor(QPalette::Base, shown ? colors::aqua : colors::buttonFace);
+    erro_->setPalette(p);
 }
 
 void TPondoDialogue5Boite::clearZScreen()
 {
+    single_->setChecked(false);
+    interval_->setChecked(false);
+    three_->setChecked(false);
+    setFields(ZFields{});
 }
 
 void TPondoDialogue5Boite::createLog() { createResultsLog(kResultsLogName); }
+
+void TPondoDialogue5Boite::BoutonContinueDialogue5Click()
+{
+    ProjectStore& st = store();
+    st.resultsReady = false;
+    const ZMode m = mode();
+    if (m == ZMode::None) {
+        screens().dialogue6->showForm();
+        return;
+    }
+    screens().resultats->clearTable();
+
+    const ZDisplayOutcome out = checkZForDisplay(fields(), m);
+    setFields(out.fields);
+    showIndicator(out.indicator);
+    st.working.zValue = out.z;
+
+    // A calculation that fails (a single class, a division by zero) ends
+    // here: the list stays empty and no results are ready.
+    ctx().results = computeWeights(st);
+    fillResultsDisplays(ctx());
+    screens().menu->weightsCalculated();
+    st.resultsReady = true;
+}
+
+void TPondoDialogue5Boite::BoutonAideDialogue5Click() { screens().dialogue6->showForm(); }
+
+void TPondoDialogue5Boite::modeClicked(ZMode clicked)
+{
+    if (clicked != ZMode::Single)
+        single_->setChecked(false);
+    if (clicked != ZMode::Interval)
+        interval_->setChecked(false);
+    if (clicked != ZMode::Three)
+        three_->setChecked(false);
+    setFields(clickZMode(fields(), clicked));
+}
+
+void TPondoDialogue5Boite::VerifierValeur_RectangleDialogue5Click() { modeClicked(ZMode::Single); }
+
+void TPondoDialogue5Boite::VerifierIntervalle_RectangleDialogue5Click() { modeClicked(ZMode::Interval); }
+
+void TPondoDialogue5Boite::VerifierTrois_RectangleDialogue5Click() { modeClicked(ZMode::Three); }
+
+void TPondoDialogue5Boite::Button4Click() { closeForm(); }
+
+void TPondoDialogue5Boite::Button5Click()
+{
+    appendResults(kResultsLogName, store(), ctx().results, screens().resultats->tableLines(), decimalSeparator());
+}
+
+void TPondoDialogue5Boite::Button6Click() { setFields(resetZCurrent(fields(), mode())); }
+
+void TPondoDialogue5Boite::applyStep(const ZStepOutcome& out)
+{
+    if (!out.acted)
+        return;
+    setFields(out.fields);
+    showIndicator(out.indicator);
+}
+
+void TPondoDialogue5Boite::Button1Click() { applyStep(cycleZ(fields(), mode())); }
+
+void TPondoDialogue5Boite::Button3Click() { applyStep(stepZUp(fields(), mode(), decimalSeparator())); }
+
+void TPondoDialogue5Boite::Button2Click() { applyStep(stepZDown(fields(), mode(), decimalSeparator())); }
 
 }  // namespace kardo::ui

@@ -1,10 +1,18 @@
 #pragma once
+#include <QCheckBox>
+#include <QLineEdit>
+#include <array>
 #include <string>
 
 #include "app/form.hpp"
+#include "core/zfields.hpp"
 
 namespace kardo::ui {
 
+// The Z screen: Z as one value, an interval explored step by step or three
+// values; "Afficher" checks the fields, stores Z, calculates the weights
+// and refreshes the results table and both charts; "Enregistrer" appends
+// the last results to the results log.
 class TPondoDialogue5Boite : public KardoForm {
     Q_OBJECT
 public:
@@ -13,6 +21,40 @@ public:
     void clearZScreen();
     // Creates the results log anew in the working directory (header only).
     void createLog();
+
+    // The eight number fields as they stand, and the checked mode.
+    ZFields fields() const;
+    ZMode mode() const;
+
+    void BoutonContinueDialogue5Click();  // "Afficher"
+    void BoutonAideDialogue5Click();      // "Aide"
+    void VerifierValeur_RectangleDialogue5Click();
+    void VerifierIntervalle_RectangleDialogue5Click();
+    void VerifierTrois_RectangleDialogue5Click();
+    void Button4Click();  // "Fermer"
+    void Button5Click();  // "Enregistrer"
+    void Button6Click();  // "Actualiser"
+    void Button1Click();  // "<>"
+    void Button3Click();  // ">"
+    void Button2Click();  // "<"
+
+private:
+    void setFields(const ZFields& f);
+    void showIndicator(ErrorIndicator indicator);
+    void applyStep(const ZStepOutcome& out);
+    // A click on a mode box: the two other boxes unchecked, their fields emptied.
+    void modeClicked(ZMode clicked);
+
+    QCheckBox* single_;
+    QCheckBox* interval_;
+    QCheckBox* three_;
+    QLineEdit* singleValue_;
+    QLineEdit* lower_;
+    QLineEdit* upper_;
+    QLineEdit* intervalCurrent_;
+    std::array<QLineEdit*, 3> threeValues_{};
+    QLineEdit* threeCurrent_;
+    QLineEdit* erro_;
 };
 
 }  // namespace kardo::ui

@@ -1,14 +1,126 @@
 #include "weights/PondoResultats.hpp"
 
+#include <QFrame>
+
+#include "app/style.hpp"
+#include "app/widgets.hpp"
+#include "core/chart.hpp"
+#include "weights/Graphic.hpp"
+#include "weights/Graphic2.hpp"
+
 namespace kardo::ui {
 
 TPondoResultatsForm::TPondoResultatsForm(Context& ctx)
-    : KardoForm(ctx, "TPondoResultatsForm", QStringLiteral("Tableau des résultats : \"poids non normés\" et \"poids normés\""), 598, 384, true)
+    : KardoForm(ctx, "TPondoResultatsForm",
+                QStringLiteral("Tableau des résultats : \"poids non normés\" et \"poids normés\""), 598, 384, true)
 {
+    auto* head = new QFrame(this);
+    nameControl(head, "PanneauTeteResultats");
+    head->setFrameShape(QFrame::Panel);
+    head->setFrameShadow(QFrame::Raised);
+    head->setGeometry(0, 0, 598, 44);
+    QLabel* title = makeLabel(head, "LabelTitre_PanneauTeteResultats", QStringLiteral("Tableau des Résultats"), 16, 8);
+    title->setFont(namedFont(QStringLiteral("Times New Roman"), 22, true, true));
+    title->adjustSize();
+    QPushButton* fermer = makeButton(head, "Button1", QStringLiteral("Fermer"), 500, 9, 80, 26);
+    onClick(fermer, &TPondoResultatsForm::Button1Click);
+
+    // Header of the calculation: grey fields without border, aqua bold text.
+    static constexpr const char* kNames[5] = {"EditActRes", "EditItRes", "EditVarRes", "EditForRes", "EditValRes"};
+    static constexpr const char* kLabelNames[5] = {"LabelActRes", "LabelItRes", "LabelVarRes", "LabelForRes",
+                                                   "LabelValRes"};
+    const QString labels[5] = {QStringLiteral("Acteur = "), QStringLiteral("Itération = "),
+                               QStringLiteral("Variante ="), QStringLiteral("Format = "),
+                               QStringLiteral("Valeur Z =")};
+    static constexpr int kWidths[5] = {90, 30, 30, 30, 90};
+    int x = 12;
+    for (std::size_t i = 0; i < 5; ++i) {
+        QLabel* l = makeLabel(this, kLabelNames[i], labels[i], x, 55);
+        l->setFont(sansSerif(12, true));
+        l->adjustSize();
+        x += l->width() + 2;
+        QLineEdit* e = makeEdit(this, kNames[i], x, 52, kWidths[i], 20, 0, l);
+        e->setReadOnly(true);
+        e->setFrame(false);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setFont(sansSerif(12, true));
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, colors::buttonFace);
+        p.setColor(QPalette::Text, colors::aqua);
+        e->setPalette(p);
+        header_[i] = e;
+        x += kWidths[i] + 10;
+    }
+    QLabel* dashes = makeLabel(this, "LabelTirets", QString(82, QLatin1Char('-')), 12, 74);
+    dashes->setFont(courier(11, false));
+    dashes->adjustSize();
+
+    // Column titles, in yellow bold, over the columns of the table: the
+    // word spacing brings "Rang", "Intervalle" and the two "Normés" above
+    // the class numbers, the white cards and the two decimal commas.
+    const auto yellowTitle = [this](const char* name, const QString& text, int x0, int y0) {
+        QLabel* l = makeLabel(this, name, text, x0, y0);
+        QFont f = sansSerif(13, true);
+        f.setWordSpacing(3);
+        l->setFont(f);
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, colors::yellow);
+        l->setPalette(p);
+        l->adjustSize();
+        return l;
+    };
+    yellowTitle("LabelTitre1", QStringLiteral("  Poids non        Poids"), 377, 86);
+    QLabel* columns = yellowTitle(
+        "LabelTitre2",
+        QStringLiteral("Numéro - (Code)  Intitulé                         Rang   Intervalle     Normés        Normés"),
+        16, 103);
+
+    table_ = new LineListBox(this, "ListResultatsResultats", 14);
+    table_->setAccessibleName(columns->text());
+    table_->setGeometry(12, 122, 574, 252);
+    table_->setFont(courier(11));
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setTextElideMode(Qt::ElideNone);
+    QPalette p = table_->palette();
+    p.setColor(QPalette::Base, colors::paleYellow);
+    table_->setPalette(p);
+    columns->setBuddy(table_);
+
+    centerOnScreen();
 }
 
-void TPondoResultatsForm::clearTable()
+void TPondoResultatsForm::clearTable() { table_->clearLines(); }
+
+void TPondoResultatsForm::setTableLines(const std::vector<std::string>& lines) { table_->setLines(lines); }
+
+std::vector<std::string> TPondoResultatsForm::tableLines() const { return table_->lines(); }
+
+void TPondoResultatsForm::setHeader(const ResultsHeader& header)
 {
+    header_[0]->setText(toQ(header.actor));
+    header_[1]->setText(toQ(header.iteration));
+    header_[2]->setText(toQ(header.variant));
+    header_[3]->setText(toQ(header.format));
+    header_[4]->setText(toQ(header.z));
+}
+
+void fillResultsDisplays(Context& ctx)
+{
+    const char sep = decimalSeparator();
+    const ProjectStore& store = ctx.store;
+    const WeightResults& results = ctx.results;
+    const std::vector<std::string> lines = resultsTableLines(store, results, sep);
+    const std::vector<ChartOp> byCriterion = drawCriterionChart(store, results, sep);
+    const std::vector<ChartOp> byRank = drawRankChart(store, results, sep);
+    const ResultsHeader header = resultsHeader(store, sep);
+
+    Screens& s = ctx.screens;
+    s.resultats->setTableLines(lines);
+    s.graph->showChart(byCriterion);
+    s.graph->setHeader(header);
+    s.resultats->setHeader(header);
+    s.graph2->setHeader(header);
+    s.graph2->showChart(byRank);
 }
 
 }  // namespace kardo::ui

@@ -1,0 +1,145 @@
+#include "weights/ChartForm.hpp"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPixmap>
+
+#include "app/style.hpp"
+#include "app/widgets.hpp"
+
+namespace kardo::ui {
+
+namespace {
+
+// 96 dots per inch, in dots per metre.
+constexpr int kDotsPerMeter = 3780;
+
+QRgb rgbOf(Colour c)
+{
+    return qRgb(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF));
+}
+
+void paintRectangle(QImage& image, const ChartOp& op)
+{
+    for (const PixelSpan& s : rectangleSpans(op, image.width(), image.height())) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(s.y));
+        const QRgb colour = rgbOf(s.colour);
+        for (int x = s.xFirst; x <= s.xLast; ++x)
+            row[x] = colour;
+    }
+}
+
+QFont chartFont(int pointSize)
+{
+    QFont f(QString::fromLatin1(kChartFontName));
+    f.setStyleHint(QFont::TypeWriter);
+    // Where Courier New is not installed, its metric-compatible face.
+    f.setFamilies({QString::fromLatin1(kChartFontName), QStringLiteral("Liberation Mono")});
+    f.setPointSize(pointSize);
+    // Plain black pixels, as the canvas of the charts has always drawn them.
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+void paintText(QImage& image, const ChartOp& op)
+{
+    const QString text = toQ(op.text);
+    QPainter p(&image);
+    const QFont font = chartFont(op.fontSize);
+    p.setFont(font);
+    const QFontMetrics fm(font, &image);
+    // The text is placed by the top-left corner of its cell.
+    if (op.brush.solid)
+        p.fillRect(QRect(op.x1, op.y1, fm.horizontalAdvance(text), fm.height()), QColor(rgbOf(op.brush.colour)));
+    p.setPen(QColor(rgbOf(kPenColour)));
+    p.setBackgroundMode(Qt::TransparentMode);
+    p.drawText(QPoint(op.x1, op.y1 + fm.ascent()), text);
+}
+
+}  // namespace
+
+QImage newChartImage()
+{
+    QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
+    image.setDotsPerMeterX(kDotsPerMeter);
+    image.setDotsPerMeterY(kDotsPerMeter);
+    image.fill(Qt::white);
+    return image;
+}
+
+void paintChart(QImage& image, const std::vector<ChartOp>& ops)
+{
+    for (const ChartOp& op : ops) {
+        if (op.kind == ChartOp::Kind::Rectangle)
+            paintRectangle(image, op);
+        else
+            paintText(image, op);
+    }
+}
+
+ChartForm::ChartForm(Context& ctx, const char* className, const QString& caption, ChartKind kind,
+                     const QString& title, const HeaderNames& header)
+    : KardoForm(ctx, className, caption, 380, 330, true), kind_(kind), image_(newChartImage())
+{
+    setBackground(colors::white);
+
+    QLabel* titleLabel = makeLabel(this, "Label1", title, 0, 6);
+    titleLabel->setFont(namedFont(QStringLiteral("Times New Roman"), 16, true, true));
+    titleLabel->adjustSize();
+    titleLabel->move((width() - titleLabel->width()) / 2, 6);
+
+    // Two rows: actor, iteration, variant; then format and Z.
+    static constexpr int kX[5] = {15, 150, 265, 15, 150};
+    static constexpr int kY[5] = {34, 34, 34, 56, 56};
+    static constexpr int kW[5] = {70, 30, 30, 30, 80};
+    for (std::size_t i = 0; i < 5; ++i) {
+        QLabel* l = makeLabel(this, header.labelNames[i], header.labels[i], kX[i], kY[i] + 3);
+        l->setFont(sansSerif(12, true));
+        l->adjustSize();
+        QLineEdit* e = makeEdit(this, header.fields[i], kX[i] + l->width() + 2, kY[i], kW[i], 20, 0, l);
+        e->setReadOnly(true);
+        e->setFrame(false);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setFont(sansSerif(12, true));
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, colors::white);
+        e->setPalette(p);
+        fields_[i] = e;
+    }
+
+    view_ = new QLabel(this);
+    nameControl(view_, "Image1");
+    view_->setGeometry(15, 82, kChartWidth, kChartHeight);
+
+    QPushButton* fermer = makeButton(this, "Button1", QStringLiteral("Fermer"), 152, 294, 75, 25);
+    onClick(fermer, &ChartForm::Button1Click);
+
+    resetChart();
+}
+
+void ChartForm::showChart(const std::vector<ChartOp>& ops)
+{
+    QImage image = newChartImage();
+    paintChart(image, ops);
+    image_ = std::move(image);
+    view_->setPixmap(QPixmap::fromImage(image_));
+}
+
+void ChartForm::resetChart()
+{
+    showChart(drawChartFrame(kind_));
+    for (QLineEdit* e : fields_)
+        e->clear();
+}
+
+void ChartForm::setHeader(const ResultsHeader& header)
+{
+    fields_[0]->setText(toQ(header.actor));
+    fields_[1]->setText(toQ(header.iteration));
+    fields_[2]->setText(toQ(header.variant));
+    fields_[3]->setText(toQ(header.format));
+    fields_[4]->setText(toQ(header.z));
+}
+
+}  // namespace kardo::ui

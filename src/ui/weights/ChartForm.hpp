@@ -1,0 +1,60 @@
+#pragma once
+// What the two chart windows share: a white window with a title, five
+// header fields and the 350 x 200 image on which the drawing operations of
+// a chart are replayed.
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+#include <vector>
+
+#include "app/form.hpp"
+#include "core/chart.hpp"
+#include "core/results_table.hpp"
+
+namespace kardo::ui {
+
+// Replays drawing operations on a chart image. Rectangles are painted pixel
+// by pixel as the core's rectangle rule says; texts are drawn in
+// Courier New at their point size on an image of 96 dots per inch, so that
+// a size gives the same pixels on every machine. A text drawn with a solid
+// brush gets its cell filled with the brush colour first.
+void paintChart(QImage& image, const std::vector<ChartOp>& ops);
+
+// A new chart image: 350 x 200, 96 dots per inch, white.
+QImage newChartImage();
+
+class ChartForm : public KardoForm {
+    Q_OBJECT
+public:
+    // Names of the five header fields (actor, iteration, variant, format,
+    // Z) and the texts of their labels.
+    struct HeaderNames {
+        std::array<const char*, 5> fields;
+        std::array<const char*, 5> labelNames;
+        std::array<QString, 5> labels;
+    };
+
+    ChartForm(Context& ctx, const char* className, const QString& caption, ChartKind kind, const QString& title,
+              const HeaderNames& header);
+
+    // Draws a whole chart (frame included) on a cleared image.
+    void showChart(const std::vector<ChartOp>& ops);
+    // The empty frame, with the five header fields emptied.
+    void resetChart();
+    void setHeader(const ResultsHeader& header);
+
+    const QImage& image() const { return image_; }
+    QLineEdit* headerField(int index) const { return fields_.at(static_cast<std::size_t>(index)); }
+
+    // "Fermer".
+    void Button1Click() { closeForm(); }
+
+private:
+    ChartKind kind_;
+    QImage image_;
+    QLabel* view_;
+    std::array<QLineEdit*, 5> fields_{};
+};
+
+}  // namespace kardo::ui
