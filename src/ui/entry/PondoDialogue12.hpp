@@ -1,15 +1,30 @@
 #pragma once
+#include <QLineEdit>
 #include <string>
 
 #include "app/form.hpp"
 
 namespace kardo::ui {
 
+// The total dialog: the number of white cards the actor used, checked
+// against the sum of the table.
 class TPondoDialogue12Boite : public KardoForm {
     Q_OBJECT
 public:
     explicit TPondoDialogue12Boite(Context& ctx);
 
+    // "Continuer".
+    void Button1Click();
+    // "Fermer".
+    void Button2Click();
+
+private:
+    // Empties both fields and puts the message back on silver.
+    void reset();
+    void setMessageBackground(const QColor& c);
+
+    QLineEdit* total_;
+    QLineEdit* message_;
 };
 
 }  // namespace kardo::ui

@@ -1,11 +1,55 @@
 #include "entry/PondoDialogue14.hpp"
 
+#include "app/style.hpp"
+#include "app/widgets.hpp"
+#include "core/interview.hpp"
+#include "entry/PondoIntervalle.hpp"
+
 namespace kardo::ui {
 
 TPondoDialogue14Boite::TPondoDialogue14Boite(Context& ctx)
     : KardoForm(ctx, "TPondoDialogue14Boite", QStringLiteral("Saisie du nombre de cartes blanches"), 320, 130, true)
 {
+    const QFont bold = sansSerif(13, true);
+    QLabel* l1 = makeLabel(this, "Label1", QStringLiteral("Combien y-a-t'il de cartes  blanches"), 16, 12);
+    QLabel* l2 = makeLabel(this, "Label2", QStringLiteral("entre ces deux paquets de critères ? "), 16, 32);
+    for (QLabel* l : {l1, l2}) {
+        l->setFont(bold);
+        l->adjustSize();
+    }
+    count_ = makeEdit(this, "EditerBlanchesDialogue14", 16, 68, 120, 26, 0, l1);
+    count_->setAccessibleName(l1->text() + QLatin1Char(' ') + l2->text().trimmed());
+    auto* ok = makeButton(this, "OKBtn", QStringLiteral("Continuer"), 200, 68, 90, 26);
+    onClick(ok, &TPondoDialogue14Boite::OKBtnClick);
+    setDefaultButton(ok);
+    setFocusOnShow(count_);
+    centerOnScreen();
 }
 
+void TPondoDialogue14Boite::showEmpty()
+{
+    count_->clear();
+    showForm();
+}
+
+void TPondoDialogue14Boite::OKBtnClick()
+{
+    TPondoIntervalleForm* table = screens().intervalle;
+    const int line = table->recordedLine();
+    const CountEntryOutcome out = enterWhiteCount(store(), line, table->gapLines(), fromQ(count_->text()));
+    switch (out.result) {
+    case CountEntry::Refused:
+        count_->setText(utf8(kCountMarker));
+        return;
+    case CountEntry::NotStored:
+        // The recorded line is no gap of the table shown: nothing to store.
+        closeForm();
+        return;
+    case CountEntry::Stored:
+        table->replaceLine(line, out.line);
+        closeForm();
+        return;
+    }
+}
 
 }  // namespace kardo::ui

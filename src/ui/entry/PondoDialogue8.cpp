@@ -1,11 +1,90 @@
 #include "entry/PondoDialogue8.hpp"
 
+#include "app/style.hpp"
+#include "app/widgets.hpp"
+#include "core/interview.hpp"
+#include "entry/PondoRangs.hpp"
+
 namespace kardo::ui {
+
+namespace {
+constexpr int kClassLength = 2;
+
+// A read-only field without border on the dialog's silver.
+void flatField(QLineEdit* e)
+{
+    e->setReadOnly(true);
+    e->setFrame(false);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, colors::silver);
+    e->setPalette(p);
+    e->setFocusPolicy(Qt::NoFocus);
+}
+}  // namespace
 
 TPondoDialogue8Boite::TPondoDialogue8Boite(Context& ctx)
     : KardoForm(ctx, "TPondoDialogue8Boite", QStringLiteral("Saisie des RANGS"), 260, 130, true)
 {
+    setBackground(colors::silver);
+    const QFont bold = sansSerif(13, true);
+    QLabel* critere = makeLabel(this, "Label1", QStringLiteral("Critère "), 20, 20);
+    critere->setFont(bold);
+    critere->adjustSize();
+    number_ = makeEdit(this, "EditerNumeroDialogue8", 90, 16, 30, 24, 0, critere);
+    number_->setFont(bold);
+    flatField(number_);
+    code_ = makeEdit(this, "EditerCodeDialogue8", 126, 16, 80, 24);
+    code_->setFont(bold);
+    flatField(code_);
+    QLabel* rang = makeLabel(this, "Label2", QStringLiteral("Rang : "), 20, 58);
+    rang->setFont(bold);
+    rang->adjustSize();
+    class_ = makeEdit(this, "EditerRangDialogue8", 90, 54, 50, 24, kClassLength, rang);
+    class_->setFont(bold);
+    // The marker is longer than a class: the field takes it, and is back to
+    // two characters as soon as the interviewer edits it.
+    connect(class_, &QLineEdit::textEdited, this, [this] { class_->setMaxLength(kClassLength); });
+
+    auto* cont = makeButton(this, "BoutonContinueDialogue8", QStringLiteral("Continuer"), 92, 94, 80, 26);
+    onClick(cont, &TPondoDialogue8Boite::BoutonContinueDialogue8Click);
+    setDefaultButton(cont);
+    setFocusOnShow(cont);
+    centerOnScreen();
 }
 
+void TPondoDialogue8Boite::showForRow(int row, std::uint64_t generation)
+{
+    const CriterionRecord& c = store().criteria[row + 1];
+    row_ = row;
+    generation_ = generation;
+    number_->setText(toQ(c.number.view()));
+    code_->setText(toQ(c.code.view()));
+    class_->setMaxLength(kClassLength);
+    class_->clear();
+    showForm();
+}
+
+void TPondoDialogue8Boite::BoutonContinueDialogue8Click()
+{
+    TPondoRangsForm* rangs = screens().rangs;
+    // The class goes to the criterion this dialog shows; when the table has
+    // been rebuilt since, that row may stand for another criterion or for
+    // none, and nothing is stored.
+    const int row = rangs->tableGeneration() == generation_ ? row_ : -1;
+    std::string line = row >= 0 ? rangs->table()->line(row) : std::string();
+    switch (enterClass(store(), row, fromQ(class_->text()), row >= 0 ? &line : nullptr)) {
+    case ClassEntry::Refused:
+        class_->setMaxLength(static_cast<int>(kClassMarker.size()));
+        class_->setText(utf8(kClassMarker));
+        return;
+    case ClassEntry::NoRow:
+        closeForm();
+        return;
+    case ClassEntry::Stored:
+        rangs->table()->replaceLine(row, line);
+        closeForm();
+        return;
+    }
+}
 
 }  // namespace kardo::ui

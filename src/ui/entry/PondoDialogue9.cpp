@@ -1,11 +1,42 @@
 #include "entry/PondoDialogue9.hpp"
 
+#include "app/style.hpp"
+#include "app/widgets.hpp"
+
 namespace kardo::ui {
 
 TPondoDialogue9Boite::TPondoDialogue9Boite(Context& ctx)
     : KardoForm(ctx, "TPondoDialogue9Boite", QStringLiteral("Information relative à chaque critère"), 430, 160, true)
 {
+    setBackground(colors::paleYellow);
+    const QFont bold = sansSerif(13, true);
+    QLabel* l1 = makeLabel(this, "Label1", QStringLiteral("Information relative au critère "), 16, 16);
+    l1->setFont(bold);
+    l1->adjustSize();
+    number_ = makeEdit(this, "EditerNumeroDialogue9", 16 + l1->width() + 4, 12, 36, 24, 0, l1);
+    QLabel* l2 = makeLabel(this, "Label2", QStringLiteral("Intitulé"), 16, 52);
+    title_ = makeEdit(this, "EditerIntituleDialogue9", 70, 48, 344, 24, 0, l2);
+    QLabel* l3 = makeLabel(this, "Label3", QStringLiteral("Code"), 16, 88);
+    code_ = makeEdit(this, "EditerCodeDialogue9", 70, 84, 70, 24, 0, l3);
+    for (QLineEdit* e : {number_, title_, code_})
+        e->setReadOnly(true);
+
+    auto* fermer = makeButton(this, "BoutonFermerDialogue9", QStringLiteral("Fermer"), 178, 124, 75, 26);
+    onClick(fermer, &TPondoDialogue9Boite::BoutonFermerDialogue9Click);
+    setDefaultButton(fermer);
+    setFocusOnShow(fermer);
+    centerOnScreen();
 }
 
+void TPondoDialogue9Boite::showCriterion(const CriterionRecord& c)
+{
+    title_->setText(toQ(c.title.view()));
+    number_->setText(toQ(c.number.view()));
+    code_->setText(toQ(c.code.view()));
+    title_->setCursorPosition(0);
+    showForm();
+}
+
+void TPondoDialogue9Boite::BoutonFermerDialogue9Click() { closeForm(); }
 
 }  // namespace kardo::ui

@@ -1,15 +1,28 @@
 #pragma once
+#include <QLineEdit>
 #include <string>
 
 #include "app/form.hpp"
+#include "core/store.hpp"
 
 namespace kardo::ui {
 
+// The information dialog: the full title of one criterion.
 class TPondoDialogue9Boite : public KardoForm {
     Q_OBJECT
 public:
     explicit TPondoDialogue9Boite(Context& ctx);
 
+    // Fills the three fields from the criterion and shows the dialog.
+    void showCriterion(const CriterionRecord& c);
+
+    // "Fermer".
+    void BoutonFermerDialogue9Click();
+
+private:
+    QLineEdit* number_;
+    QLineEdit* title_;
+    QLineEdit* code_;
 };
 
 }  // namespace kardo::ui

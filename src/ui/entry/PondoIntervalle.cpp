@@ -1,14 +1,164 @@
 #include "entry/PondoIntervalle.hpp"
 
+#include <QFontMetrics>
+#include <QFrame>
+
+#include "app/style.hpp"
+#include "app/widgets.hpp"
+#include "archive/PondoActeur.hpp"
+#include "entry/PondoDialogue12.hpp"
+#include "entry/PondoDialogue14.hpp"
+#include "entry/PondoIterVar.hpp"
+#include "help/PondoDialogue7.hpp"
+
 namespace kardo::ui {
 
-TPondoIntervalleForm::TPondoIntervalleForm(Context& ctx)
-    : KardoForm(ctx, "TPondoIntervalleForm", QStringLiteral("Saisie des cartes blanches entre deux classes voisines"), 640, 480, true)
+namespace {
+QFrame* panel(QWidget* parent, const char* name, int x, int y, int w, int h)
 {
+    auto* f = new QFrame(parent);
+    nameControl(f, name);
+    f->setFrameShape(QFrame::Panel);
+    f->setFrameShadow(QFrame::Raised);
+    f->setGeometry(x, y, w, h);
+    return f;
+}
+}  // namespace
+
+TPondoIntervalleForm::TPondoIntervalleForm(Context& ctx)
+    : KardoForm(ctx, "TPondoIntervalleForm", QStringLiteral("Saisie des cartes blanches entre deux classes voisines"),
+                640, 480, true)
+{
+    QFrame* head = panel(this, "PanneauTeteIntervalle", 0, 0, 640, 48);
+    QLabel* title =
+        makeLabel(head, "LabelTitre_PanneauTeteIntervalle", QStringLiteral("Tableau des Intervalles"), 12, 10);
+    title->setFont(namedFont(QStringLiteral("Times New Roman"), 20, true, true));
+    title->adjustSize();
+    QLabel* la = makeLabel(head, "LabelActeurPanneauTeteIntervalle", QStringLiteral("Acteur : "), 252, 16);
+    actor_ = makeEdit(head, "EditerActeurPanneauTeteIntervalle", 302, 12, 96, 24, 0, la);
+    QLabel* li = makeLabel(head, "LabelIterationPanneauTeteIntervalle", QStringLiteral("Itération : "), 408, 16);
+    iteration_ = makeEdit(head, "EditerIterationPanneauTeteIntervalle", 470, 12, 36, 24, 0, li);
+    QLabel* lv = makeLabel(head, "LabelVariantePanneauTeteIntervalle", QStringLiteral("Variante : "), 516, 16);
+    variant_ = makeEdit(head, "EditerVariantePanneauTeteIntervalle", 580, 12, 36, 24, 0, lv);
+    for (QLineEdit* e : {actor_, iteration_, variant_})
+        e->setReadOnly(true);
+
+    makeLabel(this, "Label1",
+              QStringLiteral("Pour introduire le nombre de cartes blanches : Choisir une ligne entre classes "), 12,
+              58);
+    makeLabel(this, "Label2", QStringLiteral("et cliquer sur le bouton INTERVALLE"), 12, 76);
+    auto* intervalle = makeButton(this, "BoutonIntervalleIntervalle", QStringLiteral("Intervalle"), 520, 62, 100, 28);
+    onClick(intervalle, &TPondoIntervalleForm::BoutonIntervalleIntervalleClick);
+
+    // The headings stand over the character columns of the lines: the class
+    // in columns 43-44, the count in columns 54-55.
+    const QFont font = courier(11);
+    const int charWidth = QFontMetrics(font).horizontalAdvance(QLatin1Char('0'));
+    const int listX = 12;
+    const int textX = listX + 4;
+    QLabel* h1 = makeLabel(this, "Label3", QStringLiteral("Numéro - Code (Intitulé)"), textX, 104);
+    QLabel* h2 = makeLabel(this, "Label4", QStringLiteral("RANG"), textX + 41 * charWidth, 104);
+    QLabel* h3 = makeLabel(this, "Label5", QStringLiteral("Intervalle"), textX + 49 * charWidth, 104);
+    for (QLabel* l : {h1, h2, h3}) {
+        l->setFont(font);
+        l->adjustSize();
+    }
+
+    list_ = new LineListBox(this, "ListIntervalleIntervalle", 14);
+    list_->setAccessibleName(h1->text());
+    list_->setFont(font);
+    // The lines run to 200 columns of blanks: shown from the left, uncut.
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setGeometry(listX, 122, 616, 290);
+
+    QFrame* bottom = panel(this, "PanneauBasIntervalle", 0, 420, 640, 60);
+    auto* fermer = makeButton(bottom, "Button1", QStringLiteral("Fermer"), 80, 16, 100, 28);
+    auto* aide = makeButton(bottom, "BoutonAidePanneauBasIntervalle", QStringLiteral("Aide"), 270, 16, 100, 28);
+    auto* cont =
+        makeButton(bottom, "BoutonContinuePanneauBasIntervalle", QStringLiteral("Continuer"), 460, 16, 100, 28);
+    onClick(fermer, &TPondoIntervalleForm::Button1Click);
+    onClick(aide, &TPondoIntervalleForm::BoutonAidePanneauBasIntervalleClick);
+    onClick(cont, &TPondoIntervalleForm::BoutonContinuePanneauBasIntervalleClick);
+    centerOnScreen();
 }
 
 void TPondoIntervalleForm::clearTable()
 {
+    list_->clearLines();
+    gapLines_.clear();
+    recordedLine_ = -1;
+}
+
+void TPondoIntervalleForm::setTable(const std::vector<std::string>& lines, const std::vector<int>& gapLines)
+{
+    list_->setLines(lines);
+    gapLines_ = gapLines;
+    // A line recorded in the table that was there before stands for
+    // nothing in this one.
+    recordedLine_ = -1;
+}
+
+void TPondoIntervalleForm::showTable(const std::vector<std::string>& lines, const std::vector<int>& gapLines)
+{
+    setTable(lines, gapLines);
+    showForm();
+}
+
+void TPondoIntervalleForm::showFilledTable(const WhiteCardTable& table)
+{
+    const ProjectStore& st = store();
+    setHeader(toQ(st.working.actorName.view()), st.cursor.currentIteration, st.cursor.currentVariant);
+    setTable(table.lines, table.gapLines);
+    if (table.show)
+        showForm();
+}
+
+void TPondoIntervalleForm::RemplirTableauIntervalles() { showFilledTable(fillWhiteCardTable(store())); }
+
+void TPondoIntervalleForm::setHeader(const QString& actor, int iteration, int variant)
+{
+    actor_->setText(actor);
+    iteration_->setText(QString::number(iteration));
+    setVariant(variant);
+}
+
+void TPondoIntervalleForm::setVariant(int variant) { variant_->setText(QString::number(variant)); }
+
+void TPondoIntervalleForm::replaceLine(int index, const std::string& line) { list_->replaceLine(index, line); }
+
+void TPondoIntervalleForm::BoutonIntervalleIntervalleClick()
+{
+    const int selected = list_->selectedIndex();
+    const GapChoice choice = chooseGapLine(selected, gapLines_);
+    // Any selected line is recorded, a gap line or not: a count dialog left
+    // open then writes nowhere but to a gap chosen here.
+    if (choice != GapChoice::NoSelection)
+        recordedLine_ = selected;
+    if (choice != GapChoice::Gap) {
+        message(utf8(gapChoiceMessage(choice)));
+        return;
+    }
+    screens().dialogue14->showEmpty();
+}
+
+void TPondoIntervalleForm::BoutonContinuePanneauBasIntervalleClick()
+{
+    const WhiteTableContinue next = continueWhiteCardTable(store());
+    whiteTotal_ = next.total;
+    if (next.showNotice) {
+        closeForm();
+        screens().iterVar->showForm();
+        return;
+    }
+    screens().dialogue12->showForm();
+}
+
+void TPondoIntervalleForm::BoutonAidePanneauBasIntervalleClick() { screens().dialogue7->showForm(); }
+
+void TPondoIntervalleForm::Button1Click()
+{
+    closeForm();
+    screens().acteur->showForm();
 }
 
 }  // namespace kardo::ui

@@ -1,15 +1,65 @@
 #pragma once
+#include <QLineEdit>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/form.hpp"
+#include "core/interview.hpp"
 
 namespace kardo::ui {
 
+class LineListBox;
+
+// The white-card table: the criteria class by class, a gap line between
+// two classes that takes the number of white cards placed there.
 class TPondoIntervalleForm : public KardoForm {
     Q_OBJECT
 public:
     explicit TPondoIntervalleForm(Context& ctx);
+
+    // Empties the list; no gap line and no recorded line remain.
     void clearTable();
+    // Fills the table for the current ranking (its first variant) and
+    // shows it.
+    void RemplirTableauIntervalles();
+    // A table the core has just filled for the current ranking: header from
+    // the store, its lines and gap lines; shown unless the core says not.
+    void showFilledTable(const WhiteCardTable& table);
+    // Puts `lines` in the list; `gapLines` are the indices of its gap lines,
+    // the only lines that take a count. `showTable` also shows the form.
+    void setTable(const std::vector<std::string>& lines, const std::vector<int>& gapLines);
+    void showTable(const std::vector<std::string>& lines, const std::vector<int>& gapLines);
+    void setHeader(const QString& actor, int iteration, int variant);
+    void setVariant(int variant);
+
+    LineListBox* table() const { return list_; }
+    const std::vector<int>& gapLines() const { return gapLines_; }
+    // The line selected at the last press of "Intervalle" in this table,
+    // -1 when none.
+    int recordedLine() const { return recordedLine_; }
+    // The sum of the white cards computed by the last "Continuer".
+    std::int64_t whiteTotal() const { return whiteTotal_; }
+    // Replaces a line of the list (a gap line once its count is entered).
+    void replaceLine(int index, const std::string& line);
+
+    // "Intervalle".
+    void BoutonIntervalleIntervalleClick();
+    // "Continuer".
+    void BoutonContinuePanneauBasIntervalleClick();
+    // "Aide".
+    void BoutonAidePanneauBasIntervalleClick();
+    // "Fermer".
+    void Button1Click();
+
+private:
+    QLineEdit* actor_;
+    QLineEdit* iteration_;
+    QLineEdit* variant_;
+    LineListBox* list_;
+    std::vector<int> gapLines_;
+    int recordedLine_ = -1;
+    std::int64_t whiteTotal_ = 0;
 };
 
 }  // namespace kardo::ui

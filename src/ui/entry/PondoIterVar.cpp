@@ -1,11 +1,39 @@
 #include "entry/PondoIterVar.hpp"
 
+#include "app/style.hpp"
+#include "app/widgets.hpp"
+#include "archive/PondoActeur.hpp"
+#include "entry/PondoDialogue11.hpp"
+#include "entry/PondoDialogue2.hpp"
+
 namespace kardo::ui {
 
 TPondoIterVarForm::TPondoIterVarForm(Context& ctx)
     : KardoForm(ctx, "TPondoIterVarForm", QStringLiteral("Pondo"), 380, 130, true)
 {
+    const QFont bold = sansSerif(13, true);
+    const QString lines[] = {QStringLiteral("Les nouvelles itérations ou variantes sont introduites"),
+                             QStringLiteral("après avoir choisi le dernier numéro figurant dans les"),
+                             QStringLiteral("listes respectives.")};
+    const char* names[] = {"Label1", "Label2", "Label3"};
+    for (int i = 0; i < 3; ++i) {
+        QLabel* l = makeLabel(this, names[i], lines[i], 16, 12 + 20 * i);
+        l->setFont(bold);
+        l->adjustSize();
+    }
+    auto* ok = makeButton(this, "Button1", QStringLiteral("OK"), 152, 90, 75, 28);
+    onClick(ok, &TPondoIterVarForm::Button1Click);
+    setDefaultButton(ok);
+    setFocusOnShow(ok);
+    centerOnScreen();
 }
 
+void TPondoIterVarForm::Button1Click()
+{
+    screens().dialogue2->closeForm();
+    screens().dialogue11->closeForm();
+    screens().acteur->showForm();
+    closeForm();
+}
 
 }  // namespace kardo::ui

@@ -4,7 +4,14 @@
 
 #include "app/style.hpp"
 #include "app/widgets.hpp"
+#include "archive/PondoActeur.hpp"
+#include "core/interview.hpp"
 #include "core/layout.hpp"
+#include "entry/PondoDialogue2.hpp"
+#include "entry/PondoDialogue8.hpp"
+#include "entry/PondoDialogue9.hpp"
+#include "help/PondoDialogue3.hpp"
+#include "help/PondoDialogue4.hpp"
 
 namespace kardo::ui {
 
@@ -35,8 +42,10 @@ TPondoRangsForm::TPondoRangsForm(Context& ctx)
               QStringLiteral("Pour plus d'information sur un critère :  Choisir la ligne et cliquer sur le bouton "
                              "INFORMATION"),
               12, 74);
-    makeButton(this, "Button2", QStringLiteral("Information"), 150, 96, 110, 26);
-    makeButton(this, "Button1", QStringLiteral("Rang"), 380, 96, 110, 26);
+    auto* information = makeButton(this, "Button2", QStringLiteral("Information"), 150, 96, 110, 26);
+    auto* rang = makeButton(this, "Button1", QStringLiteral("Rang"), 380, 96, 110, 26);
+    onClick(information, &TPondoRangsForm::Button2Click);
+    onClick(rang, &TPondoRangsForm::Button1Click);
     QLabel* rule = makeLabel(this, "Label3", QString(100, QLatin1Char('-')), 12, 126);
     rule->setFont(courier(11, false));
     rule->adjustSize();
@@ -51,6 +60,8 @@ TPondoRangsForm::TPondoRangsForm(Context& ctx)
     table_->setAccessibleName(h1->text());
     table_->setGeometry(12, 160, 616, 250);
     table_->setFont(courier(11));
+    // The lines run to 200 columns of blanks: shown from the left, uncut.
+    table_->setTextElideMode(Qt::ElideNone);
     QPalette p = table_->palette();
     p.setColor(QPalette::Base, colors::paleYellow);
     table_->setPalette(p);
@@ -60,19 +71,31 @@ TPondoRangsForm::TPondoRangsForm(Context& ctx)
     bottom->setFrameShape(QFrame::Panel);
     bottom->setFrameShadow(QFrame::Raised);
     bottom->setGeometry(0, 420, 640, 60);
-    makeButton(bottom, "Button3", QStringLiteral("Fermer"), 80, 16, 100, 28);
+    auto* fermer = makeButton(bottom, "Button3", QStringLiteral("Fermer"), 80, 16, 100, 28);
     auto* aide = makeButton(bottom, "BoutonAidePanneauBasRangs", QStringLiteral("Aide"), 270, 16, 100, 28);
-    makeButton(bottom, "BoutonContinuerPanneauBasRangs", QStringLiteral("Continuer"), 460, 16, 100, 28);
+    auto* cont = makeButton(bottom, "BoutonContinuerPanneauBasRangs", QStringLiteral("Continuer"), 460, 16, 100, 28);
+    onClick(fermer, &TPondoRangsForm::Button3Click);
+    onClick(aide, &TPondoRangsForm::BoutonAidePanneauBasRangsClick);
+    onClick(cont, &TPondoRangsForm::BoutonContinuerPanneauBasRangsClick);
     setFocusOnShow(aide, false);
     centerOnScreen();
 }
 
-void TPondoRangsForm::clearTable() { table_->clearLines(); }
+void TPondoRangsForm::clearTable()
+{
+    ++generation_;
+    table_->clearLines();
+}
 
-void TPondoRangsForm::setTableLines(const std::vector<std::string>& lines) { table_->setLines(lines); }
+void TPondoRangsForm::setTableLines(const std::vector<std::string>& lines)
+{
+    ++generation_;
+    table_->setLines(lines);
+}
 
 void TPondoRangsForm::clearRankColumns(int n)
 {
+    ++generation_;
     for (int k = 0; k < n && k < table_->lineCount(); ++k) {
         std::string line = table_->line(k);
         clearRankColumn(line);
@@ -87,5 +110,53 @@ void TPondoRangsForm::setHeader(const QString& actor, int iteration)
 }
 
 void TPondoRangsForm::setIteration(int iteration) { iteration_->setText(QString::number(iteration)); }
+
+void TPondoRangsForm::Button1Click()
+{
+    const int row = table_->selectedIndex();
+    if (row < 0) {
+        message(QStringLiteral("Choisir une Ligne"));
+        return;
+    }
+    screens().dialogue8->showForRow(row, generation_);
+}
+
+void TPondoRangsForm::Button2Click()
+{
+    const int row = table_->selectedIndex();
+    if (row < 0) {
+        message(QStringLiteral("Choisir une Ligne"));
+        return;
+    }
+    screens().dialogue9->showCriterion(store().criteria[row + 1]);
+}
+
+void TPondoRangsForm::BoutonAidePanneauBasRangsClick() { screens().dialogue3->showForm(); }
+
+bool TPondoRangsForm::checkRanking()
+{
+    const RankScreenCheck check = checkRankScreen(store());
+    if (check.showExample)
+        screens().dialogue4->showForm();
+    else if (!check.message.empty())
+        message(utf8(check.message));
+    return check.passed();
+}
+
+void TPondoRangsForm::BoutonContinuerPanneauBasRangsClick()
+{
+    if (!checkRanking())
+        return;
+    closeForm();
+    screens().dialogue2->showForm();
+}
+
+void TPondoRangsForm::Button3Click()
+{
+    if (!checkRanking())
+        return;
+    screens().acteur->showForm();
+    closeForm();
+}
 
 }  // namespace kardo::ui

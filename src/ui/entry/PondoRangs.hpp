@@ -1,6 +1,7 @@
 #pragma once
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,31 @@ public:
     void setHeader(const QString& actor, int iteration);
     void setIteration(int iteration);
     LineListBox* table() const { return table_; }
+    // Goes up by one each time the table's lines are replaced, emptied or
+    // have their ranks blanked: a row recorded under an older generation
+    // no longer stands for the same criterion.
+    std::uint64_t tableGeneration() const { return generation_; }
+
+    // "Rang": the rank dialog for the selected row.
+    void Button1Click();
+    // "Information": the information dialog for the selected row.
+    void Button2Click();
+    // "Aide".
+    void BoutonAidePanneauBasRangsClick();
+    // "Continuer": the ranking check, then the further-rankings question.
+    void BoutonContinuerPanneauBasRangsClick();
+    // "Fermer": the ranking check, then the browser.
+    void Button3Click();
 
 private:
+    // Derives the ranks and shows what the check asks for; true when the
+    // ranking passed.
+    bool checkRanking();
+
     QLineEdit* actor_;
     QLineEdit* iteration_;
     LineListBox* table_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace kardo::ui

@@ -1,0 +1,736 @@
+// The interview of one actor on the real screens: the rank screen and its
+// dialogs, the white-card table with its count and total dialogs, further
+// rankings and white-card variants.
+#include <QtTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/PondoMenu.hpp"
+#include "app/style.hpp"
+#include "app/widgets.hpp"
+#include "archive/PondoActeur.hpp"
+#include "core/interview.hpp"
+#include "entry/PondoDialogue11.hpp"
+#include "entry/PondoDialogue12.hpp"
+#include "entry/PondoDialogue14.hpp"
+#include "entry/PondoDialogue2.hpp"
+#include "entry/PondoDialogue8.hpp"
+#include "entry/PondoDialogue9.hpp"
+#include "entry/PondoIntervalle.hpp"
+#include "entry/PondoIterVar.hpp"
+#include "entry/PondoRangs.hpp"
+#include "help/PondoDialogue13.hpp"
+#include "help/PondoDialogue3.hpp"
+#include "help/PondoDialogue4.hpp"
+#include "help/PondoDialogue7.hpp"
+#include "support/harness.hpp"
+
+using kardo::test::Harness;
+using kardo::ui::LineListBox;
+
+namespace {
+
+const char* const kRankList = "ListBox1";
+const char* const kClassField = "EditerRangDialogue8";
+const char* const kTableList = "ListIntervalleIntervalle";
+const char* const kCountField = "EditerBlanchesDialogue14";
+
+// "Nouveau", criteria 1..n and the actor: the rank screen is open.
+void startInterview(Harness& h, int n)
+{
+    std::vector<std::array<QString, 3>> criteria;
+    for (int t = 1; t <= n; ++t)
+        criteria.push_back({QStringLiteral("Critère numéro %1").arg(t), QStringLiteral("C%1").arg(t),
+                            QString::number(t)});
+    h.newProjectWithCriteria(criteria);
+    h.identifyActor(QStringLiteral("Dupont"));
+}
+
+LineListBox* rankList(Harness& h) { return h.find<LineListBox>(h.screens().rangs, kRankList); }
+LineListBox* tableList(Harness& h) { return h.find<LineListBox>(h.screens().intervalle, kTableList); }
+
+// "Rang" on a row, the class typed, "Continuer" of the rank dialog.
+void typeClass(Harness& h, int row, const QString& text)
+{
+    rankList(h)->selectIndex(row);
+    h.click(h.screens().rangs, "Button1");
+    h.type(h.screens().dialogue8, kClassField, text);
+    h.click(h.screens().dialogue8, "BoutonContinueDialogue8");
+}
+
+// Classes for rows 0.., 0 meaning none typed.
+void typeClasses(Harness& h, const std::vector<int>& classes)
+{
+    for (std::size_t k = 0; k < classes.size(); ++k)
+        if (classes[k] != 0)
+            typeClass(h, static_cast<int>(k), QString::number(classes[k]));
+}
+
+// "Intervalle" on a line, the count typed, "Continuer" of the count dialog.
+void typeCount(Harness& h, int line, const QString& text)
+{
+    tableList(h)->selectIndex(line);
+    h.click(h.screens().intervalle, "BoutonIntervalleIntervalle");
+    h.type(h.screens().dialogue14, kCountField, text);
+    h.click(h.screens().dialogue14, "OKBtn");
+}
+
+void typeTotal(Harness& h, const QString& text)
+{
+    h.type(h.screens().dialogue12, "Edit1", text);
+    h.click(h.screens().dialogue12, "Button1");
+}
+
+// The interview of five criteria with classes 3, 1, 2, 3, 2 up to the
+// white-card table (gap lines 3 and 8).
+void interviewUpToTable(Harness& h)
+{
+    startInterview(h, 5);
+    typeClasses(h, {3, 1, 2, 3, 2});
+    h.click(h.screens().rangs, "BoutonContinuerPanneauBasRangs");
+    h.click(h.screens().dialogue2, "BoutonNonDialogue2");
+}
+
+std::vector<int> entries(const kardo::IntArray& a, int count)
+{
+    std::vector<int> out;
+    for (int i = 1; i <= count; ++i)
+        out.push_back(a[i]);
+    return out;
+}
+
+QColor baseColour(QWidget* w) { return w->palette().color(QPalette::Base); }
+
+}  // namespace
+
+class InterviewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeInterview();
+    void rankingRefusals_data();
+    void rankingRefusals();
+    void rankColumnAsTyped_data();
+    void rankColumnAsTyped();
+    void rankDialogStoresIntoTheCriterionShown();
+    void noRowSelectedAndInformation();
+    void countForms_data();
+    void countForms();
+    void gapChoiceRefusals();
+    void countGoesToTheRecordedGapOfTheTableShown();
+    void totalCheck();
+    void totalOfLargeCountsDoesNotOverflow();
+    void twentyIterations();
+    void tenVariants();
+    void noticeWhenAnOlderIterationIsCurrent();
+    void noticeForAnOlderVariantAndForWhiteCardsAgain();
+    void helpAndCloseButtons();
+};
+
+void InterviewTest::wholeInterview()
+{
+    Harness h;
+    startInterview(h, 5);
+    const auto& s = h.screens();
+    QVERIFY(s.rangs->isVisible());
+    QCOMPARE(h.text(s.rangs, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Dupont"));
+    QCOMPARE(h.text(s.rangs, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
+    QCOMPARE(baseColour(rankList(h)), kardo::ui::colors::paleYellow);
+
+    typeClasses(h, {3, 1, 2, 3, 2});
+    QVERIFY(h.sink().all.isEmpty());
+    QCOMPARE(entries(h.store().working.enteredClass, 5), (std::vector<int>{3, 1, 2, 3, 2}));
+    QCOMPARE(rankList(h)->line(0).substr(54, 2), std::string(" 3"));
+
+    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
+    QVERIFY(h.sink().all.isEmpty());
+    const kardo::IterationRecord& it = h.store().actors[2].iterations[1];
+    QCOMPARE(entries(h.store().working.rank, 5), (std::vector<int>{4, 1, 2, 4, 2}));
+    QCOMPARE(entries(it.rank, 5), (std::vector<int>{4, 1, 2, 4, 2}));
+    QVERIFY(!s.rangs->isVisible());
+    QVERIFY(s.dialogue2->isVisible());
+    QVERIFY(!h.menuEnabled("ValeurdeZ1"));
+    QVERIFY(!h.menuEnabled("Resultats1"));
+
+    // Escape answers "Non": the white-card table of the ranking.
+    QTest::keyClick(s.dialogue2, Qt::Key_Escape);
+    QVERIFY(!s.dialogue2->isVisible());
+    QVERIFY(s.intervalle->isVisible());
+    QCOMPARE(it.variantCount, 1);
+    QCOMPARE(h.store().cursor.currentVariant, 1);
+    QCOMPARE(entries(it.classStart, 5), (std::vector<int>{1, 2, 4, 6, 0}));
+    QCOMPARE(entries(h.store().working.classStart, 5), (std::vector<int>{1, 2, 4, 6, 0}));
+    QCOMPARE(h.text(s.intervalle, "EditerActeurPanneauTeteIntervalle"), QStringLiteral("Dupont"));
+    QCOMPARE(h.text(s.intervalle, "EditerIterationPanneauTeteIntervalle"), QStringLiteral("1"));
+    QCOMPARE(h.text(s.intervalle, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("1"));
+
+    const std::vector<std::string> lines = tableList(h)->lines();
+    QCOMPARE(lines.size(), std::size_t{13});
+    QCOMPARE(s.intervalle->gapLines(), (std::vector<int>{3, 8}));
+    const std::vector<std::pair<int, std::string>> criterionLines = {{1, "2 (C2)"}, {5, "3 (C3)"}, {6, "5 (C5)"},
+                                                                     {10, "1 (C1)"}, {11, "4 (C4)"}};
+    for (const auto& [index, start] : criterionLines)
+        QCOMPARE(lines[index].substr(0, start.size()), start);
+    QCOMPARE(lines[3].substr(43, 16), std::string("#cartes blanches"));
+    QCOMPARE(lines[8], lines[3]);
+
+    typeCount(h, 3, QStringLiteral("2"));
+    typeCount(h, 8, QStringLiteral("5"));
+    QVERIFY(h.sink().all.isEmpty());
+    QCOMPARE(entries(h.store().working.whiteCards, 3), (std::vector<int>{2, 5, 0}));
+    QCOMPARE(entries(it.variants[1].whiteCards, 3), (std::vector<int>{2, 5, 0}));
+    QCOMPARE(tableList(h)->line(3), kardo::enteredCountGapLine("2"));
+    QCOMPARE(tableList(h)->line(8), kardo::enteredCountGapLine("5"));
+
+    h.click(s.intervalle, "BoutonContinuePanneauBasIntervalle");
+    QVERIFY(s.dialogue12->isVisible());
+    typeTotal(h, QStringLiteral("7"));
+    QVERIFY(h.sink().all.isEmpty());
+    QVERIFY(h.menuEnabled("ValeurdeZ1"));
+    QVERIFY(h.menuEnabled("Resultats1"));
+    QVERIFY(!s.intervalle->isVisible());
+    QVERIFY(!s.dialogue12->isVisible());
+    QVERIFY(s.dialogue11->isVisible());
+
+    h.click(s.dialogue11, "CancelBtn");
+    QVERIFY(!s.dialogue11->isVisible());
+    QVERIFY(!s.intervalle->isVisible());
+    QVERIFY(s.dialogue13->isVisible());
+    // The lines stay in the closed table.
+    QCOMPARE(tableList(h)->lineCount(), 13);
+}
+
+void InterviewTest::rankingRefusals_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<std::vector<int>>("classes");
+    QTest::addColumn<QString>("expectedMessage");
+    QTest::addColumn<bool>("example");
+    QTest::addColumn<bool>("passes");
+
+    const QString single = QStringLiteral("Il n'y a qu'un seul Rang?!...");
+    const QString unranked = QStringLiteral("Certains critères n'ont pas de Rang ?!...");
+    for (const char* button : {"BoutonContinuerPanneauBasRangs", "Button3"}) {
+        const QString b = QString::fromLatin1(button);
+        auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s %s", name, button) << b; };
+        row("class 2 missing") << std::vector<int>{1, 3, 3} << QString() << true << false;
+        // The missing class 1 is found before the single rank.
+        row("classes 2,2,2") << std::vector<int>{2, 2, 2} << QString() << true << false;
+        row("single class") << std::vector<int>{1, 1, 1} << single << false << false;
+        row("no class") << std::vector<int>{0, 0, 0} << single << false << false;
+        row("criterion without class") << std::vector<int>{1, 2, 0} << unranked << false << false;
+        row("ex aequo pass") << std::vector<int>{1, 1, 2} << QString() << false << true;
+    }
+}
+
+void InterviewTest::rankingRefusals()
+{
+    QFETCH(QString, button);
+    QFETCH(std::vector<int>, classes);
+    QFETCH(QString, expectedMessage);
+    QFETCH(bool, example);
+    QFETCH(bool, passes);
+
+    Harness h;
+    startInterview(h, 3);
+    typeClasses(h, classes);
+    h.click(h.screens().rangs, qPrintable(button));
+
+    const QStringList expected = expectedMessage.isEmpty() ? QStringList{} : QStringList{expectedMessage};
+    QCOMPARE(h.sink().all, expected);
+    QCOMPARE(h.screens().dialogue4->isVisible(), example);
+    QCOMPARE(h.screens().rangs->isVisible(), !passes);
+    const bool continuer = button == QLatin1String("BoutonContinuerPanneauBasRangs");
+    QCOMPARE(h.screens().dialogue2->isVisible(), passes && continuer);
+    QCOMPARE(h.screens().acteur->isVisible(), passes && !continuer);
+    if (passes)
+        QCOMPARE(entries(h.store().actors[2].iterations[1].rank, 3), (std::vector<int>{1, 1, 3}));
+}
+
+void InterviewTest::rankColumnAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");  // 0: refused
+    QTest::addColumn<QString>("column");
+
+    QTest::newRow("05") << QStringLiteral("05") << 5 << QStringLiteral("05");
+    QTest::newRow("blank 5") << QStringLiteral(" 5") << 5 << QStringLiteral(" 5");
+    QTest::newRow("5") << QStringLiteral("5") << 5 << QStringLiteral(" 5");
+    QTest::newRow("+2") << QStringLiteral("+2") << 2 << QStringLiteral("+2");
+    QTest::newRow("above n") << QStringLiteral("6") << 0 << QString();
+    QTest::newRow("zero") << QStringLiteral("0") << 0 << QString();
+    QTest::newRow("negative") << QStringLiteral("-1") << 0 << QString();
+    QTest::newRow("letters") << QStringLiteral("ab") << 0 << QString();
+    QTest::newRow("trailing blank") << QStringLiteral("5 ") << 0 << QString();
+    QTest::newRow("empty") << QString() << 0 << QString();
+}
+
+void InterviewTest::rankColumnAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    QFETCH(QString, column);
+
+    Harness h;
+    startInterview(h, 5);
+    const std::string before = rankList(h)->line(1);
+    typeClass(h, 1, typed);
+    const bool accepted = stored != 0;
+    QCOMPARE(h.store().working.enteredClass[2], stored);
+    QCOMPARE(h.screens().dialogue8->isVisible(), !accepted);
+    QVERIFY(h.sink().all.isEmpty());
+    if (accepted) {
+        QCOMPARE(QString::fromStdString(rankList(h)->line(1).substr(54, 2)), column);
+    } else {
+        QCOMPARE(h.text(h.screens().dialogue8, kClassField), QStringLiteral("?????"));
+        QCOMPARE(rankList(h)->line(1), before);
+        // The marker left in the field is refused again.
+        h.click(h.screens().dialogue8, "BoutonContinueDialogue8");
+        QCOMPARE(h.store().working.enteredClass[2], 0);
+        QVERIFY(h.screens().dialogue8->isVisible());
+        // Typed over, the field takes two characters again.
+        auto* field = h.find<QLineEdit>(h.screens().dialogue8, kClassField);
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("123"));
+        QCOMPARE(field->text(), QStringLiteral("12"));
+    }
+}
+
+void InterviewTest::rankDialogStoresIntoTheCriterionShown()
+{
+    Harness h;
+    startInterview(h, 5);
+    const auto& s = h.screens();
+
+    rankList(h)->selectIndex(1);
+    h.click(s.rangs, "Button1");
+    QCOMPARE(h.text(s.dialogue8, "EditerNumeroDialogue8"), QStringLiteral("2"));
+    QCOMPARE(h.text(s.dialogue8, "EditerCodeDialogue8"), QStringLiteral("C2"));
+    QCOMPARE(h.text(s.dialogue8, kClassField), QString());
+    QCOMPARE(s.dialogue8->defaultButton()->objectName(), QStringLiteral("BoutonContinueDialogue8"));
+    // Another row chosen while the dialog is open: the class still goes to
+    // the criterion the dialog shows.
+    rankList(h)->selectIndex(3);
+    h.type(s.dialogue8, kClassField, QStringLiteral("2"));
+    h.click(s.dialogue8, "BoutonContinueDialogue8");
+    QVERIFY(!s.dialogue8->isVisible());
+    QCOMPARE(entries(h.store().working.enteredClass, 5), (std::vector<int>{0, 2, 0, 0, 0}));
+    QCOMPARE(rankList(h)->line(1).substr(54, 2), std::string(" 2"));
+    QCOMPARE(rankList(h)->line(3).substr(54, 2), std::string("  "));
+
+    // The table rebuilt (as the browser's "Rang" does) or emptied while the
+    // dialog is open: nothing is stored.
+    const std::vector<std::string> lines = kardo::rankTableLines(h.store());
+    const std::vector<std::pair<const char*, std::function<void()>>> rebuilds = {
+        {"rebuilt", [&] { s.rangs->setTableLines(lines); }},
+        {"emptied", [&] { s.rangs->clearTable(); }},
+        {"ranks blanked", [&] { s.rangs->clearRankColumns(5); }},
+    };
+    for (const auto& [name, rebuild] : rebuilds) {
+        s.rangs->setTableLines(lines);
+        rankList(h)->selectIndex(0);
+        h.click(s.rangs, "Button1");
+        rebuild();
+        rankList(h)->selectIndex(0);
+        h.type(s.dialogue8, kClassField, QStringLiteral("1"));
+        h.click(s.dialogue8, "BoutonContinueDialogue8");
+        QVERIFY2(!s.dialogue8->isVisible(), name);
+        QVERIFY2(h.store().working.enteredClass[1] == 0, name);
+        if (rankList(h)->lineCount() > 0)
+            QVERIFY2(rankList(h)->line(0).substr(54, 2) == "  ", name);
+    }
+    QVERIFY(h.sink().all.isEmpty());
+}
+
+void InterviewTest::noRowSelectedAndInformation()
+{
+    Harness h;
+    startInterview(h, 3);
+    const auto& s = h.screens();
+    rankList(h)->selectIndex(-1);
+    h.click(s.rangs, "Button1");
+    h.click(s.rangs, "Button2");
+    const QString noRow = QStringLiteral("Choisir une Ligne");
+    QCOMPARE(h.sink().messages, (QStringList{noRow, noRow}));
+    QVERIFY(!s.dialogue8->isVisible());
+    QVERIFY(!s.dialogue9->isVisible());
+
+    rankList(h)->selectIndex(2);
+    h.click(s.rangs, "Button2");
+    QVERIFY(s.dialogue9->isVisible());
+    QCOMPARE(h.text(s.dialogue9, "EditerNumeroDialogue9"), QStringLiteral("3"));
+    QCOMPARE(h.text(s.dialogue9, "EditerIntituleDialogue9"), QStringLiteral("Critère numéro 3"));
+    QCOMPARE(h.text(s.dialogue9, "EditerCodeDialogue9"), QStringLiteral("C3"));
+    QCOMPARE(s.dialogue9->palette().color(QPalette::Window), kardo::ui::colors::paleYellow);
+    QTest::keyClick(s.dialogue9, Qt::Key_Return);
+    QVERIFY(!s.dialogue9->isVisible());
+}
+
+void InterviewTest::countForms_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");  // -1: refused
+    QTest::addColumn<QString>("shown");  // columns 54-55
+
+    QTest::newRow("blank 7") << QStringLiteral(" 7") << 7 << QStringLiteral(" 7");
+    QTest::newRow("+3") << QStringLiteral("+3") << 3 << QStringLiteral("+3");
+    QTest::newRow("12") << QStringLiteral("12") << 12 << QStringLiteral("12");
+    QTest::newRow("0") << QStringLiteral("0") << 0 << QStringLiteral(" 0");
+    QTest::newRow("hexadecimal") << QStringLiteral("$A") << 10 << QStringLiteral("$A");
+    QTest::newRow("negative") << QStringLiteral("-1") << -1 << QString();
+    QTest::newRow("empty") << QString() << -1 << QString();
+    QTest::newRow("letters") << QStringLiteral("sept") << -1 << QString();
+    QTest::newRow("trailing blank") << QStringLiteral("7 ") << -1 << QString();
+    QTest::newRow("above 32 bits") << QStringLiteral("2147483648") << -1 << QString();
+}
+
+void InterviewTest::countForms()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    QFETCH(QString, shown);
+
+    Harness h;
+    interviewUpToTable(h);
+    const std::string before = tableList(h)->line(8);
+    typeCount(h, 8, typed);
+    const auto& variant = h.store().actors[2].iterations[1].variants[1];
+    QVERIFY(h.sink().all.isEmpty());
+    if (stored >= 0) {
+        QVERIFY(!h.screens().dialogue14->isVisible());
+        QCOMPARE(h.store().working.whiteCards[2], stored);
+        QCOMPARE(variant.whiteCards[2], stored);
+        const std::string line = tableList(h)->line(8);
+        QCOMPARE(line.size(), std::size_t{200});
+        QCOMPARE(QString::fromStdString(line.substr(53, 2)), shown);
+        QCOMPARE(line.find_first_not_of(' '), std::size_t{53} + (shown.startsWith(' ') ? 1 : 0));
+        QCOMPARE(line.find_last_not_of(' '), std::size_t{54});
+    } else {
+        QVERIFY(h.screens().dialogue14->isVisible());
+        QCOMPARE(h.text(h.screens().dialogue14, kCountField), QStringLiteral("???"));
+        QCOMPARE(h.store().working.whiteCards[2], 0);
+        QCOMPARE(variant.whiteCards[2], 0);
+        QCOMPARE(tableList(h)->line(8), before);
+    }
+}
+
+void InterviewTest::gapChoiceRefusals()
+{
+    Harness h;
+    interviewUpToTable(h);
+    const auto& s = h.screens();
+    const QString notAGap = QStringLiteral("Cette ligne ne peut pas être chosie");
+
+    tableList(h)->selectIndex(-1);
+    h.click(s.intervalle, "BoutonIntervalleIntervalle");
+    QCOMPARE(h.sink().messages, QStringList{QStringLiteral("Choisir une ligne")});
+    // The rules, a criterion line and the closing rule.
+    for (int line : {0, 1, 2, 4, 10, 12}) {
+        h.sink().clear();
+        tableList(h)->selectIndex(line);
+        h.click(s.intervalle, "BoutonIntervalleIntervalle");
+        QVERIFY2(h.sink().messages == QStringList{notAGap}, qPrintable(QString::number(line)));
+    }
+    QVERIFY(!s.dialogue14->isVisible());
+    QCOMPARE(entries(h.store().working.whiteCards, 3), (std::vector<int>{0, 0, 0}));
+}
+
+void InterviewTest::countGoesToTheRecordedGapOfTheTableShown()
+{
+    Harness h;
+    interviewUpToTable(h);
+    const auto& s = h.screens();
+    const auto& variant = h.store().actors[2].iterations[1].variants[1];
+
+    // Another line chosen without "Intervalle": the count goes to the gap
+    // recorded by "Intervalle".
+    tableList(h)->selectIndex(3);
+    h.click(s.intervalle, "BoutonIntervalleIntervalle");
+    QVERIFY(s.dialogue14->isVisible());
+    QCOMPARE(s.dialogue14->defaultButton()->objectName(), QStringLiteral("OKBtn"));
+    tableList(h)->selectIndex(8);
+    h.type(s.dialogue14, kCountField, QStringLiteral("4"));
+    h.click(s.dialogue14, "OKBtn");
+    QCOMPARE(entries(variant.whiteCards, 2), (std::vector<int>{4, 0}));
+    QCOMPARE(tableList(h)->line(3), kardo::enteredCountGapLine("4"));
+    QCOMPARE(tableList(h)->line(8).substr(43, 16), std::string("#cartes blanches"));
+
+    // "Intervalle" on a line that is no gap, with the count dialog still
+    // open: the dialog has no gap to write to any more.
+    tableList(h)->selectIndex(8);
+    h.click(s.intervalle, "BoutonIntervalleIntervalle");
+    tableList(h)->selectIndex(5);
+    h.click(s.intervalle, "BoutonIntervalleIntervalle");
+    h.type(s.dialogue14, kCountField, QStringLiteral("9"));
+    h.click(s.dialogue14, "OKBtn");
+    QVERIFY(!s.dialogue14->isVisible());
+    QCOMPARE(entries(variant.whiteCards, 2), (std::vector<int>{4, 0}));
+
+    // The table emptied, or shown anew, while the dialog is open: nothing
+    // is stored and no line is written.
+    const std::vector<std::string> lines = tableList(h)->lines();
+    const std::vector<int> gaps = s.intervalle->gapLines();
+    const std::vector<std::pair<const char*, std::function<void()>>> replacements = {
+        {"emptied", [&] { s.intervalle->clearTable(); }},
+        {"shown anew", [&] { s.intervalle->showTable(lines, gaps); }},
+    };
+    for (const auto& [name, replace] : replacements) {
+        s.intervalle->showTable(lines, gaps);
+        tableList(h)->selectIndex(8);
+        h.click(s.intervalle, "BoutonIntervalleIntervalle");
+        replace();
+        h.type(s.dialogue14, kCountField, QStringLiteral("6"));
+        h.click(s.dialogue14, "OKBtn");
+        QVERIFY2(!s.dialogue14->isVisible(), name);
+        QVERIFY2(variant.whiteCards[2] == 0 && h.store().working.whiteCards[2] == 0, name);
+        QVERIFY2(tableList(h)->lineCount() == 0 || tableList(h)->line(8) == lines[8], name);
+    }
+    QVERIFY(tableList(h)->lineCount() == 13);
+    QVERIFY(s.intervalle->gapLines() == gaps);
+    s.intervalle->clearTable();
+    QVERIFY(s.intervalle->gapLines().empty());
+    QCOMPARE(h.sink().all, QStringList{QStringLiteral("Cette ligne ne peut pas être chosie")});
+}
+
+void InterviewTest::totalCheck()
+{
+    Harness h;
+    interviewUpToTable(h);
+    const auto& s = h.screens();
+    typeCount(h, 3, QStringLiteral("2"));
+    typeCount(h, 8, QStringLiteral("5"));
+    h.click(s.intervalle, "BoutonContinuePanneauBasIntervalle");
+    QCOMPARE(s.intervalle->whiteTotal(), std::int64_t{7});
+
+    auto* messageField = h.find<QLineEdit>(s.dialogue12, "EditerNombrecartesDialogue12");
+    QCOMPARE(baseColour(messageField), kardo::ui::colors::silver);
+    for (const QString& bad : {QString(), QStringLiteral("sept"), QStringLiteral(" "), QStringLiteral("7 ")}) {
+        typeTotal(h, bad);
+        QCOMPARE(h.text(s.dialogue12, "Edit1"), QStringLiteral("????"));
+        QCOMPARE(messageField->text(), QString());
+    }
+    typeTotal(h, QStringLiteral("6"));
+    QCOMPARE(messageField->text(), QStringLiteral("Erreur! Le tableau en mentionne 7"));
+    QCOMPARE(baseColour(messageField), kardo::ui::colors::aqua);
+    QVERIFY(s.dialogue12->isVisible());
+    QVERIFY(s.intervalle->isVisible());
+    QVERIFY(!h.menuEnabled("ValeurdeZ1"));
+    QVERIFY(!h.menuEnabled("Resultats1"));
+
+    // "Fermer" empties both fields; the table stays open.
+    h.click(s.dialogue12, "Button2");
+    QVERIFY(!s.dialogue12->isVisible());
+    QVERIFY(s.intervalle->isVisible());
+    QCOMPARE(h.text(s.dialogue12, "Edit1"), QString());
+    QCOMPARE(messageField->text(), QString());
+    QCOMPARE(baseColour(messageField), kardo::ui::colors::silver);
+
+    // A count changed after "Continuer" counts from the next "Continuer".
+    typeCount(h, 3, QStringLiteral("3"));
+    h.click(s.intervalle, "BoutonContinuePanneauBasIntervalle");
+    typeTotal(h, QStringLiteral("7"));
+    QCOMPARE(messageField->text(), QStringLiteral("Erreur! Le tableau en mentionne 8"));
+    typeTotal(h, QStringLiteral("+8"));
+    QCOMPARE(messageField->text(), QString());
+    QCOMPARE(h.text(s.dialogue12, "Edit1"), QString());
+    QCOMPARE(baseColour(messageField), kardo::ui::colors::silver);
+    QVERIFY(h.menuEnabled("ValeurdeZ1"));
+    QVERIFY(h.menuEnabled("Resultats1"));
+    QVERIFY(!s.dialogue12->isVisible());
+    QVERIFY(!s.intervalle->isVisible());
+    QVERIFY(s.dialogue11->isVisible());
+    QVERIFY(h.sink().all.isEmpty());
+}
+
+void InterviewTest::totalOfLargeCountsDoesNotOverflow()
+{
+    Harness h;
+    startInterview(h, 3);
+    typeClasses(h, {1, 2, 3});
+    h.click(h.screens().rangs, "BoutonContinuerPanneauBasRangs");
+    h.click(h.screens().dialogue2, "BoutonNonDialogue2");
+    QCOMPARE(h.screens().intervalle->gapLines(), (std::vector<int>{3, 7}));
+    typeCount(h, 3, QStringLiteral("2000000000"));
+    typeCount(h, 7, QStringLiteral("2000000000"));
+    h.click(h.screens().intervalle, "BoutonContinuePanneauBasIntervalle");
+    QCOMPARE(h.screens().intervalle->whiteTotal(), std::int64_t{4000000000});
+    typeTotal(h, QStringLiteral("4000000001"));
+    QCOMPARE(h.text(h.screens().dialogue12, "EditerNombrecartesDialogue12"),
+             QStringLiteral("Erreur! Le tableau en mentionne 4000000000"));
+    typeTotal(h, QStringLiteral("4000000000"));
+    QVERIFY(h.screens().dialogue11->isVisible());
+    QVERIFY(h.sink().all.isEmpty());
+}
+
+void InterviewTest::twentyIterations()
+{
+    Harness h;
+    startInterview(h, 3);
+    const auto& s = h.screens();
+    typeClasses(h, {2, 1, 2});
+    const kardo::ActorRecord& actor = h.store().actors[2];
+    for (int i = 2; i <= 20; ++i) {
+        h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
+        h.click(s.dialogue2, "BoutonOuiDialogue2");
+        QVERIFY(!s.dialogue2->isVisible());
+        QVERIFY(s.rangs->isVisible());
+        QCOMPARE(h.text(s.rangs, "EditerIteration_PanneauTeteRangs"), QString::number(i));
+    }
+    QCOMPARE(actor.iterationCount, 20);
+    QCOMPARE(h.store().cursor.currentIteration, 20);
+    QCOMPARE(entries(actor.iterations[20].rank, 3), (std::vector<int>{2, 1, 2}));
+    QCOMPARE(actor.iterations[20].variantCount, 0);
+    // The table still shows the classes of the previous ranking.
+    QCOMPARE(rankList(h)->line(0).substr(54, 2), std::string(" 2"));
+
+    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
+    h.click(s.dialogue2, "BoutonOuiDialogue2");
+    QVERIFY(!s.dialogue2->isVisible());
+    QVERIFY(!s.rangs->isVisible());
+    QVERIFY(!s.iterVar->isVisible());
+    QCOMPARE(actor.iterationCount, 20);
+    QCOMPARE(h.store().cursor.currentIteration, 20);
+    QVERIFY(h.sink().all.isEmpty());
+}
+
+void InterviewTest::tenVariants()
+{
+    Harness h;
+    interviewUpToTable(h);
+    const auto& s = h.screens();
+    const kardo::IterationRecord& it = h.store().actors[2].iterations[1];
+    typeCount(h, 3, QStringLiteral("2"));
+    for (int v = 2; v <= 10; ++v) {
+        typeCount(h, 8, QString::number(v));
+        h.click(s.intervalle, "BoutonContinuePanneauBasIntervalle");
+        typeTotal(h, QString::number(2 + v));
+        h.click(s.dialogue11, "OKBtn");
+        QVERIFY(!s.dialogue11->isVisible());
+        QVERIFY(s.intervalle->isVisible());
+        QCOMPARE(h.text(s.intervalle, "EditerVariantePanneauTeteIntervalle"), QString::number(v));
+        // A copy of the variant just confirmed, in the store and the
+        // working ranking; the table is not refilled.
+        QCOMPARE(entries(it.variants[v].whiteCards, 3), (std::vector<int>{2, v, 0}));
+        QCOMPARE(entries(h.store().working.whiteCards, 3), (std::vector<int>{2, v, 0}));
+        QCOMPARE(tableList(h)->line(8), kardo::enteredCountGapLine(std::to_string(v)));
+    }
+    QCOMPARE(it.variantCount, 10);
+    QCOMPARE(h.store().cursor.currentVariant, 10);
+    // A count changed on variant 10 stays in it.
+    typeCount(h, 8, QStringLiteral("20"));
+    QCOMPARE(it.variants[10].whiteCards[2], 20);
+    // Each count typed went to the variant on screen before its copy.
+    QCOMPARE(it.variants[9].whiteCards[2], 10);
+    QCOMPARE(it.variants[1].whiteCards[2], 2);
+
+    h.click(s.intervalle, "BoutonContinuePanneauBasIntervalle");
+    typeTotal(h, QStringLiteral("22"));
+    h.click(s.dialogue11, "OKBtn");
+    QVERIFY(!s.dialogue11->isVisible());
+    QVERIFY(!s.intervalle->isVisible());
+    QVERIFY(!s.iterVar->isVisible());
+    QCOMPARE(it.variantCount, 10);
+    QCOMPARE(h.store().cursor.currentVariant, 10);
+    QVERIFY(h.sink().all.isEmpty());
+}
+
+void InterviewTest::noticeWhenAnOlderIterationIsCurrent()
+{
+    Harness h;
+    startInterview(h, 3);
+    const auto& s = h.screens();
+    typeClasses(h, {1, 2, 2});
+    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
+    h.click(s.dialogue2, "BoutonOuiDialogue2");
+    QCOMPARE(h.store().actors[2].iterationCount, 2);
+
+    // Iteration 1 taken back into work, as the browser's "Rang" does.
+    h.store().cursor.currentIteration = 1;
+    s.rangs->setIteration(1);
+    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
+    h.click(s.dialogue2, "BoutonOuiDialogue2");
+    QVERIFY(s.iterVar->isVisible());
+    QVERIFY(s.dialogue2->isVisible());
+    QCOMPARE(h.store().actors[2].iterationCount, 2);
+    QCOMPARE(h.store().cursor.currentIteration, 1);
+    QVERIFY(h.sink().all.isEmpty());
+
+    s.dialogue11->showForm();
+    h.click(s.iterVar, "Button1");
+    QVERIFY(!s.iterVar->isVisible());
+    QVERIFY(!s.dialogue2->isVisible());
+    QVERIFY(!s.dialogue11->isVisible());
+    QVERIFY(s.acteur->isVisible());
+}
+
+void InterviewTest::noticeForAnOlderVariantAndForWhiteCardsAgain()
+{
+    Harness h;
+    interviewUpToTable(h);
+    const auto& s = h.screens();
+    const kardo::IterationRecord& it = h.store().actors[2].iterations[1];
+    h.click(s.intervalle, "BoutonContinuePanneauBasIntervalle");
+    typeTotal(h, QStringLiteral("0"));
+    h.click(s.dialogue11, "OKBtn");
+    QCOMPARE(it.variantCount, 2);
+
+    // Variant 1 taken back into work: "Continuer" shows the notice instead
+    // of the total dialog, and "Oui" of the variants question too.
+    h.store().cursor.currentVariant = 1;
+    h.click(s.intervalle, "BoutonContinuePanneauBasIntervalle");
+    QVERIFY(!s.intervalle->isVisible());
+    QVERIFY(!s.dialogue12->isVisible());
+    QVERIFY(s.iterVar->isVisible());
+    h.click(s.iterVar, "Button1");
+    s.dialogue11->showForm();
+    h.click(s.dialogue11, "OKBtn");
+    QVERIFY(s.iterVar->isVisible());
+    QVERIFY(s.dialogue11->isVisible());
+    QCOMPARE(it.variantCount, 2);
+    h.click(s.iterVar, "Button1");
+
+    // White cards asked for again for a ranking that has them.
+    s.rangs->showForm();
+    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
+    h.click(s.dialogue2, "BoutonNonDialogue2");
+    QVERIFY(s.iterVar->isVisible());
+    QVERIFY(s.dialogue2->isVisible());
+    QVERIFY(!s.intervalle->isVisible());
+    QCOMPARE(it.variantCount, 2);
+    QVERIFY(h.sink().all.isEmpty());
+}
+
+void InterviewTest::helpAndCloseButtons()
+{
+    Harness h;
+    interviewUpToTable(h);
+    const auto& s = h.screens();
+    h.click(s.intervalle, "BoutonAidePanneauBasIntervalle");
+    QVERIFY(s.dialogue7->isVisible());
+    h.click(s.intervalle, "Button1");
+    QVERIFY(!s.intervalle->isVisible());
+    QVERIFY(s.acteur->isVisible());
+    // Counts entered stay stored; the list keeps its lines.
+    QCOMPARE(tableList(h)->lineCount(), 13);
+
+    s.rangs->showForm();
+    h.click(s.rangs, "BoutonAidePanneauBasRangs");
+    QVERIFY(s.dialogue3->isVisible());
+
+    // The questions' default and cancel buttons; "Fermer" changes nothing.
+    QCOMPARE(s.dialogue2->defaultButton()->objectName(), QStringLiteral("BoutonOuiDialogue2"));
+    QCOMPARE(s.dialogue2->cancelButton()->objectName(), QStringLiteral("BoutonNonDialogue2"));
+    QCOMPARE(s.dialogue11->defaultButton()->objectName(), QStringLiteral("OKBtn"));
+    QCOMPARE(s.dialogue11->cancelButton()->objectName(), QStringLiteral("CancelBtn"));
+    s.dialogue11->showForm();
+    h.click(s.dialogue11, "Button1");
+    QVERIFY(!s.dialogue11->isVisible());
+    s.dialogue2->showForm();
+    h.click(s.dialogue2, "Button1");
+    QVERIFY(!s.dialogue2->isVisible());
+    QCOMPARE(h.store().actors[2].iterationCount, 1);
+    QCOMPARE(h.store().actors[2].iterations[1].variantCount, 1);
+}
+
+QTEST_MAIN(InterviewTest)
+#include "interview_test.moc"
