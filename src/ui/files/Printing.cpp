@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/widgets.hpp"
 #include "core/errors.hpp"
 #include "core/print_layout.hpp"
 #include "weights/PondoResultats.hpp"
@@ -189,16 +188,6 @@ void printDocuments(const std::vector<PrintedDocument>& docs, const QString& tit
     }
 }
 
-// The lines of the results table, read back from the results window's list
-// (none while the window holds no list).
-std::vector<std::string> linesOfResultsWindow(const Context& ctx)
-{
-    if (ctx.screens.resultats == nullptr)
-        return {};
-    const auto* list = ctx.screens.resultats->findChild<LineListBox*>(QStringLiteral("ListResultatsResultats"));
-    return list != nullptr ? list->lines() : std::vector<std::string>{};
-}
-
 }  // namespace
 
 void setPrinterLookup(PrinterLookup lookup) { lookupSlot() = std::move(lookup); }
@@ -210,7 +199,9 @@ void printCriteriaList(Context& ctx)
 
 void printResultsReport(Context& ctx)
 {
-    printDocuments(composeResultsReport(ctx.store, ctx.results.classCount, linesOfResultsWindow(ctx), decimalSeparator()),
+    // The rows are the lines that the results table holds at this moment.
+    const std::vector<std::string> table = ctx.screens.resultats->tableLines();
+    printDocuments(composeResultsReport(ctx.store, ctx.results.classCount, table, decimalSeparator()),
                    QStringLiteral("Tableau des Résultats"));
 }
 

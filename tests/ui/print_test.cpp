@@ -1,0 +1,619 @@
+// The printed reports on a real printer: the default printer must be a CUPS
+// queue that writes each job as a PDF file (scripts/printer.sh sets one up);
+// the files are read back as text and as placed words. Also the refusals:
+// no default printer, a printer that cannot be found, is stopped or refuses
+// jobs. Without CUPS the tests that need it are skipped, unless CI=true, where
+// they fail.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/PondoMenu.hpp"
+#include "core/layout.hpp"
+#include "core/numbers.hpp"
+#include "core/print_layout.hpp"
+#include "core/ranking.hpp"
+#include "core/weights.hpp"
+#include "files/Printing.hpp"
+#include "support/harness.hpp"
+#include "weights/PondoResultats.hpp"
+
+using kardo::test::Harness;
+namespace ui = kardo::ui;
+
+namespace {
+
+bool inCi() { return qEnvironmentVariable("CI") == QLatin1String("true"); }
+
+// What a test needs from the machine and does not find: skipped on a
+// developer's machine, a failure in CI.
+#define REQUIRE_MACHINE(problem)                                                                       \
+    do {                                                                                               \
+        const QString why_ = (problem);                                                                \
+        if (!why_.isEmpty()) {                                                                         \
+            if (inCi())                                                                                \
+                QFAIL(qPrintable(why_));                                                               \
+            QSKIP(qPrintable(why_ + QStringLiteral(" (scripts/printer.sh, as root, sets it up)")));    \
+        }                                                                                              \
+    } while (false)
+
+struct Command {
+    int code = -1;
+    QString out;
+};
+
+// A program of the system, also where only root's PATH looks.
+QString tool(const QString& program)
+{
+    const QString path = QStandardPaths::findExecutable(program);
+    return path.isEmpty() ? QStandardPaths::findExecutable(program, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
+                          : path;
+}
+
+Command run(const QString& program, const QStringList& args)
+{
+    Command r;
+    const QString path = tool(program);
+    if (path.isEmpty())
+        return r;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    p.setProcessEnvironment(env);
+    p.start(path, args);
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    return r;
+}
+
+bool schedulerRunning()
+{
+    return run(QStringLiteral("lpstat"), {QStringLiteral("-r")}).out.contains(QLatin1String("scheduler is running"));
+}
+
+// Where the PDF queue writes: the Out line of the queue's configuration.
+QString pdfOutputDirectory()
+{
+    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
+    QString out = QStringLiteral("${HOME}/PDF");
+    if (conf.open(QIODevice::ReadOnly)) {
+        static const QRegularExpression outLine(QStringLiteral("^\\s*Out\\s+(\\S.*?)\\s*$"));
+        for (const QString& line : QString::fromUtf8(conf.readAll()).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = outLine.match(line);
+            if (m.hasMatch())
+                out = m.captured(1);
+        }
+    }
+    out.replace(QLatin1String("${HOME}"), QDir::homePath());
+    out.replace(QLatin1String("${USER}"), qEnvironmentVariable("USER", QStringLiteral("root")));
+    return out;
+}
+
+// The default printer when it is a PDF queue ready to print; `problem` says
+// otherwise. Never a paper printer: the tests would print on it.
+struct PdfQueue {
+    QString printer;
+    QString directory;
+    QString problem;
+};
+
+PdfQueue findPdfQueue()
+{
+    PdfQueue q;
+    for (const char* name : {"lpstat", "pdftotext"}) {
+        if (tool(QString::fromLatin1(name)).isEmpty()) {
+            q.problem = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(name));
+            return q;
+        }
+    }
+    if (!schedulerRunning()) {
+        q.problem = QStringLiteral("the CUPS scheduler is not running");
+        return q;
+    }
+    q.printer = QPrinterInfo::defaultPrinterName();
+    if (q.printer.isEmpty()) {
+        q.problem = QStringLiteral("there is no default printer");
+        return q;
+    }
+    const Command device = run(QStringLiteral("lpstat"), {QStringLiteral("-v"), q.printer});
+    if (!device.out.contains(QLatin1String("cups-pdf:/"))) {
+        q.problem = QStringLiteral("the default printer %1 is not a PDF queue").arg(q.printer);
+        return q;
+    }
+    q.directory = pdfOutputDirectory();
+    if (!QFileInfo(q.directory).isDir())
+        q.problem = QStringLiteral("the PDF directory %1 does not exist").arg(q.directory);
+    return q;
+}
+
+// A tag of this run, carried by the documents so that their files are told
+// from any other's.
+QString runTag()
+{
+    QString tag = QStringLiteral("Q");
+    for (int i = 0; i < 7; ++i)
+        tag += QChar(u'A' + static_cast<char16_t>(QRandomGenerator::global()->bounded(26)));
+    return tag;
+}
+
+// The PDF files of this run with their text (pdftotext -layout), removed
+// when the test ends.
+struct PrintedFiles {
+    QHash<QString, QString> text;  // by path
+    PrintedFiles() = default;
+    PrintedFiles(const PrintedFiles&) = delete;
+    PrintedFiles& operator=(const PrintedFiles&) = delete;
+    ~PrintedFiles()
+    {
+        for (const QString& path : text.keys())
+            QFile::remove(path);
+    }
+};
+
+// Waits (60 s at most) until `count` files written after `since` hold the
+// tag.
+void collectPdfs(PrintedFiles& files, const QString& directory, const QDateTime& since, const QString& tag,
+                 int count)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (files.text.size() < count && clock.elapsed() < 60000) {
+        const QFileInfoList found = QDir(directory).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+        for (const QFileInfo& f : found) {
+            if (files.text.contains(f.filePath()) || f.lastModified() < since.addSecs(-1))
+                continue;
+            // A file still being written does not read yet.
+            const Command text =
+                run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f.filePath(), QStringLiteral("-")});
+            if (text.code == 0 && text.out.contains(tag))
+                files.text.insert(f.filePath(), text.out);
+        }
+        if (files.text.size() < count)
+            QTest::qWait(200);
+    }
+}
+
+// Non-blank lines, blanks runs made one.
+QStringList textLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& l : QString(text).replace(QLatin1Char('\f'), QLatin1Char('\n')).split(QLatin1Char('\n'))) {
+        const QString s = l.simplified();
+        if (!s.isEmpty())
+            lines << s;
+    }
+    return lines;
+}
+
+QStringList composedLines(const kardo::PrintedDocument& doc)
+{
+    QStringList lines;
+    for (const kardo::PrintedText& t : doc.texts) {
+        const QString s = ui::toQ(t.text).simplified();
+        if (!s.isEmpty())
+            lines << s;
+    }
+    return lines;
+}
+
+// Every line of the page as it stands on paper: the left and top edges of
+// its words (points), from pdftotext -bbox.
+struct PlacedLine {
+    double x = 0;
+    double y = 0;
+    QString text;
+};
+
+QList<PlacedLine> placedLines(const QString& pdf)
+{
+    const Command html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    QList<PlacedLine> lines;
+    for (auto it = word.globalMatch(html.out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double x = m.captured(1).toDouble();
+        const double y = m.captured(2).toDouble();
+        QString w = m.captured(3);
+        w.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
+        w.replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&apos;"), QLatin1String("'"));
+        w.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        auto line = std::find_if(lines.begin(), lines.end(), [y](const PlacedLine& l) { return qAbs(l.y - y) < 0.5; });
+        if (line == lines.end()) {
+            lines.append(PlacedLine{x, y, w});
+        } else if (x < line->x) {
+            line->x = x;
+            line->text = w + QLatin1Char(' ') + line->text;
+        } else {
+            line->text += QLatin1Char(' ') + w;
+        }
+    }
+    std::sort(lines.begin(), lines.end(), [](const PlacedLine& a, const PlacedLine& b) { return a.y < b.y; });
+    return lines;
+}
+
+int leadingBlanks(const std::string& s)
+{
+    const std::size_t first = s.find_first_not_of(' ');
+    return first == std::string::npos ? 0 : static_cast<int>(first);
+}
+
+// Places in points against the composed device units: one unit is 1/600
+// inch, and a character of the fixed-pitch font is 0.6 of its point size
+// wide.
+// The first text is placed by its top-left corner from the corner of the
+// printable area.
+void checkPlacement(const kardo::PrintedDocument& doc, const QString& pdf, const QString& printer)
+{
+    std::vector<const kardo::PrintedText*> texts;
+    for (const kardo::PrintedText& t : doc.texts)
+        if (!ui::toQ(t.text).simplified().isEmpty())
+            texts.push_back(&t);
+    const QList<PlacedLine> lines = placedLines(pdf);
+    QCOMPARE(lines.size(), static_cast<qsizetype>(texts.size()));
+    const kardo::PrintedText& first = *texts.front();
+    const QPrinter device(QPrinterInfo::printerInfo(printer), QPrinter::HighResolution);
+    const QPointF corner = device.pageLayout().paintRect(QPageLayout::Point).topLeft();
+    const QPointF firstAt = corner + QPointF(first.x + leadingBlanks(first.text) * 0.6 * first.pointSize * 600 / 72,
+                                             first.y) * 72.0 / 600.0;
+    QVERIFY2(qAbs(lines.front().x - firstAt.x()) < 1 && qAbs(lines.front().y - firstAt.y()) < 1,
+             qPrintable(QStringLiteral("first text at (%1, %2) pt, (%3, %4) wanted")
+                            .arg(lines.front().x)
+                            .arg(lines.front().y)
+                            .arg(firstAt.x())
+                            .arg(firstAt.y())));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const kardo::PrintedText& t = *texts[i];
+        const PlacedLine& l = lines[static_cast<qsizetype>(i)];
+        const double wantY = (t.y - first.y) * 72.0 / 600.0;
+        const double wantX = (t.x - first.x) * 72.0 / 600.0 +
+                             (leadingBlanks(t.text) - leadingBlanks(first.text)) * 0.6 * t.pointSize;
+        QVERIFY2(qAbs((l.y - lines.front().y) - wantY) < 0.6,
+                 qPrintable(QStringLiteral("row of \"%1\": %2 pt below the first, %3 wanted")
+                                .arg(l.text)
+                                .arg(l.y - lines.front().y)
+                                .arg(wantY)));
+        // Glyph advances are rounded to whole device pixels: 1 % slack.
+        QVERIFY2(qAbs((l.x - lines.front().x) - wantX) < 0.6 + 0.01 * qAbs(wantX),
+                 qPrintable(QStringLiteral("column of \"%1\": %2 pt right of the first, %3 wanted")
+                                .arg(l.text)
+                                .arg(l.x - lines.front().x)
+                                .arg(wantX)));
+    }
+}
+
+// The criteria of the project: number k, code "C" k, and a title of the
+// given length (criterion 1's carries the tag).
+void putCriteria(kardo::ProjectStore& st, int n, const QString& tag, int titleLength = 20)
+{
+    st.clearCriteria();
+    for (int k = 1; k <= n; ++k) {
+        QString title = QStringLiteral("Critère n°%1 ").arg(k);
+        if (k == 1)
+            title += tag + QLatin1Char(' ');
+        while (title.size() < titleLength)
+            title += QChar(u'a' + static_cast<char16_t>(title.size() % 26));
+        st.criteria[k].title = ui::fromQ(title.left(titleLength));
+        st.criteria[k].code = "C" + kardo::decimal(k);
+        st.criteria[k].number = kardo::decimal(k);
+    }
+    st.criteriaCount = n;
+}
+
+// A project of n criteria ranked in `classes` classes taken in turn
+// (criterion t in class (t - 1) mod classes + 1, so the table order is not
+// the numbers' order), computed and shown as "Afficher" leaves it, with the
+// menu items enabled as at that point.
+void calculated(Harness& h, int n, int classes, const QString& tag)
+{
+    kardo::ProjectStore& st = h.store();
+    putCriteria(st, n, tag);
+    h.screens().menu->setFormat(2);
+    st.working.actorName = ui::fromQ(tag);
+    st.cursor.currentIteration = 2;
+    st.cursor.currentVariant = 3;
+    for (int t = 1; t <= n; ++t)
+        st.working.enteredClass[t] = (t - 1) % classes + 1;
+    QCOMPARE(kardo::deriveRanks(n, st.working.enteredClass, st.working.rank, nullptr), kardo::RankingCheck::Ok);
+    QCOMPARE(kardo::deriveClassStarts(n, st.working.rank, st.working.classStart), classes);
+    for (int c = 1; c < classes; ++c)
+        st.working.whiteCards[c] = c % 3;
+    st.working.zValue = 7.5L;
+    h.ctx().results = kardo::computeWeights(st);
+    QCOMPARE(h.ctx().results.classCount, classes);
+    ui::fillResultsDisplays(h.ctx());
+    h.screens().menu->criteriaEntryAccepted();
+    h.screens().menu->weightsCalculated();
+}
+
+// What the refusals must leave as it was.
+QStringList snapshot(Harness& h)
+{
+    const kardo::ProjectStore& st = h.store();
+    QStringList s;
+    s << QStringLiteral("criteria %1 format %2/%3 actors %4 cursor %5.%6.%7")
+             .arg(st.criteriaCount)
+             .arg(st.DecimalDigits)
+             .arg(st.DecimalScale)
+             .arg(st.actorCount)
+             .arg(st.cursor.currentActor)
+             .arg(st.cursor.currentIteration)
+             .arg(st.cursor.currentVariant);
+    for (int k = 1; k <= kardo::kCriteriaSlots; ++k)
+        s << ui::toQ(st.criteria[k].number.view()) + QLatin1Char('|') + ui::toQ(st.criteria[k].code.view()) +
+                 QLatin1Char('|') + ui::toQ(st.criteria[k].title.view());
+    s << ui::toQ(st.working.actorName.view()) + QLatin1Char(' ') +
+             ui::utf8(kardo::formatGeneral7(st.working.zValue, ','));
+    for (int t = 1; t <= kardo::kEntries; ++t)
+        s << QStringLiteral("%1 %2 %3 %4")
+                 .arg(st.working.enteredClass[t])
+                 .arg(st.working.rank[t])
+                 .arg(st.working.classStart[t])
+                 .arg(st.working.whiteCards[t]);
+    s << QStringLiteral("classes %1").arg(h.ctx().results.classCount);
+    for (const std::string& l : h.screens().resultats->tableLines())
+        s << ui::toQ(l);
+    for (const char* item : {"Imprimer", "ListedeCritres1", "Rsultats1", "Sauver1", "Editer1", "ValeurdeZ1"})
+        s << QStringLiteral("%1 %2").arg(QString::fromLatin1(item)).arg(h.menuEnabled(item));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            s << QStringLiteral("shown ") + w->objectName();
+    return s;
+}
+
+// Puts a printer lookup in place for one test and takes it away after.
+struct LookupInPlace {
+    explicit LookupInPlace(ui::PrinterLookup lookup) { ui::setPrinterLookup(std::move(lookup)); }
+    ~LookupInPlace() { ui::setPrinterLookup({}); }
+};
+
+// A CUPS queue of this test, removed at the end.
+struct TemporaryQueue {
+    QString name = QStringLiteral("KardoEssai%1").arg(QCoreApplication::applicationPid());
+    bool created = false;
+    bool create()
+    {
+        created = run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-v"),
+                                                  QStringLiteral("cups-pdf:/"), QStringLiteral("-m"),
+                                                  QStringLiteral("raw")})
+                      .code == 0;
+        return created;
+    }
+    ~TemporaryQueue()
+    {
+        if (created)
+            run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
+    }
+};
+
+}  // namespace
+
+class PrintTest : public QObject {
+    Q_OBJECT
+private slots:
+    void criteriaListOnPaper();
+    void resultsReportOnPaper_data();
+    void resultsReportOnPaper();
+    void noPrinterToPrintOn_data();
+    void noPrinterToPrintOn();
+    void queueNotReady_data();
+    void queueNotReady();
+};
+
+// 49 criteria with titles of 80 characters: the longest list, all of it on
+// the page, one row apart between two rules of 100 "=".
+void PrintTest::criteriaListOnPaper()
+{
+    const PdfQueue queue = findPdfQueue();
+    REQUIRE_MACHINE(queue.problem);
+    Harness h;
+    const QString tag = runTag();
+    putCriteria(h.store(), 49, tag, 80);
+    h.screens().menu->criteriaEntryAccepted();
+
+    const QDateTime since = QDateTime::currentDateTime();
+    h.screens().menu->item("ListedeCritres1")->trigger();
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
+
+    PrintedFiles pdfs;
+    collectPdfs(pdfs, queue.directory, since, tag, 1);
+    QCOMPARE(pdfs.text.size(), 1);
+    const QStringList lines = textLines(pdfs.text.begin().value());
+    QCOMPARE(lines.size(), 52);
+    QCOMPARE(lines.front(), QStringLiteral("LISTE DES CRITÈRES : Numéro - (Code) Intitulé"));
+    QCOMPARE(lines[1], QString(100, QLatin1Char('=')));
+    for (int k = 1; k <= 49; ++k) {
+        const kardo::CriterionRecord& c = h.store().criteria[k];
+        QCOMPARE(lines[k + 1], QStringLiteral("%1 - (%2) %3")
+                                   .arg(ui::toQ(c.number.view()), ui::toQ(c.code.view()), ui::toQ(c.title.view()))
+                                   .simplified());
+    }
+    QCOMPARE(lines.back(), QString(100, QLatin1Char('=')));
+    checkPlacement(kardo::composeCriteriaList(h.store()).front(), pdfs.text.begin().key(), queue.printer);
+}
+
+void PrintTest::resultsReportOnPaper_data()
+{
+    QTest::addColumn<int>("criteria");
+    QTest::addColumn<int>("classes");
+    QTest::newRow("30 criteria: one page") << 30 << 4;
+    QTest::newRow("31 criteria in 5 classes: two pages") << 31 << 5;
+}
+
+// The report as the results table holds it: header, the table lines in
+// table order and the closing lines; from 31 criteria on two documents,
+// page 1 ending after table line P - 1 (P = 30 + classes / 2).
+void PrintTest::resultsReportOnPaper()
+{
+    QFETCH(int, criteria);
+    QFETCH(int, classes);
+    const PdfQueue queue = findPdfQueue();
+    REQUIRE_MACHINE(queue.problem);
+    Harness h;
+    const QString tag = runTag();
+    calculated(h, criteria, classes, tag);
+    if (QTest::currentTestFailed())
+        return;
+    const std::vector<std::string> table = h.screens().resultats->tableLines();
+    const int shown = criteria + classes - 1;
+    QCOMPARE(static_cast<int>(table.size()), shown + 2);
+
+    const QDateTime since = QDateTime::currentDateTime();
+    h.screens().menu->item("Rsultats1")->trigger();
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
+
+    const bool twoPages = criteria > 30;
+    PrintedFiles pdfs;
+    collectPdfs(pdfs, queue.directory, since, tag, twoPages ? 2 : 1);
+    QCOMPARE(pdfs.text.size(), twoPages ? 2 : 1);
+
+    // Pages in order, by their titles.
+    QStringList files = pdfs.text.keys();
+    std::sort(files.begin(), files.end(), [&](const QString& a, const QString& b) {
+        return textLines(pdfs.text[a]).front() < textLines(pdfs.text[b]).front();
+    });
+    const std::vector<kardo::PrintedDocument> docs =
+        kardo::composeResultsReport(h.store(), classes, table, ui::decimalSeparator());
+    QCOMPARE(docs.size(), static_cast<std::size_t>(files.size()));
+
+    const QString header[] = {
+        QStringLiteral("Acteur : %1 Iteration : 2 Variante : 3").arg(tag),
+        QStringLiteral("Format : 2"),
+        QStringLiteral("Valeur Z : 7,5"),
+    };
+    const QString equals(twoPages ? 100 : 80, QLatin1Char('='));
+    const QString underscores(80, QLatin1Char('_'));
+    const QString resultsTitle = QStringLiteral("RÉSULTATS :");
+    const QString columns =
+        QStringLiteral("Numéro - (Code) Intitulé Rang Intervalle P. Non Nor. P. Normés");
+    const QString total = QStringLiteral("100");
+    auto row = [&](int k) { return ui::toQ(table[static_cast<std::size_t>(k)]).simplified(); };
+
+    QList<QStringList> pages;
+    for (const QString& f : files)
+        pages << textLines(pdfs.text[f]);
+    for (int p = 0; p < pages.size(); ++p) {
+        const QStringList& lines = pages[p];
+        QCOMPARE(lines, composedLines(docs[static_cast<std::size_t>(p)]));
+        const QStringList head = {header[0], header[1], header[2], equals, resultsTitle, columns, underscores};
+        QCOMPARE(lines.mid(1, 7), head);
+        checkPlacement(docs[static_cast<std::size_t>(p)], files[p], queue.printer);
+    }
+    if (!twoPages) {
+        QCOMPARE(pages[0].front(), QStringLiteral("RAPPORT D'ACTIVITÉ :"));
+        QStringList rows;
+        for (int k = 0; k < shown; ++k)
+            rows << row(k);
+        const QStringList closing = {underscores, total, equals};
+        QCOMPARE(pages[0].mid(8), rows + closing);
+        return;
+    }
+    const int split = 30 + classes / 2;
+    QCOMPARE(pages[0].front(), QStringLiteral("RAPPORT D'ACTIVITÉ (Page 1) :"));
+    QCOMPARE(pages[1].front(), QStringLiteral("RAPPORT D'ACTIVITÉ (Page 2) :"));
+    QStringList rows1;
+    QStringList rows2;
+    for (int k = 0; k < shown; ++k)
+        (k < split ? rows1 : rows2) << row(k);
+    QCOMPARE(pages[0].mid(8), rows1 + QStringList(equals));
+    const QStringList closing = {underscores, total, equals};
+    QCOMPARE(pages[1].mid(8), rows2 + closing);
+    // The split falls inside the last class (criteria 5, 10, ..., 30):
+    // page 1 ends with criterion 15, page 2 starts with criterion 20.
+    QVERIFY(pages[0].at(pages[0].size() - 2).startsWith(QStringLiteral("15 - (C15)")));
+    QVERIFY(pages[1].at(8).startsWith(QStringLiteral("20 - (C20)")));
+}
+
+void PrintTest::noPrinterToPrintOn_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("error");
+    const QString none = QStringLiteral("Aucune imprimante par défaut n'est installée : impression impossible.");
+    const QString missing =
+        QStringLiteral("L'imprimante par défaut « Kardo Absente » est introuvable : impression impossible.");
+    QTest::newRow("criteria list, no default printer") << QByteArray("ListedeCritres1") << QString() << none;
+    QTest::newRow("results, no default printer") << QByteArray("Rsultats1") << QString() << none;
+    QTest::newRow("criteria list, printer gone") << QByteArray("ListedeCritres1") << QStringLiteral("Kardo Absente")
+                                                 << missing;
+    QTest::newRow("results, printer gone") << QByteArray("Rsultats1") << QStringLiteral("Kardo Absente") << missing;
+}
+
+// A French error box and nothing else: the program goes on as it was.
+void PrintTest::noPrinterToPrintOn()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QString, printer);
+    QFETCH(QString, error);
+    Harness h;
+    calculated(h, 6, 3, runTag());
+    if (QTest::currentTestFailed())
+        return;
+    LookupInPlace lookup([printer] { return printer; });
+    const QStringList before = snapshot(h);
+    h.menu(item.constData());
+    QCOMPARE(h.sink().errors, QStringList{error});
+    QVERIFY(h.sink().messages.isEmpty());
+    QCOMPARE(snapshot(h), before);
+}
+
+void PrintTest::queueNotReady_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("error");
+    const QString refuses = QStringLiteral("L'imprimante « %1 » n'accepte pas de travaux d'impression : impression impossible.");
+    const QString stopped = QStringLiteral("L'imprimante « %1 » est arrêtée ou en erreur : impression impossible.");
+    // setup: the two commands that put the queue in its state
+    QTest::newRow("criteria list, refuses jobs") << QByteArray("ListedeCritres1") << QStringLiteral("cupsenable cupsreject") << refuses;
+    QTest::newRow("results, refuses jobs") << QByteArray("Rsultats1") << QStringLiteral("cupsenable cupsreject") << refuses;
+    QTest::newRow("criteria list, stopped") << QByteArray("ListedeCritres1") << QStringLiteral("cupsaccept cupsdisable") << stopped;
+    QTest::newRow("results, stopped") << QByteArray("Rsultats1") << QStringLiteral("cupsaccept cupsdisable") << stopped;
+}
+
+// A queue that exists but would lose or hold the job: refused before any
+// job is sent.
+void PrintTest::queueNotReady()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QString, setup);
+    QFETCH(QString, error);
+    REQUIRE_MACHINE(tool(QStringLiteral("lpadmin")).isEmpty() || !schedulerRunning()
+                        ? QStringLiteral("CUPS is not installed or not running")
+                        : QString());
+    TemporaryQueue queue;
+    REQUIRE_MACHINE(queue.create() ? QString() : QStringLiteral("cannot create a CUPS queue (lpadmin needs root)"));
+    for (const QString& command : setup.split(QLatin1Char(' ')))
+        QCOMPARE(run(command, {queue.name}).code, 0);
+
+    Harness h;
+    calculated(h, 6, 3, runTag());
+    if (QTest::currentTestFailed())
+        return;
+    LookupInPlace lookup([&queue] { return queue.name; });
+    const QStringList before = snapshot(h);
+    h.menu(item.constData());
+    QCOMPARE(h.sink().errors, QStringList{error.arg(queue.name)});
+    QCOMPARE(snapshot(h), before);
+    QCOMPARE(run(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue.name}).out.trimmed(), QString());
+}
+
+QTEST_MAIN(PrintTest)
+#include "print_test.moc"
