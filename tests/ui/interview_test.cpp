@@ -107,6 +107,7 @@ QColor baseColour(QWidget* w) { return w->palette().color(QPalette::Base); }
 class InterviewTest : public QObject {
     Q_OBJECT
 private slots:
+    void countForAnotherVariantThanTheTableIsNotStored();
     void wholeInterview();
     void rankingRefusals_data();
     void rankingRefusals();
@@ -730,6 +731,28 @@ void InterviewTest::helpAndCloseButtons()
     QVERIFY(!s.dialogue2->isVisible());
     QCOMPARE(h.store().actors[2].iterationCount, 1);
     QCOMPARE(h.store().actors[2].iterations[1].variantCount, 1);
+}
+
+void InterviewTest::countForAnotherVariantThanTheTableIsNotStored()
+{
+    Harness h;
+    interviewUpToTable(h);
+    typeCount(h, 3, QStringLiteral("2"));
+    typeTotal(h, QStringLiteral("2"));
+    h.click(h.screens().dialogue11, "OKBtn");  // variant 2, the table shown again
+    QCOMPARE(h.store().cursor.currentVariant, 2);
+    // "Intervalle" on the table of variant 2, then the browser takes
+    // variant 1 back ("Résult."), the table still open on variant 2.
+    tableList(h)->selectIndex(8);
+    h.click(h.screens().intervalle, "BoutonIntervalleIntervalle");
+    h.store().cursor.currentVariant = 1;
+    h.type(h.screens().dialogue14, kCountField, QStringLiteral("9"));
+    h.click(h.screens().dialogue14, "OKBtn");
+    QVERIFY(!h.screens().dialogue14->isVisible());
+    auto& iteration = h.store().actors[2].iterations[1];
+    QCOMPARE(iteration.variants[1].whiteCards[2], 0);
+    QCOMPARE(iteration.variants[2].whiteCards[2], 0);
+    QVERIFY(!tableList(h)->item(8)->text().contains(QLatin1Char('9')));
 }
 
 QTEST_MAIN(InterviewTest)

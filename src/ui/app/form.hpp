@@ -37,6 +37,7 @@ public:
 protected:
     Context& ctx() { return ctx_; }
     ProjectStore& store() { return ctx_.store; }
+    const ProjectStore& store() const { return ctx_.store; }
     Screens& screens() { return ctx_.screens; }
 
     void setBackground(const QColor& c);

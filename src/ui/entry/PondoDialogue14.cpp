@@ -35,7 +35,9 @@ void TPondoDialogue14Boite::showEmpty()
 void TPondoDialogue14Boite::OKBtnClick()
 {
     TPondoIntervalleForm* table = screens().intervalle;
-    const int line = table->recordedLine();
+    // A count typed on a table of another variant than the cursor's is not
+    // stored: it would land in a variant the interviewer does not see.
+    const int line = table->showsCurrentVariant() ? table->recordedLine() : -1;
     const CountEntryOutcome out = enterWhiteCount(store(), line, table->gapLines(), fromQ(count_->text()));
     switch (out.result) {
     case CountEntry::Refused:
@@ -46,7 +48,7 @@ void TPondoDialogue14Boite::OKBtnClick()
         closeForm();
         return;
     case CountEntry::Stored:
-        table->replaceLine(line, out.line);
+        table->replaceLine(table->recordedLine(), out.line);
         closeForm();
         return;
     }

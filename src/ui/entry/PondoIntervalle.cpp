@@ -93,6 +93,7 @@ void TPondoIntervalleForm::setTable(const std::vector<std::string>& lines, const
 {
     list_->setLines(lines);
     gapLines_ = gapLines;
+    shownFor_ = store().cursor;
     // A line recorded in the table that was there before stands for
     // nothing in this one.
     recordedLine_ = -1;
@@ -122,7 +123,18 @@ void TPondoIntervalleForm::setHeader(const QString& actor, int iteration, int va
     setVariant(variant);
 }
 
-void TPondoIntervalleForm::setVariant(int variant) { variant_->setText(QString::number(variant)); }
+void TPondoIntervalleForm::setVariant(int variant)
+{
+    variant_->setText(QString::number(variant));
+    shownFor_ = store().cursor;
+}
+
+bool TPondoIntervalleForm::showsCurrentVariant() const
+{
+    const SessionCursor& c = store().cursor;
+    return c.currentActor == shownFor_.currentActor && c.currentIteration == shownFor_.currentIteration &&
+           c.currentVariant == shownFor_.currentVariant;
+}
 
 void TPondoIntervalleForm::replaceLine(int index, const std::string& line) { list_->replaceLine(index, line); }
 

@@ -38,6 +38,9 @@ public:
     // The line selected at the last press of "Intervalle" in this table,
     // -1 when none.
     int recordedLine() const { return recordedLine_; }
+    // Whether the variant the cursor points at is still the one this table
+    // was shown for (the browser may have taken another one since).
+    bool showsCurrentVariant() const;
     // The sum of the white cards computed by the last "Continuer".
     std::int64_t whiteTotal() const { return whiteTotal_; }
     // Replaces a line of the list (a gap line once its count is entered).
@@ -58,6 +61,7 @@ private:
     QLineEdit* variant_;
     LineListBox* list_;
     std::vector<int> gapLines_;
+    SessionCursor shownFor_;
     int recordedLine_ = -1;
     std::int64_t whiteTotal_ = 0;
 };
