@@ -1,11 +1,18 @@
 #include "archive/PondoActeur.hpp"
 
 #include <QFrame>
-#include <QGuiApplication>
-#include <QScreen>
 
+#include "app/PondoMenu.hpp"
 #include "app/style.hpp"
 #include "app/widgets.hpp"
+#include "core/browser.hpp"
+#include "core/interview.hpp"
+#include "entry/PondoIntervalle.hpp"
+#include "entry/PondoRangs.hpp"
+#include "weights/Graphic.hpp"
+#include "weights/Graphic2.hpp"
+#include "weights/PondoDialogue5.hpp"
+#include "weights/PondoResultats.hpp"
 
 namespace kardo::ui {
 
@@ -29,12 +36,15 @@ TPondoActeurForm::TPondoActeurForm(Context& ctx)
     QLabel* li = makeLabel(this, "Label3", QStringLiteral("Liste   Itérations"), 6, 140);
     makeLabel(this, "Label4", QStringLiteral("(max 20)"), 6, 154);
     iterations_ = makeList(this, "ListIterationsActeur", li, 6, 170, 50, 70);
-    makeButton(this, "Button3", QStringLiteral("Rang"), 60, 190, 50, 25);
+    auto* rang = makeButton(this, "Button3", QStringLiteral("Rang"), 60, 190, 50, 25);
     QLabel* lv = makeLabel(this, "Label5", QStringLiteral("Liste   Variantes"), 6, 246);
     makeLabel(this, "Label6", QStringLiteral("(max 10)"), 6, 260);
     variants_ = makeList(this, "ListVarianteActeur", lv, 6, 276, 50, 60);
-    makeButton(this, "Button5", QStringLiteral("Interv."), 60, 280, 50, 25);
-    makeButton(this, "Button6", QStringLiteral("Résult."), 60, 310, 50, 25);
+    auto* interv = makeButton(this, "Button5", QStringLiteral("Interv."), 60, 280, 50, 25);
+    auto* result = makeButton(this, "Button6", QStringLiteral("Résult."), 60, 310, 50, 25);
+    onClick(rang, &TPondoActeurForm::Button3Click);
+    onClick(interv, &TPondoActeurForm::Button5Click);
+    onClick(result, &TPondoActeurForm::Button6Click);
 
     auto* bottom = new QFrame(this);
     nameControl(bottom, "PanneauBasActeur");
@@ -43,17 +53,135 @@ TPondoActeurForm::TPondoActeurForm(Context& ctx)
     bottom->setGeometry(0, 344, 116, 40);
     auto* fermer = makeButton(bottom, "Button1", QStringLiteral("Fermer"), 20, 8, 76, 25);
     onClick(fermer, &TPondoActeurForm::Button1Click);
+
+    // Only the actor and iteration lists react to a click: every click, also
+    // on the line already selected, and a selection moved with the keys.
+    connect(actors_, &QListWidget::itemClicked, this,
+            [this] { listClicked(&TPondoActeurForm::ListActeursActeurClick); });
+    connect(actors_, &QListWidget::itemSelectionChanged, this,
+            [this] { listClicked(&TPondoActeurForm::ListActeursActeurClick); });
+    connect(iterations_, &QListWidget::itemClicked, this,
+            [this] { listClicked(&TPondoActeurForm::ListIterationsActeurClick); });
+    connect(iterations_, &QListWidget::itemSelectionChanged, this,
+            [this] { listClicked(&TPondoActeurForm::ListIterationsActeurClick); });
     // Near the right edge of the main window.
     move(660, 40);
 }
 
+void TPondoActeurForm::listClicked(void (TPondoActeurForm::*handler)())
+{
+    if (refilling_)
+        return;
+    guarded([this, handler] { (this->*handler)(); });
+}
+
+namespace {
+// While the lists are refilled by the program, their signals are no clicks.
+class Refilling {
+public:
+    explicit Refilling(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~Refilling() { flag_ = was_; }
+    Refilling(const Refilling&) = delete;
+    Refilling& operator=(const Refilling&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+}  // namespace
+
 void TPondoActeurForm::clearLists()
 {
+    const Refilling r(refilling_);
     variants_->clearLines();
     iterations_->clearLines();
     actors_->clearLines();
 }
 
 void TPondoActeurForm::addActorLine(const std::string& name) { actors_->addLine(name); }
+
+int TPondoActeurForm::selectedActor() const { return actors_->selectedIndex() + 1; }
+int TPondoActeurForm::selectedIteration() const { return iterations_->selectedIndex() + 1; }
+int TPondoActeurForm::selectedVariant() const { return variants_->selectedIndex() + 1; }
+
+void TPondoActeurForm::ListActeursActeurClick()
+{
+    const Refilling r(refilling_);
+    variants_->clearLines();
+    iterations_->clearLines();
+    if (const int a = selectedActor(); a > 0)
+        iterations_->setLines(iterationListLines(store(), a));
+}
+
+void TPondoActeurForm::ListIterationsActeurClick()
+{
+    const Refilling r(refilling_);
+    variants_->clearLines();
+    if (const int i = selectedIteration(); i > 0)
+        variants_->setLines(variantListLines(store(), selectedActor(), i));
+}
+
+void TPondoActeurForm::leaveResults()
+{
+    Screens& s = screens();
+    s.dialogue5->closeForm();
+    s.graph->closeForm();
+    s.graph2->closeForm();
+    s.resultats->closeForm();
+    s.menu->browserRankOrInterval();
+}
+
+void TPondoActeurForm::Button3Click()
+{
+    const int a = selectedActor();
+    const int i = selectedIteration();
+    if (a < 1 || i < 1)
+        return;
+    ProjectStore& st = store();
+    takeRankingBack(st, a, i);
+    // The results in hand belong to another working ranking: "Enregistrer"
+    // must not write them under this one's name.
+    st.resultsReady = false;
+
+    TPondoRangsForm* rangs = screens().rangs;
+    rangs->clearTable();
+    rangs->setHeader(toQ(st.working.actorName.view()), i);
+    rangs->setTableLines(rankScreenLines(st));
+    leaveResults();
+    rangs->showForm();
+}
+
+void TPondoActeurForm::Button5Click()
+{
+    const int a = selectedActor();
+    const int i = selectedIteration();
+    const int v = selectedVariant();
+    if (a < 1 || i < 1 || v < 1)
+        return;
+    ProjectStore& st = store();
+    takeVariantBack(st, a, i, v);
+    st.resultsReady = false;
+
+    TPondoIntervalleForm* table = screens().intervalle;
+    table->clearTable();
+    table->setHeader(toQ(st.working.actorName.view()), i, v);
+    const std::vector<std::string> lines = refilledWhiteCardTable(st);
+    const std::vector<int> gaps = gapLineIndices(st.working.classStart);
+    leaveResults();
+    table->showTable(lines, gaps);
+}
+
+void TPondoActeurForm::Button6Click()
+{
+    const int a = selectedActor();
+    const int i = selectedIteration();
+    const int v = selectedVariant();
+    if (a < 1 || i < 1 || v < 1)
+        return;
+    ProjectStore& st = store();
+    takeVariantBack(st, a, i, v);
+    st.resultsReady = false;
+    screens().menu->browserResults();
+}
 
 }  // namespace kardo::ui

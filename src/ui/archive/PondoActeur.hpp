@@ -8,7 +8,10 @@ namespace kardo::ui {
 class LineListBox;
 
 // The browser of the archive: actors, iterations of the chosen actor and
-// variants of the chosen iteration.
+// variants of the chosen iteration. "Rang" takes a stored ranking back to
+// the rank screen, "Interv." a white-card variant back to the white-card
+// table and "Résult." a variant back into the working ranking for the Z
+// screen.
 class TPondoActeurForm : public KardoForm {
     Q_OBJECT
 public:
@@ -22,12 +25,37 @@ public:
     LineListBox* iterations() const { return iterations_; }
     LineListBox* variants() const { return variants_; }
 
+    // A click on the actor list: both lower lists emptied, the iterations
+    // of the selected actor listed.
+    void ListActeursActeurClick();
+    // A click on the iteration list: the variants of the selected iteration
+    // listed.
+    void ListIterationsActeurClick();
+    // "Rang".
+    void Button3Click();
+    // "Interv.".
+    void Button5Click();
+    // "Résult.".
+    void Button6Click();
+    // "Fermer".
     void Button1Click() { closeForm(); }
 
 private:
+    // Runs a list handler for a user's click or change of selection; the
+    // changes the handlers make themselves to the lists are not clicks.
+    void listClicked(void (TPondoActeurForm::*handler)());
+    // The three selections as numbers from 1 (0 for none).
+    int selectedActor() const;
+    int selectedIteration() const;
+    int selectedVariant() const;
+    // The screens that show results of another ranking: closed, and the
+    // "Résultats" menu disabled.
+    void leaveResults();
+
     LineListBox* actors_;
     LineListBox* iterations_;
     LineListBox* variants_;
+    bool refilling_ = false;
 };
 
 }  // namespace kardo::ui

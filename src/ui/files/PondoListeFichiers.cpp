@@ -1,11 +1,355 @@
 #include "files/PondoListeFichiers.hpp"
 
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QSortFilterProxyModel>
+#include <QStorageInfo>
+#include <QTreeView>
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "app/PondoMenu.hpp"
+#include "app/style.hpp"
+#include "app/widgets.hpp"
+#include "archive/PondoActeur.hpp"
+#include "core/errors.hpp"
+#include "core/interview.hpp"
+#include "core/layout.hpp"
+#include "core/project_file.hpp"
+#include "entry/Archive.hpp"
+#include "entry/PondoIntervalle.hpp"
+#include "entry/PondoRangs.hpp"
+#include "weights/Graphic.hpp"
+#include "weights/Graphic2.hpp"
+#include "weights/PondoDialogue5.hpp"
+#include "weights/PondoResultats.hpp"
+
 namespace kardo::ui {
+
+namespace {
+
+const QString kMask = QStringLiteral("*.pdo");
+
+QString canonical(const QString& path)
+{
+    const QString c = QFileInfo(path).canonicalFilePath();
+    return c.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : c;
+}
+
+std::string utf8Of(const QString& s)
+{
+    const QByteArray b = s.toUtf8();
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+// The mounted file systems that are directories one can enter.
+QStringList volumeRoots()
+{
+    QStringList roots;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        if (!v.isValid() || !v.isReady())
+            continue;
+        const QString root = v.rootPath();
+        if (QFileInfo(root).isDir() && !roots.contains(root))
+            roots << root;
+    }
+    std::sort(roots.begin(), roots.end());
+    return roots;
+}
+
+// The files of the directory shown, without its subdirectories. The model
+// below also keeps directories: one that its filter refused would be taken
+// out of the model, the directory shown with it, whenever its parent
+// changes on disk.
+class FilesOnly : public QSortFilterProxyModel {
+public:
+    explicit FilesOnly(QObject* parent) : QSortFilterProxyModel(parent) {}
+
+    void setDirectory(const QString& dir)
+    {
+        dir_ = dir;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const auto* fs = static_cast<const QFileSystemModel*>(sourceModel());
+        const QModelIndex index = fs->index(row, 0, parent);
+        if (!fs->isDir(index))
+            return true;
+        // The directories that lead to the one shown stay; the others go.
+        const QString path = fs->filePath(index);
+        return dir_ == path || dir_.startsWith(path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/'));
+    }
+
+private:
+    QString dir_;
+};
+
+QString volumeOf(const QString& path)
+{
+    const QString root = QStorageInfo(path).rootPath();
+    return root.isEmpty() ? QDir::rootPath() : root;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// ProjectFileBrowser
+
+ProjectFileBrowser::ProjectFileBrowser(Context& ctx, KardoForm* form, const Control& drives,
+                                       const Control& directories, const Control& files, const Control& filter,
+                                       const QString& filterCaption)
+    : QObject(form), ctx_(ctx), form_(form)
+{
+    drives_ = new QComboBox(form);
+    nameControl(drives_, drives.name);
+    drives_->setGeometry(drives.place);
+
+    dirModel_ = new QFileSystemModel(this);
+    dirModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    directories_ = new QTreeView(form);
+    nameControl(directories_, directories.name);
+    directories_->setGeometry(directories.place);
+    directories_->setModel(dirModel_);
+    directories_->setHeaderHidden(true);
+    for (int c = 1; c < dirModel_->columnCount(); ++c)
+        directories_->hideColumn(c);
+    directories_->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    fileModel_ = new QFileSystemModel(this);
+    fileModel_->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+    fileModel_->setNameFilterDisables(false);
+    fileList_ = new FilesOnly(this);
+    fileList_->setSourceModel(fileModel_);
+    files_ = new QListView(form);
+    nameControl(files_, files.name);
+    files_->setGeometry(files.place);
+    files_->setModel(fileList_);
+    files_->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    filter_ = new QComboBox(form);
+    nameControl(filter_, filter.name);
+    filter_->setGeometry(filter.place);
+    const QString mask = filterCaption.section(QLatin1Char('|'), 1);
+    filter_->addItem(filterCaption.section(QLatin1Char('|'), 0, 0), mask);
+    fileModel_->setNameFilters(mask.split(QLatin1Char(';'), Qt::SkipEmptyParts));
+
+    fillDrives();
+    showDirectory(QDir::currentPath());
+
+    // The drive box sets the directory list's volume and its root becomes
+    // the directory.
+    connect(drives_, &QComboBox::activated, this, [this](int index) {
+        const QString root = drives_->itemData(index).toString();
+        guarded([this, root] { chooseDirectory(root); });
+    });
+    // A directory chosen: the working directory and the file list follow.
+    auto dirChosen = [this](const QModelIndex& index) {
+        const QString path = dirModel_->filePath(index);
+        guarded([this, path] { chooseDirectory(path); });
+    };
+    connect(directories_, &QTreeView::clicked, this, dirChosen);
+    connect(directories_, &QTreeView::activated, this, dirChosen);
+    // A file chosen with the mouse or the keys.
+    connect(files_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    emit fileChosen(fileModel_->fileName(fileList_->mapToSource(current)));
+            });
+    connect(files_, &QListView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            emit fileChosen(fileModel_->fileName(fileList_->mapToSource(index)));
+    });
+    // A listing of the parent directory taken before the directory shown
+    // was created takes it out of the model, and the file list with it:
+    // the list is put back on it.
+    connect(fileList_, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (!files_->rootIndex().isValid())
+            QMetaObject::invokeMethod(this, [this] { restoreFileRoot(); }, Qt::QueuedConnection);
+    });
+    connect(filter_, &QComboBox::activated, this, [this](int index) {
+        fileModel_->setNameFilters(filter_->itemData(index).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts));
+    });
+}
+
+QAbstractItemModel* ProjectFileBrowser::fileListModel() const { return fileList_; }
+
+void ProjectFileBrowser::guarded(const std::function<void()>& f) { runGuarded(ctx_, form_, f); }
+
+void ProjectFileBrowser::fillDrives()
+{
+    drives_->clear();
+    QStringList roots = volumeRoots();
+    const QString current = volumeOf(QDir::currentPath());
+    if (!roots.contains(current))
+        roots << current;
+    for (const QString& r : roots)
+        drives_->addItem(QDir::toNativeSeparators(r), r);
+}
+
+void ProjectFileBrowser::showDirectory(const QString& path)
+{
+    directory_ = canonical(path);
+    const QString volume = volumeOf(directory_);
+    int d = drives_->findData(volume);
+    if (d < 0) {
+        drives_->addItem(QDir::toNativeSeparators(volume), volume);
+        d = drives_->count() - 1;
+    }
+    drives_->setCurrentIndex(d);
+
+    dirModel_->setRootPath(volume);
+    directories_->setRootIndex(dirModel_->index(volume));
+    const QModelIndex here = dirModel_->index(directory_);
+    for (QModelIndex up = here.parent(); up.isValid(); up = up.parent())
+        directories_->expand(up);
+    directories_->expand(here);
+    directories_->setCurrentIndex(here);
+    directories_->scrollTo(here);
+
+    static_cast<FilesOnly*>(fileList_)->setDirectory(directory_);
+    files_->setRootIndex(fileList_->mapFromSource(fileModel_->setRootPath(directory_)));
+    files_->clearSelection();
+    files_->setCurrentIndex(QModelIndex());
+    emit fileChosen(QString());
+}
+
+void ProjectFileBrowser::restoreFileRoot()
+{
+    if (files_->rootIndex().isValid() || directory_.isEmpty())
+        return;
+    const QModelIndex source = fileModel_->index(directory_);
+    if (!source.isValid())
+        return;
+    files_->setRootIndex(fileList_->mapFromSource(source));
+    if (fileModel_->canFetchMore(source))
+        fileModel_->fetchMore(source);
+}
+
+void ProjectFileBrowser::chooseDirectory(const QString& path)
+{
+    const QString target = canonical(path);
+    if (!QDir::setCurrent(target)) {
+        showDirectory(directory_);
+        throw IoError("Le dossier « " + utf8Of(QDir::toNativeSeparators(target)) +
+                      " » ne peut pas devenir le dossier de travail.");
+    }
+    showDirectory(target);
+}
+
+void ProjectFileBrowser::followWorkingDirectory()
+{
+    if (canonical(QDir::currentPath()) != directory_)
+        showDirectory(QDir::currentPath());
+}
+
+void ProjectFileBrowser::enterDirectory()
+{
+    if (canonical(QDir::currentPath()) == directory_)
+        return;
+    if (!QDir::setCurrent(directory_))
+        throw IoError("Le dossier « " + utf8Of(QDir::toNativeSeparators(directory_)) +
+                      " » n'est plus accessible : choisissez un autre dossier.");
+}
+
+// ---------------------------------------------------------------------------
+// TListeFichiersForm
 
 TListeFichiersForm::TListeFichiersForm(Context& ctx)
     : KardoForm(ctx, "TListeFichiersForm", QStringLiteral("Ouvrir un fichier de données *.pdo"), 454, 193, true)
 {
+    makeLabel(this, "Label1",
+              QStringLiteral("Si vous avez un projet en cours assurez-vous qu'il est sauvegardé avant de cliquer sur"),
+              24, 16);
+    makeLabel(this, "Label2", QStringLiteral("le bouton \"Continuer\", car ce projet sera effacé."), 24, 32);
+
+    browser_ = new ProjectFileBrowser(ctx, this, {"RepertoireComboListeFichiers", QRect(21, 164, 145, 19)},
+                                      {"ListeRepertoireListeFichiers", QRect(21, 56, 145, 97)},
+                                      {"ListeFichiersListeFichiers", QRect(197, 56, 145, 97)},
+                                      {"ListeLsiteFichiers", QRect(197, 164, 145, 21)},
+                                      QStringLiteral("Fichiers Kardo  (*.pdo)|*.pdo"));
+
+    edit1_ = makeEdit(this, "Edit1", 352, 56, 89, 24);
+    edit1_->setReadOnly(true);
+    QFont f = edit1_->font();
+    f.setBold(true);
+    edit1_->setFont(f);
+    QPalette p = edit1_->palette();
+    p.setColor(QPalette::Text, colors::fuchsia);
+    edit1_->setPalette(p);
+    edit1_->setText(kMask);
+
+    auto* continuer = makeButton(this, "Button2", QStringLiteral("Continuer"), 360, 88);
+    auto* fermer = makeButton(this, "Button1", QStringLiteral("Fermer"), 360, 128);
+    onClick(continuer, &TListeFichiersForm::Button2Click);
+    onClick(fermer, &TListeFichiersForm::Button1Click);
+    setFocusOnShow(fermer);
+
+    connect(browser_, &ProjectFileBrowser::fileChosen, this, &TListeFichiersForm::chooseFile);
+    centerOnScreen();
 }
 
+void TListeFichiersForm::showEvent(QShowEvent* e)
+{
+    browser_->followWorkingDirectory();
+    KardoForm::showEvent(e);
+}
+
+void TListeFichiersForm::chooseFile(const QString& name) { edit1_->setText(name.isEmpty() ? kMask : name); }
+
+void TListeFichiersForm::Button2Click()
+{
+    const QString name = edit1_->text();
+    if (name.isEmpty() || name == kMask) {
+        message(QStringLiteral("Choisir un fichier ou Fermer s'il n'existe pas de fichier"));
+        return;
+    }
+    browser_->enterDirectory();
+
+    Context& c = ctx();
+    Screens& s = c.screens;
+    // The whole file first, into the staging store: a file that cannot be
+    // read leaves the project, the screens, the log and the menus as they
+    // are, and this dialog open.
+    const QByteArray local = QFile::encodeName(name);
+    const std::vector<std::string> names =
+        readProjectFile(std::filesystem::path(std::string(local.constData(), static_cast<std::size_t>(local.size()))),
+                        c.store, c.staging);
+    // A log that cannot be created stops the load here, the project still
+    // untouched.
+    s.dialogue5->createLog();
+    c.store = c.staging;
+
+    // Format, Z screen, charts and lists of the project that was in hand.
+    s.menu->setFormat(1);
+    s.dialogue5->clearZScreen();
+    s.graph->resetChart();
+    s.graph2->resetChart();
+    s.acteur->clearLists();
+    s.resultats->clearTable();
+    s.intervalle->clearTable();
+    for (const std::string& n : names)
+        s.acteur->addActorLine(n);
+
+    s.menu->projectOpened();
+    const ProjectStore& st = c.store;
+    s.archive->clearList();
+    for (int k = 1; k <= st.criteriaCount; ++k)
+        s.archive->addLine(criteriaListLine(st.criteria[k]));
+    s.rangs->setTableLines(rankTableLines(st));
+
+    s.acteur->showForm();
+    closeForm();
+}
 
 }  // namespace kardo::ui

@@ -1,15 +1,105 @@
 #pragma once
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <array>
 #include <string>
 
 #include "app/form.hpp"
 
+class QAbstractItemModel;
+class QComboBox;
+class QFileSystemModel;
+class QLineEdit;
+class QListView;
+class QModelIndex;
+class QSortFilterProxyModel;
+class QTreeView;
+
 namespace kardo::ui {
 
+// The drive box, the directory list, the file list and the filter box of
+// the two project-file dialogs. The drive box (the mounted file systems)
+// sets the directory list's volume, a directory chosen in the directory
+// list becomes the process's working directory and the directory of the
+// file list, which shows the files matching the filter there.
+class ProjectFileBrowser : public QObject {
+    Q_OBJECT
+public:
+    struct Control {
+        const char* name;
+        QRect place;
+    };
+    // `filterCaption` is the filter box's text, whose mask is after its bar.
+    ProjectFileBrowser(Context& ctx, KardoForm* form, const Control& drives, const Control& directories,
+                       const Control& files, const Control& filter, const QString& filterCaption);
+
+    // The directory shown (absolute).
+    QString directory() const { return directory_; }
+    // Shows `path` and makes it the working directory; throws IoError,
+    // showing what it showed before, when it cannot become it.
+    void chooseDirectory(const QString& path);
+    // Shows the working directory when another dialog has changed it since.
+    void followWorkingDirectory();
+    // Before reading or writing a bare file name: the directory shown
+    // becomes the working directory again if it no longer is (IoError when
+    // it cannot).
+    void enterDirectory();
+
+    QComboBox* driveBox() const { return drives_; }
+    QTreeView* directoryList() const { return directories_; }
+    QListView* fileList() const { return files_; }
+    QComboBox* filterBox() const { return filter_; }
+    // The file list's model: the files of the directory shown.
+    QAbstractItemModel* fileListModel() const;
+
+signals:
+    // A file chosen in the file list (its bare name), or an empty name when
+    // the file list shows another directory.
+    void fileChosen(const QString& name);
+
+private:
+    void showDirectory(const QString& path);
+    void restoreFileRoot();
+    void fillDrives();
+    void guarded(const std::function<void()>& f);
+
+    Context& ctx_;
+    KardoForm* form_;
+    QComboBox* drives_;
+    QTreeView* directories_;
+    QListView* files_;
+    QComboBox* filter_;
+    QFileSystemModel* dirModel_;
+    QFileSystemModel* fileModel_;
+    QSortFilterProxyModel* fileList_;
+    QString directory_;
+};
+
+// The open dialog: chooses a project file in the working directory and
+// replaces the project in hand by its content.
 class TListeFichiersForm : public KardoForm {
     Q_OBJECT
 public:
     explicit TListeFichiersForm(Context& ctx);
 
+    ProjectFileBrowser* browser() const { return browser_; }
+    // The file chosen in the file list: its name in Edit1, or "*.pdo" for
+    // none.
+    void chooseFile(const QString& name);
+
+    // "Fermer".
+    void Button1Click() { closeForm(); }
+    // "Continuer": the file read whole first; only then the project, the
+    // results log and the screens replaced.
+    void Button2Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    ProjectFileBrowser* browser_;
+    QLineEdit* edit1_;
 };
 
 }  // namespace kardo::ui

@@ -1,11 +1,70 @@
 #include "files/PondoSauve.hpp"
 
+#include <QLineEdit>
+
+#include "app/style.hpp"
+#include "app/widgets.hpp"
+#include "core/project_file.hpp"
+#include "files/PondoListeFichiers.hpp"
+
 namespace kardo::ui {
 
 TPondoSauverForm::TPondoSauverForm(Context& ctx)
-    : KardoForm(ctx, "TPondoSauverForm", QStringLiteral("Sauvegarde des données dans un fichier *.pdo"), 359, 270, true)
+    : KardoForm(ctx, "TPondoSauverForm", QStringLiteral("Sauvegarde des données dans un fichier *.pdo"), 359, 270,
+                true)
 {
+    QLabel* l3 = makeLabel(this, "Label3", QStringLiteral("Introduire le nom du fichier"), 32, 8);
+    QFont bold = l3->font();
+    bold.setBold(true);
+    l3->setFont(bold);
+    l3->adjustSize();
+    makeLabel(this, "Label4", QStringLiteral("(Max. 8 caractères)"), 32, 24);
+    nomFic_ = makeEdit(this, "NomFic", 32, 40, 121, 28, 8, l3);
+    QFont f = nomFic_->font();
+    f.setBold(true);
+    nomFic_->setFont(f);
+    QPalette p = nomFic_->palette();
+    p.setColor(QPalette::Text, colors::red);
+    nomFic_->setPalette(p);
+
+    auto* continuer = makeButton(this, "Button1", QStringLiteral("Continuer"), 248, 8);
+    auto* fermer = makeButton(this, "Button2", QStringLiteral("Fermer"), 248, 40);
+    onClick(continuer, &TPondoSauverForm::Button1Click);
+    onClick(fermer, &TPondoSauverForm::Button2Click);
+    setFocusOnShow(fermer);
+
+    makeLabel(this, "Label1",
+              QStringLiteral("Avant de cliquer sur le bouton ''Continuer'' assurez-vous qu'il n'existe"), 8, 72);
+    makeLabel(this, "Label2", QStringLiteral("pas d'autre fichier avec le même nom, car ce fichier sera effacé."), 8,
+              88);
+
+    // The file list shows the project files already there, for reference.
+    browser_ = new ProjectFileBrowser(ctx, this, {"DriveComboBox1", QRect(8, 224, 145, 19)},
+                                      {"DirectoryListBox1", QRect(8, 112, 145, 97)},
+                                      {"FileListBox1", QRect(176, 112, 145, 97)},
+                                      {"FilterComboBox1", QRect(176, 224, 145, 21)},
+                                      QStringLiteral("Fichiers Kardo (*.pdo)|*.pdo"));
+    centerOnScreen();
 }
 
+void TPondoSauverForm::showEvent(QShowEvent* e)
+{
+    browser_->followWorkingDirectory();
+    KardoForm::showEvent(e);
+}
+
+void TPondoSauverForm::Button1Click()
+{
+    const std::string name = fromQ(nomFic_->text());
+    if (!isValidSaveName(name)) {
+        message(utf8(kSaveNameRefused));
+        return;
+    }
+    browser_->enterDirectory();
+    // The old file is replaced only once the new one is complete; a failure
+    // leaves the dialog open.
+    saveProjectFile(store(), projectFileName(name));
+    closeForm();
+}
 
 }  // namespace kardo::ui

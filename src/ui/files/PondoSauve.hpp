@@ -3,13 +3,32 @@
 
 #include "app/form.hpp"
 
+class QLineEdit;
+
 namespace kardo::ui {
 
+class ProjectFileBrowser;
+
+// The save dialog: writes the criteria and the archive to a project file
+// named in NomFic, in the working directory.
 class TPondoSauverForm : public KardoForm {
     Q_OBJECT
 public:
     explicit TPondoSauverForm(Context& ctx);
 
+    ProjectFileBrowser* browser() const { return browser_; }
+
+    // "Continuer".
+    void Button1Click();
+    // "Fermer".
+    void Button2Click() { closeForm(); }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    ProjectFileBrowser* browser_;
+    QLineEdit* nomFic_;
 };
 
 }  // namespace kardo::ui
