@@ -62,6 +62,8 @@ bool ProjectStore::addActor(std::string_view name)
     actor.iterations[cursor.currentIteration].variantCount = 0;
     cursor.currentVariant = 0;
     working.zValue = 0;
+    // No weight table has been computed for the new actor's ranking yet.
+    resultsReady = false;
     working.enteredClass.fill(0);
     working.rank.fill(0);
     working.whiteCards.fill(0);

@@ -123,7 +123,8 @@ public:
     // Sets DecimalDigits (0, 1 or 2) and DecimalScale together.
     void setFormat(int digits);
 
-    // Adds an actor with its first ranking and points the cursor at it.
+    // Adds an actor with its first ranking and points the cursor at it; the
+    // results of the previous ranking no longer count as computed.
     // Returns false, changing nothing, when the archive is full. The working
     // classStart is left as it is.
     bool addActor(std::string_view name);

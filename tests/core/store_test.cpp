@@ -110,6 +110,7 @@ TEST(ProjectStore, NewActorKeepsTheWorkingClassStarts)
     EXPECT_EQ(s->working.enteredClass[2], 0);
     EXPECT_EQ(s->working.whiteCards[1], 0);
     EXPECT_EQ(s->working.zValue, 0);
+    EXPECT_FALSE(s->resultsReady);  // the previous actor's results are not his
     EXPECT_EQ(s->working.classStart[2], 3);
     EXPECT_EQ(s->DecimalDigits, 1);
 }
