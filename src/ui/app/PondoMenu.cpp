@@ -223,6 +223,12 @@ KardoForm* TPondoMenuForm::dialogue(int n) const
     }
 }
 
+void TPondoMenuForm::closeForms(std::initializer_list<KardoForm*> forms)
+{
+    for (KardoForm* f : forms)
+        f->closeForm();
+}
+
 void TPondoMenuForm::closeDialogues(int first, int last, int except) const
 {
     for (int n = first; n <= last; ++n)
@@ -263,15 +269,7 @@ void TPondoMenuForm::Nouveau1Click()
     // 10. The placeholder actor's line in the browser.
     s.acteur->addActorLine("   ");
     // 11. Screens closed.
-    s.intervalle->closeForm();
-    s.saisie->closeForm();
-    s.rangs->closeForm();
-    s.resultats->closeForm();
-    s.graph->closeForm();
-    s.graph2->closeForm();
-    s.archive->closeForm();
-    s.listeFichiers->closeForm();
-    s.acteur->closeForm();
+    closeForms({s.intervalle, s.saisie, s.rangs, s.resultats, s.graph, s.graph2, s.archive, s.listeFichiers, s.acteur});
     closeDialogues(1, 15);
     // 12. Criteria entry.
     s.saisie->startEntry();
@@ -280,14 +278,7 @@ void TPondoMenuForm::Nouveau1Click()
 void TPondoMenuForm::Ouvrir1Click()
 {
     Screens& s = ctx_.screens;
-    s.saisie->closeForm();
-    s.rangs->closeForm();
-    s.intervalle->closeForm();
-    s.resultats->closeForm();
-    s.graph->closeForm();
-    s.graph2->closeForm();
-    s.archive->closeForm();
-    s.acteur->closeForm();
+    closeForms({s.saisie, s.rangs, s.intervalle, s.resultats, s.graph, s.graph2, s.archive, s.acteur});
     closeDialogues(1, 15);
     s.listeFichiers->showForm();
 }
@@ -301,15 +292,7 @@ void TPondoMenuForm::Rsultats1Click() { printResultsReport(ctx_); }
 void TPondoMenuForm::Sortir1Click()
 {
     Screens& s = ctx_.screens;
-    s.intervalle->closeForm();
-    s.saisie->closeForm();
-    s.rangs->closeForm();
-    s.resultats->closeForm();
-    s.graph->closeForm();
-    s.graph2->closeForm();
-    s.archive->closeForm();
-    s.listeFichiers->closeForm();
-    s.acteur->closeForm();
+    closeForms({s.intervalle, s.saisie, s.rangs, s.resultats, s.graph, s.graph2, s.archive, s.listeFichiers, s.acteur});
     closeDialogues(1, 14);
     hide();
     ctx_.messages.message(s.present, QStringLiteral("N'oubliez pas de sauver vos données"));
@@ -319,13 +302,7 @@ void TPondoMenuForm::Ajouter1Click()
 {
     Screens& s = ctx_.screens;
     s.rangs->clearRankColumns(ctx_.store.criteriaCount);
-    s.intervalle->closeForm();
-    s.saisie->closeForm();
-    s.rangs->closeForm();
-    s.resultats->closeForm();
-    s.graph->closeForm();
-    s.graph2->closeForm();
-    s.listeFichiers->closeForm();
+    closeForms({s.intervalle, s.saisie, s.rangs, s.resultats, s.graph, s.graph2, s.listeFichiers});
     closeDialogues(1, 14, 10);
     s.dialogue10->clearName();
     s.dialogue10->showForm();

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <initializer_list>
 
 #include "app/context.hpp"
 
@@ -58,6 +59,7 @@ public:
 
     // Dialog TPondoDialogueNBoite, n = 1..15.
     KardoForm* dialogue(int n) const;
+    static void closeForms(std::initializer_list<KardoForm*> forms);
     // Closes dialogs first..last, leaving out `except` (0 for none).
     void closeDialogues(int first, int last, int except = 0) const;
 

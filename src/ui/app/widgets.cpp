@@ -21,6 +21,16 @@ void nameControl(QWidget* w, const char* name, const QString& accessibleName)
     w->setAccessibleName(acc.isEmpty() ? QString::fromLatin1(name) : acc);
 }
 
+QFrame* makePanel(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* f = new QFrame(parent);
+    nameControl(f, name);
+    f->setFrameShape(QFrame::Panel);
+    f->setFrameShadow(QFrame::Raised);
+    f->setGeometry(x, y, w, h);
+    return f;
+}
+
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h)
 {
     auto* b = new QPushButton(caption, parent);

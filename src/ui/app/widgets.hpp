@@ -2,6 +2,7 @@
 // Controls built the same way on every screen: each carries its name as
 // objectName and an accessible name (a button its caption, an edit or list
 // the text of the label before it, otherwise its objectName).
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x,
 // its text as accessible name.
 QLineEdit* makeEdit(QWidget* parent, const char* name, int x, int y, int w, int h, int maxLength = 0,
                     QLabel* buddy = nullptr);
+// A raised panel, as the head and bottom bands of the screens.
+QFrame* makePanel(QWidget* parent, const char* name, int x, int y, int w, int h);
 // Gives a control its name, and its accessible name from `label` (or the
 // name itself when there is no label).
 void nameControl(QWidget* w, const char* name, const QString& accessibleName = QString());

@@ -46,11 +46,7 @@ TPondoActeurForm::TPondoActeurForm(Context& ctx)
     onClick(interv, &TPondoActeurForm::Button5Click);
     onClick(result, &TPondoActeurForm::Button6Click);
 
-    auto* bottom = new QFrame(this);
-    nameControl(bottom, "PanneauBasActeur");
-    bottom->setFrameShape(QFrame::Panel);
-    bottom->setFrameShadow(QFrame::Raised);
-    bottom->setGeometry(0, 344, 116, 40);
+    auto* bottom = makePanel(this, "PanneauBasActeur", 0, 344, 116, 40);
     auto* fermer = makeButton(bottom, "Button1", QStringLiteral("Fermer"), 20, 8, 76, 25);
     onClick(fermer, &TPondoActeurForm::Button1Click);
 

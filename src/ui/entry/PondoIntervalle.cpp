@@ -13,23 +13,11 @@
 
 namespace kardo::ui {
 
-namespace {
-QFrame* panel(QWidget* parent, const char* name, int x, int y, int w, int h)
-{
-    auto* f = new QFrame(parent);
-    nameControl(f, name);
-    f->setFrameShape(QFrame::Panel);
-    f->setFrameShadow(QFrame::Raised);
-    f->setGeometry(x, y, w, h);
-    return f;
-}
-}  // namespace
-
 TPondoIntervalleForm::TPondoIntervalleForm(Context& ctx)
     : KardoForm(ctx, "TPondoIntervalleForm", QStringLiteral("Saisie des cartes blanches entre deux classes voisines"),
                 640, 480, true)
 {
-    QFrame* head = panel(this, "PanneauTeteIntervalle", 0, 0, 640, 48);
+    QFrame* head = makePanel(this, "PanneauTeteIntervalle", 0, 0, 640, 48);
     QLabel* title =
         makeLabel(head, "LabelTitre_PanneauTeteIntervalle", QStringLiteral("Tableau des Intervalles"), 12, 10);
     title->setFont(namedFont(QStringLiteral("Times New Roman"), 20, true, true));
@@ -71,7 +59,7 @@ TPondoIntervalleForm::TPondoIntervalleForm(Context& ctx)
     list_->setTextElideMode(Qt::ElideNone);
     list_->setGeometry(listX, 122, 616, 290);
 
-    QFrame* bottom = panel(this, "PanneauBasIntervalle", 0, 420, 640, 60);
+    QFrame* bottom = makePanel(this, "PanneauBasIntervalle", 0, 420, 640, 60);
     auto* fermer = makeButton(bottom, "Button1", QStringLiteral("Fermer"), 80, 16, 100, 28);
     auto* aide = makeButton(bottom, "BoutonAidePanneauBasIntervalle", QStringLiteral("Aide"), 270, 16, 100, 28);
     auto* cont =

@@ -19,11 +19,7 @@ TPondoRangsForm::TPondoRangsForm(Context& ctx)
     : KardoForm(ctx, "TPondoRangsForm", QStringLiteral("Saisie du rang relatif à chaque critère pris séparément"),
                 640, 480, true)
 {
-    auto* head = new QFrame(this);
-    nameControl(head, "PanneauTeteRangs");
-    head->setFrameShape(QFrame::Panel);
-    head->setFrameShadow(QFrame::Raised);
-    head->setGeometry(0, 0, 640, 48);
+    auto* head = makePanel(this, "PanneauTeteRangs", 0, 0, 640, 48);
     QLabel* title = makeLabel(head, "LabelTitre_PanneauTeteRangs", QStringLiteral("Tableau des Rangs"), 16, 10);
     title->setFont(namedFont(QStringLiteral("Times New Roman"), 20, true, true));
     title->adjustSize();
@@ -66,11 +62,7 @@ TPondoRangsForm::TPondoRangsForm(Context& ctx)
     p.setColor(QPalette::Base, colors::paleYellow);
     table_->setPalette(p);
 
-    auto* bottom = new QFrame(this);
-    nameControl(bottom, "PanneauBasRangs");
-    bottom->setFrameShape(QFrame::Panel);
-    bottom->setFrameShadow(QFrame::Raised);
-    bottom->setGeometry(0, 420, 640, 60);
+    auto* bottom = makePanel(this, "PanneauBasRangs", 0, 420, 640, 60);
     auto* fermer = makeButton(bottom, "Button3", QStringLiteral("Fermer"), 80, 16, 100, 28);
     auto* aide = makeButton(bottom, "BoutonAidePanneauBasRangs", QStringLiteral("Aide"), 270, 16, 100, 28);
     auto* cont = makeButton(bottom, "BoutonContinuerPanneauBasRangs", QStringLiteral("Continuer"), 460, 16, 100, 28);

@@ -16,11 +16,7 @@ TPondoSaisieForm::TPondoSaisieForm(Context& ctx)
     : KardoForm(ctx, "TPondoSaisieForm", QStringLiteral("Saisir les données relatives à chaque critère"), 520, 330,
                 true)
 {
-    auto* head = new QFrame(this);
-    nameControl(head, "PanneauTeteSaisie");
-    head->setFrameShape(QFrame::Panel);
-    head->setFrameShadow(QFrame::Raised);
-    head->setGeometry(0, 0, 520, 72);
+    auto* head = makePanel(this, "PanneauTeteSaisie", 0, 0, 520, 72);
     QLabel* title = makeLabel(head, "LabelTitre_PanneauTeteSaisie", QStringLiteral("Saisie des Critères"), 16, 8);
     title->setFont(namedFont(QStringLiteral("Times New Roman"), 20, true, true));
     title->adjustSize();
@@ -37,11 +33,7 @@ TPondoSaisieForm::TPondoSaisieForm(Context& ctx)
     QLabel* l3 = makeLabel(this, "LabelNumero_FormSaisie", QStringLiteral("Numéro du Critère :"), 16, 192);
     number_ = makeEdit(this, "EditerNumero_FormSaisie", 16, 210, 50, 24, 2, l3);
 
-    auto* bottom = new QFrame(this);
-    nameControl(bottom, "PanneauBasSaisie");
-    bottom->setFrameShape(QFrame::Panel);
-    bottom->setFrameShadow(QFrame::Raised);
-    bottom->setGeometry(0, 274, 520, 56);
+    auto* bottom = makePanel(this, "PanneauBasSaisie", 0, 274, 520, 56);
     auto* aide = makeButton(bottom, "Button1", QStringLiteral("Aide"), 16, 14, 100, 28);
     auto* archives = makeButton(bottom, "BoutonArchivesPanneauBasSaisie", QStringLiteral("Archives"), 140, 14, 100, 28);
     auto* fin = makeButton(bottom, "BoutonFinPanneauBasSaisie", QStringLiteral("Fin Saisie"), 264, 14, 100, 28);

@@ -53,11 +53,7 @@ QLabel* makeBracket(QWidget* parent, const char* name, const QString& text, int 
 TPondoDialogue5Boite::TPondoDialogue5Boite(Context& ctx)
     : KardoForm(ctx, "TPondoDialogue5Boite", QStringLiteral("Saisie des valeurs du rapport Z"), 365, 179, true)
 {
-    auto* head = new QFrame(this);
-    nameControl(head, "PanneauTeteDialogue5");
-    head->setFrameShape(QFrame::Panel);
-    head->setFrameShadow(QFrame::Raised);
-    head->setGeometry(0, 0, 365, 26);
+    auto* head = makePanel(this, "PanneauTeteDialogue5", 0, 0, 365, 26);
     QLabel* title =
         makeLabel(head, "LabelSasie_PanneauTeteDialogue5", QStringLiteral("Saisie des valeurs du ratio z "), 12, 5);
     title->setFont(sansSerif(13, true));

@@ -14,11 +14,7 @@ TPondoResultatsForm::TPondoResultatsForm(Context& ctx)
     : KardoForm(ctx, "TPondoResultatsForm",
                 QStringLiteral("Tableau des résultats : \"poids non normés\" et \"poids normés\""), 598, 384, true)
 {
-    auto* head = new QFrame(this);
-    nameControl(head, "PanneauTeteResultats");
-    head->setFrameShape(QFrame::Panel);
-    head->setFrameShadow(QFrame::Raised);
-    head->setGeometry(0, 0, 598, 44);
+    auto* head = makePanel(this, "PanneauTeteResultats", 0, 0, 598, 44);
     QLabel* title = makeLabel(head, "LabelTitre_PanneauTeteResultats", QStringLiteral("Tableau des Résultats"), 16, 8);
     title->setFont(namedFont(QStringLiteral("Times New Roman"), 22, true, true));
     title->adjustSize();
