@@ -1,6 +1,9 @@
 // The main menu: enabling at start and after its events, the Format, "Quitter"
 // and the presentation page.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "app/PondoMenu.hpp"
@@ -17,6 +20,7 @@ private slots:
     void formatHasOneCheckMark();
     void quitThenBackToTheMenu();
     void closingThePresentationPageEndsTheProgram();
+    void everyControlHasANameAndAnAccessibleName();
 };
 
 void MenuTest::allScreensCreatedInOrder()
@@ -111,6 +115,27 @@ void MenuTest::closingThePresentationPageEndsTheProgram()
     h.screens().present->show();
     h.click(h.screens().present, "Button2");  // "Quitter"
     QVERIFY(ended);
+}
+
+void MenuTest::everyControlHasANameAndAnAccessibleName()
+{
+    Harness h;
+    QStringList unnamed;
+    for (QWidget* screen : h.app().creationOrder()) {
+        const auto controls = screen->findChildren<QWidget*>();
+        for (QWidget* w : controls) {
+            const bool control = qobject_cast<QAbstractButton*>(w) != nullptr || qobject_cast<QLineEdit*>(w) != nullptr ||
+                                 qobject_cast<QAbstractItemView*>(w) != nullptr || qobject_cast<QComboBox*>(w) != nullptr;
+            // Item views own inner widgets (viewport, scroll bars) that are not controls of their own.
+            if (!control || qobject_cast<QAbstractItemView*>(w->parentWidget()) != nullptr ||
+                w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            if (w->objectName().isEmpty() || w->accessibleName().isEmpty())
+                unnamed << screen->objectName() + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className()) +
+                               QLatin1Char(' ') + w->objectName();
+        }
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(MenuTest)
