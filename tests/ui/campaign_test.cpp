@@ -1,0 +1,993 @@
+// One whole campaign driven on the real screens, as an interviewer runs it:
+// a new project of five criteria; actor Dupont with two rankings (the
+// second one at once, the first one given its white cards later through
+// the browser) and actor Hélène with two sets of white cards; Z as one
+// value, as an interval stepped up and down, and as three values cycled;
+// "Enregistrer" after each calculation; the project saved and opened again;
+// every variant of the opened file taken back with "Résult." and
+// calculated; and the results printed on a PDF printer queue.
+//
+// Checked: the results tables of a few calculations against weights worked
+// out by hand; the results log before and after the opening, and the saved
+// project file, byte for byte against frozen copies in
+// data/campaign; pondo-calc, run on the saved file, printing the blocks the
+// log holds for the same Z and Format; and the printed page.
+//
+// The printed page needs a CUPS queue writing PDF files as the default
+// printer (scripts/printer.sh sets one up): without one that step is
+// skipped, unless CI=true, where it fails.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/PondoMenu.hpp"
+#include "app/widgets.hpp"
+#include "archive/PondoActeur.hpp"
+#include "core/project_file.hpp"
+#include "core/results_log.hpp"
+#include "core/text.hpp"
+#include "entry/Archive.hpp"
+#include "entry/PondoDialogue10.hpp"
+#include "entry/PondoDialogue11.hpp"
+#include "entry/PondoDialogue12.hpp"
+#include "entry/PondoDialogue14.hpp"
+#include "entry/PondoDialogue2.hpp"
+#include "entry/PondoDialogue8.hpp"
+#include "entry/PondoIntervalle.hpp"
+#include "entry/PondoRangs.hpp"
+#include "files/PondoListeFichiers.hpp"
+#include "files/PondoSauve.hpp"
+#include "help/PondoDialogue13.hpp"
+#include "support/harness.hpp"
+#include "weights/PondoDialogue5.hpp"
+#include "weights/PondoResultats.hpp"
+
+#ifndef PONDO_CALC
+#error "PONDO_CALC must name the pondo-calc program"
+#endif
+
+using kardo::test::Harness;
+using kardo::ui::LineListBox;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The project.
+
+struct Criterion {
+    const char* number;
+    const char* code;
+    QString title;
+};
+// By number; entered in the order 1, 2, 3, 5, 4.
+const Criterion kCriteria[5] = {
+    {"1", "Inv", QStringLiteral("Investissement")},
+    {"2", "Bru", QStringLiteral("Bruit")},
+    {"3", "Sec", QStringLiteral("Sécurité des riverains et des usagers")},
+    {"4", "Emp", QStringLiteral("Emplois")},
+    {"5", "Pay", QStringLiteral("Paysage")},
+};
+const int kEntryOrder[5] = {1, 2, 3, 5, 4};
+
+const QString kProjectName = QStringLiteral("Campagne");
+const QString kProjectFile = QStringLiteral("Campagne.pdo");
+
+// A ranking as the results table shows it: the criteria of each class from
+// the least important, the white cards between classes and the class typed
+// for each criterion 1..5.
+struct Ranking {
+    std::vector<std::vector<int>> classes;
+    std::vector<int> whiteCards;
+    std::vector<int> typed;
+};
+// Dupont, ranking 1: classes 3, 1, 2, 3, 2, white cards 0 and 4 (entered
+// through the browser).
+const Ranking kDupont1{{{2}, {3, 5}, {1, 4}}, {0, 4}, {3, 1, 2, 3, 2}};
+// Dupont, ranking 2: criterion 4 moved up to a class of its own.
+const Ranking kDupont2{{{2}, {3, 5}, {1}, {4}}, {2, 0, 1}, {3, 1, 2, 4, 2}};
+// Hélène, one ranking, variant 1 (1 and 3 white cards) and variant 2 (1 and 0).
+const Ranking kHelene1{{{2}, {1, 5}, {3, 4}}, {1, 3}, {2, 1, 3, 3, 2}};
+const Ranking kHelene2{{{2}, {1, 5}, {3, 4}}, {1, 0}, {2, 1, 3, 3, 2}};
+
+// What the campaign calculates after the project is opened again: every
+// variant, in the order of the file, with this Z and no decimals.
+const QString kZAfterOpen = QStringLiteral("3,5");
+const int kDigitsAfterOpen = 0;
+struct StoredVariant {
+    int actor, iteration, variant;
+};
+const StoredVariant kStoredVariants[] = {{2, 1, 1}, {2, 2, 1}, {3, 1, 1}, {3, 1, 2}};
+
+// ---------------------------------------------------------------------------
+// Controls.
+
+const char* const kRankList = "ListBox1";
+const char* const kTableList = "ListIntervalleIntervalle";
+const char* const kSingleBox = "VerifierValeur_RectangleDialogue5";
+const char* const kIntervalBox = "VerifierIntervalle_RectangleDialogue5";
+const char* const kThreeBox = "VerifierTrois_RectangleDialogue5";
+const char* const kSingle = "Editer1val_RectangleDialogue5";
+const char* const kLower = "EditerInter_binf_RectangleDialogue5";
+const char* const kUpper = "EditerInter_bsup_RectangleDialogue5";
+const char* const kIntervalCurrent = "EditerIntSaisieZ";
+const char* const kThree[3] = {"Editer3val1_RectangleDialogue5", "Editer3val2_RectangleDialogue5",
+                               "Editer3val3_RectangleDialogue5"};
+const char* const kThreeCurrent = "EditerTroisSaisieZ";
+const char* const kAfficher = "BoutonContinueDialogue5";
+const char* const kEnregistrer = "Button5";
+const char* const kActualiser = "Button6";
+const char* const kUp = "Button3";
+const char* const kDown = "Button2";
+const char* const kNext = "Button1";
+
+// A mouse click on a row of a list, as the user makes it.
+void clickRow(QListWidget* list, int row)
+{
+    QListWidgetItem* item = list->item(row);
+    QVERIFY2(item != nullptr, qPrintable(QStringLiteral("no row %1 in %2").arg(row).arg(list->objectName())));
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QCOMPARE(list->currentRow(), row);
+}
+
+QStringList texts(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void noMessages(Harness& h)
+{
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
+}
+
+LineListBox* rankList(Harness& h) { return h.find<LineListBox>(h.screens().rangs, kRankList); }
+LineListBox* tableList(Harness& h) { return h.find<LineListBox>(h.screens().intervalle, kTableList); }
+QWidget* zScreen(Harness& h) { return h.screens().dialogue5; }
+
+// "Rang" on the row of each criterion, its class typed, "Continuer".
+void typeClasses(Harness& h, const std::vector<int>& classes)
+{
+    for (std::size_t k = 0; k < classes.size(); ++k) {
+        clickRow(rankList(h), static_cast<int>(k));
+        h.click(h.screens().rangs, "Button1");
+        QVERIFY(h.screens().dialogue8->isVisible());
+        h.type(h.screens().dialogue8, "EditerRangDialogue8", QString::number(classes[k]));
+        h.click(h.screens().dialogue8, "BoutonContinueDialogue8");
+        QVERIFY(!h.screens().dialogue8->isVisible());
+    }
+}
+
+// "Intervalle" on a gap line, the count typed, "Continuer".
+void typeCount(Harness& h, int line, const QString& count)
+{
+    clickRow(tableList(h), line);
+    h.click(h.screens().intervalle, "BoutonIntervalleIntervalle");
+    QVERIFY(h.screens().dialogue14->isVisible());
+    h.type(h.screens().dialogue14, "EditerBlanchesDialogue14", count);
+    h.click(h.screens().dialogue14, "OKBtn");
+    QVERIFY(!h.screens().dialogue14->isVisible());
+}
+
+// "Continuer" of the white-card table and the total confirmed: the
+// variants question is up.
+void confirmTotal(Harness& h, const QString& total)
+{
+    h.click(h.screens().intervalle, "BoutonContinuePanneauBasIntervalle");
+    QVERIFY(h.screens().dialogue12->isVisible());
+    h.type(h.screens().dialogue12, "Edit1", total);
+    h.click(h.screens().dialogue12, "Button1");
+    QVERIFY(!h.screens().dialogue12->isVisible());
+    QVERIFY(h.screens().dialogue11->isVisible());
+}
+
+// "Non" to the variants question, and the Format notice closed.
+void noMoreVariants(Harness& h)
+{
+    h.click(h.screens().dialogue11, "CancelBtn");
+    QVERIFY(!h.screens().intervalle->isVisible());
+    QVERIFY(h.screens().dialogue13->isVisible());
+    h.click(h.screens().dialogue13, "OKBtn");
+    QVERIFY(h.menuEnabled("ValeurdeZ1"));
+    QVERIFY(h.menuEnabled("Resultats1"));
+}
+
+void chooseMode(Harness& h, const char* box)
+{
+    auto* b = h.find<QCheckBox>(zScreen(h), box);
+    if (!b->isChecked())
+        b->click();
+    QVERIFY(b->isChecked());
+}
+
+void afficher(Harness& h)
+{
+    h.click(zScreen(h), kAfficher);
+    noMessages(h);
+    QCOMPARE(h.text(zScreen(h), "Erro"), QString());
+    QVERIFY(h.store().resultsReady);
+}
+
+QString headerOfResults(Harness& h)
+{
+    QStringList fields;
+    for (const char* name : {"EditActRes", "EditItRes", "EditVarRes", "EditForRes", "EditValRes"})
+        fields << h.text(h.screens().resultats, name);
+    return fields.join(QLatin1Char('|'));
+}
+
+// ---------------------------------------------------------------------------
+// The results table as the layout rules place it (columns from 1).
+
+// `s` with its last character in column `last`.
+void putEnding(QString& line, int last, const QString& s) { line.replace(last - static_cast<int>(s.size()), s.size(), s); }
+
+// A number with its comma in column `comma`, or, without a comma, ending
+// just before it.
+void putNumber(QString& line, int comma, const QString& s)
+{
+    const qsizetype p = s.indexOf(QLatin1Char(','));
+    if (p < 0)
+        putEnding(line, comma - 1, s);
+    else
+        line.replace(comma - 1 - static_cast<int>(p), s.size(), s);
+}
+
+QString criterionText(int t)
+{
+    const Criterion& c = kCriteria[t - 1];
+    return QStringLiteral("%1 - (%2) %3").arg(QLatin1String(c.number), QLatin1String(c.code), c.title);
+}
+
+QString criterionRow(int t, int typedClass, const QString& weight, const QString& normalized)
+{
+    const QString text = criterionText(t).left(34);
+    QString line = text + QString(166, QLatin1Char(' '));
+    for (int column = static_cast<int>(text.size()) + 1; column <= 39; ++column)
+        line[column - 1] = QLatin1Char('.');
+    putEnding(line, 43, QString::number(typedClass));
+    putNumber(line, 62, weight);
+    putNumber(line, 74, normalized);
+    return line;
+}
+
+QString whiteCardRow(int count)
+{
+    QString line(200, QLatin1Char(' '));
+    putEnding(line, 50, QString::number(count));
+    return line;
+}
+
+// The whole table: criterion rows class by class, white-card rows between
+// the classes, the rule and the total. Weights are given for criteria 1..5.
+QStringList resultsTable(const Ranking& r, const QStringList& weights, const QStringList& normalized)
+{
+    QStringList lines;
+    for (std::size_t c = 0; c < r.classes.size(); ++c) {
+        for (int t : r.classes[c])
+            lines << criterionRow(t, r.typed[static_cast<std::size_t>(t - 1)], weights[t - 1], normalized[t - 1]);
+        if (c + 1 < r.classes.size())
+            lines << whiteCardRow(r.whiteCards[c]);
+    }
+    QString total(200, QLatin1Char(' '));
+    putEnding(total, 73, QStringLiteral("100"));
+    return lines << QString(150, QLatin1Char('_')) << total;
+}
+
+void checkResultsTable(Harness& h, const QStringList& expected)
+{
+    const QStringList shown = texts(h.screens().resultats->table());
+    QCOMPARE(shown.size(), expected.size());
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        QVERIFY2(shown[i] == expected[i], qPrintable(QStringLiteral("line %1:\n  shown    \"%2\"\n  expected \"%3\"")
+                                                         .arg(i)
+                                                         .arg(shown[i], expected[i])));
+}
+
+// ---------------------------------------------------------------------------
+// Files.
+
+QByteArray fileBytes(const QString& name)
+{
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+const QByteArray kLogHeader =
+    QByteArray("Ce fichier contient les r\xE9sultats sous forme de tableaux\r\n") + QByteArray(10, ' ') + "\r\n";
+
+QByteArray logBytes() { return fileBytes(QString::fromLatin1(kardo::kResultsLogName)); }
+
+QString fixturePath(const char* name) { return QStringLiteral(KARDO_TEST_DATA "/campaign/") + QLatin1String(name); }
+
+// Where the bytes a run wrote are kept when they differ from the frozen copy.
+QString actualPath(const char* name)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/campaign-actual/") + QLatin1String(name);
+}
+
+// Compares what the program wrote with the frozen copy. A difference is
+// recorded (the campaign goes on, so that one run shows every difference)
+// and the bytes written are kept beside the test program.
+void compareWithFixture(const QByteArray& actual, const char* name, QStringList& faults)
+{
+    const QByteArray expected = fileBytes(fixturePath(name));
+    if (actual == expected && !expected.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(actualPath(name)).path());
+    QFile out(actualPath(name));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(actual);
+    const QList<QByteArray> a = actual.split('\n');
+    const QList<QByteArray> e = expected.split('\n');
+    qsizetype line = 0;
+    while (line < a.size() && line < e.size() && a[line] == e[line])
+        ++line;
+    // A line as UTF-8, its carriage return written out.
+    const auto show = [](const QList<QByteArray>& lines, qsizetype i) {
+        if (i >= lines.size())
+            return QStringLiteral("(none)");
+        return QString::fromStdString(kardo::cp1252ToUtf8(lines[i].toStdString()))
+            .replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    };
+    faults << QStringLiteral("%1 differs from %2 at line %3:\n  written  \"%4\"\n  expected \"%5\"\n"
+                             "  (what the program wrote is in %6)")
+                  .arg(QLatin1String(name), fixturePath(name))
+                  .arg(line + 1)
+                  .arg(show(a, line), show(e, line), actualPath(name));
+}
+
+struct Run {
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runProgram(const QString& program, const QStringList& args, const QString& directory = QString())
+{
+    Run r;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    p.setProcessEnvironment(env);
+    if (!directory.isEmpty())
+        p.setWorkingDirectory(directory);
+    p.start(program, args);
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+// The blocks of a results log (its header left out) as pondo-calc prints
+// them: UTF-8, lines ended by a line feed alone.
+QByteArray blocksAsPrinted(const QByteArray& log)
+{
+    const std::string utf8 = kardo::cp1252ToUtf8(log.mid(kLogHeader.size()).toStdString());
+    return QByteArray::fromStdString(utf8).replace("\r\n", "\n");
+}
+
+// ---------------------------------------------------------------------------
+// The PDF printer queue.
+
+bool inCi() { return qEnvironmentVariable("CI") == QLatin1String("true"); }
+
+#define REQUIRE_MACHINE(problem)                                                                    \
+    do {                                                                                            \
+        const QString why_ = (problem);                                                             \
+        if (!why_.isEmpty()) {                                                                      \
+            if (inCi())                                                                             \
+                QFAIL(qPrintable(why_));                                                            \
+            QSKIP(qPrintable(why_ + QStringLiteral(" (scripts/printer.sh, as root, sets it up)"))); \
+        }                                                                                           \
+    } while (false)
+
+// A program of the system, also where only root's PATH looks.
+QString tool(const QString& program)
+{
+    const QString path = QStandardPaths::findExecutable(program);
+    return path.isEmpty()
+               ? QStandardPaths::findExecutable(program, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
+               : path;
+}
+
+QString runTool(const QString& program, const QStringList& args)
+{
+    const QString path = tool(program);
+    if (path.isEmpty())
+        return {};
+    const Run r = runProgram(path, args);
+    return r.code == 0 ? QString::fromUtf8(r.out) : QString();
+}
+
+// Where the PDF queue writes: the Out line of its configuration.
+QString pdfOutputDirectory()
+{
+    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
+    QString out = QStringLiteral("${HOME}/PDF");
+    if (conf.open(QIODevice::ReadOnly)) {
+        static const QRegularExpression outLine(QStringLiteral("^\\s*Out\\s+(\\S.*?)\\s*$"));
+        for (const QString& line : QString::fromUtf8(conf.readAll()).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = outLine.match(line);
+            if (m.hasMatch())
+                out = m.captured(1);
+        }
+    }
+    out.replace(QLatin1String("${HOME}"), QDir::homePath());
+    out.replace(QLatin1String("${USER}"), qEnvironmentVariable("USER", QStringLiteral("root")));
+    return out;
+}
+
+// The directory of the default printer when it is a PDF queue ready to
+// print, or what is missing. Never a paper printer.
+struct PdfQueue {
+    QString directory;
+    QString problem;
+};
+
+PdfQueue findPdfQueue()
+{
+    PdfQueue q;
+    for (const char* name : {"lpstat", "pdftotext"})
+        if (tool(QString::fromLatin1(name)).isEmpty()) {
+            q.problem = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(name));
+            return q;
+        }
+    if (!runTool(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains(QLatin1String("scheduler is running"))) {
+        q.problem = QStringLiteral("the CUPS scheduler is not running");
+        return q;
+    }
+    const QString printer = QPrinterInfo::defaultPrinterName();
+    if (printer.isEmpty()) {
+        q.problem = QStringLiteral("there is no default printer");
+        return q;
+    }
+    if (!runTool(QStringLiteral("lpstat"), {QStringLiteral("-v"), printer}).contains(QLatin1String("cups-pdf:/"))) {
+        q.problem = QStringLiteral("the default printer %1 is not a PDF queue").arg(printer);
+        return q;
+    }
+    q.directory = pdfOutputDirectory();
+    if (!QFileInfo(q.directory).isDir())
+        q.problem = QStringLiteral("the PDF directory %1 does not exist").arg(q.directory);
+    return q;
+}
+
+// The PDF files of this run with their text (pdftotext -layout), removed
+// when the test ends.
+struct PrintedFiles {
+    QHash<QString, QString> text;  // by path
+    PrintedFiles() = default;
+    PrintedFiles(const PrintedFiles&) = delete;
+    PrintedFiles& operator=(const PrintedFiles&) = delete;
+    ~PrintedFiles()
+    {
+        for (const QString& path : text.keys())
+            QFile::remove(path);
+    }
+};
+
+// Waits (60 s at most) for a file written after `since` whose text holds
+// `tag`.
+void collectPdf(PrintedFiles& files, const QString& directory, const QDateTime& since, const QString& tag)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (files.text.isEmpty() && clock.elapsed() < 60000) {
+        for (const QFileInfo& f : QDir(directory).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            if (f.lastModified() < since.addSecs(-1))
+                continue;
+            // A file still being written does not read yet.
+            const QString text = runTool(QStringLiteral("pdftotext"),
+                                         {QStringLiteral("-layout"), f.filePath(), QStringLiteral("-")});
+            if (text.contains(tag))
+                files.text.insert(f.filePath(), text);
+        }
+        if (files.text.isEmpty())
+            QTest::qWait(200);
+    }
+}
+
+// Non-blank lines, runs of blanks made one.
+QStringList textLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& l : QString(text).replace(QLatin1Char('\f'), QLatin1Char('\n')).split(QLatin1Char('\n'))) {
+        const QString s = l.simplified();
+        if (!s.isEmpty())
+            lines << s;
+    }
+    return lines;
+}
+
+}  // namespace
+
+class CampaignTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanupTestCase() { h_.reset(); }
+    void campaign();
+    void printedResults();
+
+private:
+    // The whole campaign but the printing; `done_` once it has run through.
+    void runCampaign();
+    void enterCriteria();
+    void interviewDupont();
+    void zAsOneValueAndInterval();
+    void whiteCardsOfTheFirstRanking();
+    void zAsThreeValues();
+    void interviewHelene();
+    void saveProject();
+    void openProject();
+    void calculateEveryVariant();
+    void pondoCalcPrintsTheSameBlocks();
+
+    std::unique_ptr<Harness> h_;
+    QStringList fixtureFaults_;
+    bool done_ = false;
+};
+
+void CampaignTest::campaign() { runCampaign(); }
+
+void CampaignTest::runCampaign()
+{
+    h_ = std::make_unique<Harness>();
+    fixtureFaults_.clear();
+    done_ = false;
+    for (void (CampaignTest::*step)() :
+         {&CampaignTest::enterCriteria, &CampaignTest::interviewDupont, &CampaignTest::zAsOneValueAndInterval,
+          &CampaignTest::whiteCardsOfTheFirstRanking, &CampaignTest::zAsThreeValues, &CampaignTest::interviewHelene,
+          &CampaignTest::saveProject, &CampaignTest::openProject, &CampaignTest::calculateEveryVariant,
+          &CampaignTest::pondoCalcPrintsTheSameBlocks}) {
+        (this->*step)();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY2(fixtureFaults_.isEmpty(), qPrintable(fixtureFaults_.join(QLatin1Char('\n'))));
+    done_ = true;
+}
+
+// "&Nouveau", the five criteria in the order 1, 2, 3, 5, 4, "Fin Saisie".
+void CampaignTest::enterCriteria()
+{
+    Harness& h = *h_;
+    std::vector<std::array<QString, 3>> typed;
+    for (int t : kEntryOrder) {
+        const Criterion& c = kCriteria[t - 1];
+        typed.push_back({c.title, QLatin1String(c.code), QLatin1String(c.number)});
+    }
+    h.newProjectWithCriteria(typed);
+    noMessages(h);
+    QCOMPARE(h.store().criteriaCount, 5);
+    QVERIFY(h.screens().dialogue10->isVisible());
+    // The list of criteria in the order of entry, the rank table in the
+    // order of the numbers.
+    QStringList entered;
+    for (int t : kEntryOrder)
+        entered << criterionText(t);
+    QCOMPARE(texts(h.screens().archive->list()), entered);
+    const QStringList ranks = texts(rankList(h));
+    QCOMPARE(ranks.size(), 5);
+    QCOMPARE(ranks[2].left(39), QStringLiteral("3 (Sec) Sécurité des riverains et des u"));
+    QCOMPARE(ranks[2].mid(39, 11), QString(11, QLatin1Char('.')));
+}
+
+// Dupont: ranking 1, "Oui" to a further ranking, ranking 2 with criterion 4
+// one class up, "Non": its white-card table, three counts, the total, "Non"
+// to further variants.
+void CampaignTest::interviewDupont()
+{
+    Harness& h = *h_;
+    const auto& s = h.screens();
+    h.identifyActor(QStringLiteral("Dupont"));
+    QVERIFY(s.rangs->isVisible());
+    QCOMPARE(h.text(s.rangs, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
+    typeClasses(h, kDupont1.typed);
+    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
+    QVERIFY(s.dialogue2->isVisible());
+    h.click(s.dialogue2, "BoutonOuiDialogue2");
+    QVERIFY(s.rangs->isVisible());
+    QCOMPARE(h.text(s.rangs, "EditerIteration_PanneauTeteRangs"), QStringLiteral("2"));
+    // The table still shows ranking 1: only criterion 4 changes.
+    QCOMPARE(rankList(h)->item(3)->text().mid(54, 2), QStringLiteral(" 3"));
+    clickRow(rankList(h), 3);
+    h.click(s.rangs, "Button1");
+    h.type(s.dialogue8, "EditerRangDialogue8", QStringLiteral("4"));
+    h.click(s.dialogue8, "BoutonContinueDialogue8");
+    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
+    h.click(s.dialogue2, "BoutonNonDialogue2");
+    noMessages(h);
+
+    QVERIFY(s.intervalle->isVisible());
+    QCOMPARE(h.text(s.intervalle, "EditerActeurPanneauTeteIntervalle"), QStringLiteral("Dupont"));
+    QCOMPARE(h.text(s.intervalle, "EditerIterationPanneauTeteIntervalle"), QStringLiteral("2"));
+    QCOMPARE(h.text(s.intervalle, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("1"));
+    // Four classes of 1, 2, 1 and 1 criteria: gaps after lines 1, 4 and 6.
+    QCOMPARE(s.intervalle->gapLines(), (std::vector<int>{3, 8, 12}));
+    QCOMPARE(tableList(h)->lineCount(), 5 + 3 * 4 - 1);
+    typeCount(h, 3, QStringLiteral("2"));
+    typeCount(h, 8, QStringLiteral("0"));
+    typeCount(h, 12, QStringLiteral("1"));
+    confirmTotal(h, QStringLiteral("3"));
+    noMoreVariants(h);
+    noMessages(h);
+}
+
+// Dupont's ranking 2: Z = 4,2 typed with a point; then the interval 3 to 4
+// stepped up twice (3,07 and 3,14) and down once (3,06); "Enregistrer"
+// after each "Afficher".
+void CampaignTest::zAsOneValueAndInterval()
+{
+    Harness& h = *h_;
+    QWidget* z = zScreen(h);
+    h.menu("ValeurdeZ1");
+    QVERIFY(z->isVisible());
+    chooseMode(h, kSingleBox);
+    h.type(z, kSingle, QStringLiteral("4.2"));
+    afficher(h);
+    QCOMPARE(h.text(z, kSingle), QStringLiteral("4,2"));
+    h.menu("Histogramme1");
+    QVERIFY(h.screens().resultats->isVisible());
+    QCOMPARE(headerOfResults(h), QStringLiteral("Dupont|2|1|1|4,2"));
+    // u = 3,2 / 6 = 0,533333; classes 1, 2,6, 3,13, 4,2 (sum 13,53); shares
+    // 23,13 7,39 19,22 31,04 19,22 truncated to 23,1 7,3 19,2 31 19,2 leave
+    // two tenths; all but criterion 2 cost more up than down (count 4, and
+    // 5 < 4 + 2): criterion 2 gets the first, criterion 4 (first of the
+    // costly ones along the up order) the second.
+    checkResultsTable(h, resultsTable(kDupont2, {"3,13", "1", "2,6", "4,2", "2,6"},
+                                      {"23,1", "7,4", "19,2", "31,1", "19,2"}));
+    h.click(z, kEnregistrer);
+
+    chooseMode(h, kIntervalBox);
+    QCOMPARE(h.text(z, kSingle), QString());
+    h.type(z, kLower, QStringLiteral("3"));
+    h.type(z, kUpper, QStringLiteral("4"));
+    h.click(z, kActualiser);
+    QCOMPARE(h.text(z, kIntervalCurrent), QStringLiteral("3"));
+    h.click(z, kUp);
+    QCOMPARE(h.text(z, kIntervalCurrent), QStringLiteral("3,07"));
+    h.click(z, kUp);
+    QCOMPARE(h.text(z, kIntervalCurrent), QStringLiteral("3,14"));
+    afficher(h);
+    QCOMPARE(headerOfResults(h), QStringLiteral("Dupont|2|1|1|3,14"));
+    // u = 0,356666; classes 1, 2,07, 2,43, 3,14 (sum 10,71); truncated
+    // 22,6 9,3 19,3 29,3 19,3; criterion 1 (not costly) and then criterion 4
+    // get the two tenths.
+    checkResultsTable(h, resultsTable(kDupont2, {"2,43", "1", "2,07", "3,14", "2,07"},
+                                      {"22,7", "9,3", "19,3", "29,4", "19,3"}));
+    h.click(z, kEnregistrer);
+    h.click(z, kDown);
+    QCOMPARE(h.text(z, kIntervalCurrent), QStringLiteral("3,06"));
+    afficher(h);
+    QCOMPARE(headerOfResults(h), QStringLiteral("Dupont|2|1|1|3,06"));
+    h.click(z, kEnregistrer);
+    noMessages(h);
+}
+
+// The browser: Dupont's ranking 1, which has no white cards yet, taken back
+// with "Rang"; "Continuer", "Non": its white-card table.
+void CampaignTest::whiteCardsOfTheFirstRanking()
+{
+    Harness& h = *h_;
+    const auto& s = h.screens();
+    h.menu("Rechercheacteur1");
+    QVERIFY(s.acteur->isVisible());
+    QCOMPARE(texts(s.acteur->actors()), (QStringList{QStringLiteral("   "), QStringLiteral("Dupont")}));
+    clickRow(s.acteur->actors(), 1);
+    QCOMPARE(texts(s.acteur->iterations()), (QStringList{"1", "2"}));
+    clickRow(s.acteur->iterations(), 0);
+    QVERIFY(texts(s.acteur->variants()).isEmpty());
+    h.click(s.acteur, "Button3");
+    QVERIFY(s.rangs->isVisible());
+    QVERIFY(!s.dialogue5->isVisible());
+    QVERIFY(!s.resultats->isVisible());
+    QVERIFY(!h.menuEnabled("Resultats1"));
+    QCOMPARE(h.text(s.rangs, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
+    // The classes recovered from the stored ranks.
+    for (int t = 1; t <= 5; ++t)
+        QCOMPARE(rankList(h)->item(t - 1)->text().mid(54, 2), QStringLiteral(" %1").arg(kDupont1.typed[t - 1]));
+    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
+    h.click(s.dialogue2, "BoutonNonDialogue2");
+    QVERIFY(s.intervalle->isVisible());
+    QCOMPARE(h.text(s.intervalle, "EditerIterationPanneauTeteIntervalle"), QStringLiteral("1"));
+    QCOMPARE(h.text(s.intervalle, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("1"));
+    QCOMPARE(s.intervalle->gapLines(), (std::vector<int>{3, 8}));
+    typeCount(h, 3, QStringLiteral("0"));
+    typeCount(h, 8, QStringLiteral("4"));
+    confirmTotal(h, QStringLiteral("4"));
+    noMoreVariants(h);
+    noMessages(h);
+}
+
+// Dupont's ranking 1 with three values 4, 5 and 8: "Actualiser" and "<>"
+// to 5, "Afficher", "<>" to 8, "Afficher", "<>" back to 4.
+void CampaignTest::zAsThreeValues()
+{
+    Harness& h = *h_;
+    QWidget* z = zScreen(h);
+    h.menu("ValeurdeZ1");
+    chooseMode(h, kThreeBox);
+    QCOMPARE(h.text(z, kLower), QString());
+    QCOMPARE(h.text(z, kIntervalCurrent), QString());
+    h.type(z, kThree[0], QStringLiteral("4"));
+    h.type(z, kThree[1], QStringLiteral("5"));
+    h.type(z, kThree[2], QStringLiteral("8"));
+    h.click(z, kActualiser);
+    QCOMPARE(h.text(z, kThreeCurrent), QStringLiteral("4"));
+    h.click(z, kNext);
+    QCOMPARE(h.text(z, kThreeCurrent), QStringLiteral("5"));
+    afficher(h);
+    QCOMPARE(headerOfResults(h), QStringLiteral("Dupont|1|1|1|5"));
+    // u = 4 / 6 = 0,666666; classes 1, 1,67, 5 (sum 14,34); truncated
+    // 34,8 6,9 11,6 34,8 11,6 leave three tenths, for the three criteria
+    // that cost less up than down: 4, 1 and 2. Criterion 2's 7 shows
+    // without a comma.
+    checkResultsTable(h, resultsTable(kDupont1, {"5", "1", "1,67", "5", "1,67"},
+                                      {"34,9", "7", "11,6", "34,9", "11,6"}));
+    h.click(z, kEnregistrer);
+    h.click(z, kNext);
+    QCOMPARE(h.text(z, kThreeCurrent), QStringLiteral("8"));
+    afficher(h);
+    QCOMPARE(headerOfResults(h), QStringLiteral("Dupont|1|1|1|8"));
+    h.click(z, kEnregistrer);
+    h.click(z, kNext);
+    QCOMPARE(h.text(z, kThreeCurrent), QStringLiteral("4"));
+    noMessages(h);
+}
+
+// "&Ajouter Acteur": Hélène, one ranking, variant 1 with 1 and 3 white
+// cards, "Oui" to a further variant, variant 2 with 1 and 0; two decimals,
+// Z = 7,5.
+void CampaignTest::interviewHelene()
+{
+    Harness& h = *h_;
+    const auto& s = h.screens();
+    h.menu("Ajouter1");
+    QVERIFY(s.dialogue10->isVisible());
+    h.identifyActor(QStringLiteral("Hélène"));
+    QVERIFY(s.rangs->isVisible());
+    QCOMPARE(h.text(s.rangs, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Hélène"));
+    QCOMPARE(h.text(s.rangs, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
+    for (const QString& row : texts(rankList(h)))
+        QCOMPARE(row.mid(54, 2), QStringLiteral("  "));
+    typeClasses(h, kHelene1.typed);
+    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
+    h.click(s.dialogue2, "BoutonNonDialogue2");
+    QVERIFY(s.intervalle->isVisible());
+    QCOMPARE(h.text(s.intervalle, "EditerActeurPanneauTeteIntervalle"), QStringLiteral("Hélène"));
+    QCOMPARE(s.intervalle->gapLines(), (std::vector<int>{3, 8}));
+    typeCount(h, 3, QStringLiteral("1"));
+    typeCount(h, 8, QStringLiteral("3"));
+    confirmTotal(h, QStringLiteral("4"));
+    h.click(s.dialogue11, "OKBtn");
+    QVERIFY(s.intervalle->isVisible());
+    QCOMPARE(h.text(s.intervalle, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("2"));
+    typeCount(h, 8, QStringLiteral("0"));
+    confirmTotal(h, QStringLiteral("1"));
+    noMoreVariants(h);
+    noMessages(h);
+
+    QWidget* z = zScreen(h);
+    h.menu("N2Chiffresdefaut1");
+    h.menu("ValeurdeZ1");
+    // The new actor emptied the Z screen.
+    QCOMPARE(h.text(z, kThree[0]), QString());
+    chooseMode(h, kSingleBox);
+    h.type(z, kSingle, QStringLiteral("7,5"));
+    afficher(h);
+    QCOMPARE(headerOfResults(h), QStringLiteral("Hélène|1|2|2|7,5"));
+    // u = 6,5 / 3 = 2,166666; classes 1, 5,33, 7,5 (sum 26,66); truncated
+    // 19,99 3,75 28,13 28,13 19,99 leave one hundredth; every criterion
+    // costs at least as much up as down, so it goes to the first of the up
+    // order: criterion 4 (tied with 3, the higher number first).
+    checkResultsTable(h, resultsTable(kHelene2, {"5,33", "1", "7,5", "7,5", "5,33"},
+                                      {"19,99", "3,75", "28,13", "28,14", "19,99"}));
+    h.click(z, kEnregistrer);
+    noMessages(h);
+}
+
+// "&Sauver": the name, "Continuer". The project file and the log as they
+// stand, against their frozen copies.
+void CampaignTest::saveProject()
+{
+    Harness& h = *h_;
+    h.menu("Sauver1");
+    QVERIFY(h.screens().sauver->isVisible());
+    h.type(h.screens().sauver, "NomFic", kProjectName);
+    h.click(h.screens().sauver, "Button1");
+    noMessages(h);
+    QVERIFY(!h.screens().sauver->isVisible());
+    const QByteArray saved = fileBytes(kProjectFile);
+    QVERIFY(!saved.isEmpty());
+    compareWithFixture(saved, "Campagne.pdo", fixtureFaults_);
+    // Six blocks: Z 4,2, 3,14 and 3,06 for Dupont's ranking 2, 5 and 8 for
+    // his ranking 1, 7,5 for Hélène's variant 2.
+    const QByteArray log = logBytes();
+    QVERIFY(log.startsWith(kLogHeader));
+    QCOMPARE(log.count("R\xC9SULTATS :\r\n"), 6);
+    compareWithFixture(log, "before_open.log", fixtureFaults_);
+}
+
+// "&Ouvrir": the file chosen, "Continuer". The log starts anew; the browser
+// is up with the actors of the file.
+void CampaignTest::openProject()
+{
+    Harness& h = *h_;
+    const auto& s = h.screens();
+    h.menu("Ouvrir1");
+    QVERIFY(s.listeFichiers->isVisible());
+    s.listeFichiers->chooseFile(kProjectFile);
+    h.click(s.listeFichiers, "Button2");
+    noMessages(h);
+    QVERIFY(!s.listeFichiers->isVisible());
+    QVERIFY(s.acteur->isVisible());
+    QCOMPARE(logBytes(), kLogHeader);
+    // The project in hand is the one saved.
+    QCOMPARE(QByteArray::fromStdString(kardo::projectFileBytes(h.store())), fileBytes(kProjectFile));
+    QCOMPARE(texts(s.acteur->actors()), (QStringList{QString(), QStringLiteral("Dupont"), QStringLiteral("Hélène")}));
+    QVERIFY(h.screens().menu->item("N1Chiffre1")->isChecked());
+    for (const char* off : {"ValeurdeZ1", "Resultats1", "Rsultats1"})
+        QVERIFY2(!h.menuEnabled(off), off);
+}
+
+// Every variant of the file: "Résult.", "&Valeur de Z ...", "Afficher",
+// "Enregistrer", all with Z = 3,5 and no decimals.
+void CampaignTest::calculateEveryVariant()
+{
+    Harness& h = *h_;
+    const auto& s = h.screens();
+    QWidget* z = zScreen(h);
+    h.menu("N0Chiffres1");
+    bool first = true;
+    for (const StoredVariant& v : kStoredVariants) {
+        h.menu("Rechercheacteur1");
+        clickRow(s.acteur->actors(), v.actor - 1);
+        clickRow(s.acteur->iterations(), v.iteration - 1);
+        clickRow(s.acteur->variants(), v.variant - 1);
+        h.click(s.acteur, "Button6");
+        h.menu("ValeurdeZ1");
+        if (first) {
+            QCOMPARE(h.text(z, kSingle), QString());
+            chooseMode(h, kSingleBox);
+            h.type(z, kSingle, kZAfterOpen);
+            first = false;
+        }
+        afficher(h);
+        if (QTest::currentTestFailed())
+            return;
+        const QString actor = v.actor == 2 ? QStringLiteral("Dupont") : QStringLiteral("Hélène");
+        QCOMPARE(headerOfResults(h), QStringLiteral("%1|%2|%3|%4|%5")
+                                         .arg(actor)
+                                         .arg(v.iteration)
+                                         .arg(v.variant)
+                                         .arg(kDigitsAfterOpen)
+                                         .arg(kZAfterOpen));
+        if (v.actor == 2 && v.iteration == 1) {
+            // u = 2,5 / 6 = 0,416666; classes 1, 1,42, 3,5 (sum 10,84);
+            // truncated 32 9 13 32 13 leave one unit; all five are costly,
+            // so it goes to the first of the up order: criterion 4 (tied
+            // with 1, the higher number first).
+            checkResultsTable(h, resultsTable(kDupont1, {"3,5", "1", "1,42", "3,5", "1,42"},
+                                              {"32", "9", "13", "33", "13"}));
+        }
+        h.click(z, kEnregistrer);
+    }
+    noMessages(h);
+    const QByteArray log = logBytes();
+    QCOMPARE(log.count("R\xC9SULTATS :\r\n"), 4);
+    compareWithFixture(log, "after_open.log", fixtureFaults_);
+}
+
+// pondo-calc on the saved file, with the same Z and Format, prints the
+// blocks of the log.
+void CampaignTest::pondoCalcPrintsTheSameBlocks()
+{
+    const Run r = runProgram(QStringLiteral(PONDO_CALC),
+                             {QDir::current().absoluteFilePath(kProjectFile), QStringLiteral("--z"), kZAfterOpen,
+                              QStringLiteral("--decimals"), QString::number(kDigitsAfterOpen)});
+    QVERIFY2(r.code == 0, r.err.constData());
+    QCOMPARE(r.err, QByteArray());
+    const QByteArray log = logBytes();
+    // Every line of the log ends with a carriage return and a line feed.
+    QCOMPARE(log.count('\n'), log.count("\r\n"));
+    QCOMPARE(r.out, blocksAsPrinted(log));
+}
+
+// "Tableau des Résultats" of Hélène's variant 2 with two decimals, on the
+// PDF queue; its weights are also those pondo-calc finds for that ranking.
+void CampaignTest::printedResults()
+{
+    if (!h_)
+        runCampaign();
+    if (QTest::currentTestFailed())
+        return;
+    if (!done_)
+        QSKIP("the campaign stopped before its end");
+    const PdfQueue queue = findPdfQueue();
+    REQUIRE_MACHINE(queue.problem);
+
+    Harness& h = *h_;
+    QWidget* z = zScreen(h);
+    // A value of Z of this run only, which tells its page from any other:
+    // four decimals, the last one not 0.
+    const int decimals = static_cast<int>(QRandomGenerator::global()->bounded(100, 1000)) * 10 +
+                         static_cast<int>(QRandomGenerator::global()->bounded(1, 10));
+    const QString zText = QStringLiteral("3,%1").arg(decimals);
+    h.menu("N2Chiffresdefaut1");
+    h.type(z, kSingle, zText);
+    afficher(h);
+    QCOMPARE(headerOfResults(h), QStringLiteral("Hélène|1|2|2|%1").arg(zText));
+    QVERIFY(h.menuEnabled("Rsultats1"));
+
+    const QDateTime since = QDateTime::currentDateTime();
+    h.menu("Rsultats1");
+    noMessages(h);
+    PrintedFiles pdf;
+    collectPdf(pdf, queue.directory, since, QStringLiteral("Valeur Z : ") + zText);
+    QCOMPARE(pdf.text.size(), 1);
+
+    QStringList expected{QStringLiteral("RAPPORT D'ACTIVITÉ :"),
+                         QStringLiteral("Acteur : Hélène Iteration : 1 Variante : 2"),
+                         QStringLiteral("Format : 2"),
+                         QStringLiteral("Valeur Z : ") + zText,
+                         QString(80, QLatin1Char('=')),
+                         QStringLiteral("RÉSULTATS :"),
+                         QStringLiteral("Numéro - (Code) Intitulé Rang Intervalle P. Non Nor. P. Normés"),
+                         QString(80, QLatin1Char('_'))};
+    // Five criterion rows and two white-card rows, as the table shows them.
+    const QStringList table = texts(h.screens().resultats->table());
+    QCOMPARE(table.size(), 5 + 3 - 1 + 2);
+    for (qsizetype k = 0; k < 7; ++k)
+        expected << table[k].simplified();
+    expected << QString(80, QLatin1Char('_')) << QStringLiteral("100") << QString(80, QLatin1Char('='));
+    const QStringList printed = textLines(pdf.text.begin().value());
+    QCOMPARE(printed, expected);
+
+    // Number, class, weight and normalized weight of each printed criterion
+    // row, as pondo-calc gives them (tab-separated, after a heading line).
+    QStringList rows;
+    static const QRegularExpression criterionRowPattern(
+        QStringLiteral("^(\\d+) - \\(.* (\\d+) ([0-9,]+) ([0-9,]+)$"));
+    for (const QString& line : printed) {
+        const QRegularExpressionMatch m = criterionRowPattern.match(line);
+        if (m.hasMatch())
+            rows << m.captured(1) + QLatin1Char('\t') + m.captured(2) + QLatin1Char('\t') + m.captured(3) +
+                        QLatin1Char('\t') + m.captured(4);
+    }
+    rows.sort();
+    const Run calc = runProgram(QStringLiteral(PONDO_CALC),
+                                {QStringLiteral("--classes"), QStringLiteral("2,1,3,3,2"), QStringLiteral("--white"),
+                                 QStringLiteral("1,0"), QStringLiteral("--z"), zText, QStringLiteral("--decimals"),
+                                 QStringLiteral("2")});
+    QVERIFY2(calc.code == 0, calc.err.constData());
+    QStringList expectedRows = QString::fromUtf8(calc.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(expectedRows.value(0), QStringLiteral("critère\tclasse\tpoids\tnormé"));
+    expectedRows.removeFirst();
+    QCOMPARE(rows, expectedRows);
+}
+
+QTEST_MAIN(CampaignTest)
+#include "campaign_test.moc"
