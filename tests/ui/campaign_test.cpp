@@ -236,7 +236,10 @@ QString headerOfResults(Harness& h)
 // The results table as the layout rules place it (columns from 1).
 
 // `s` with its last character in column `last`.
-void putEnding(QString& line, int last, const QString& s) { line.replace(last - static_cast<int>(s.size()), s.size(), s); }
+void putEnding(QString& line, int last, const QString& s)
+{
+    line.replace(last - static_cast<int>(s.size()), s.size(), s);
+}
 
 // A number with its comma in column `comma`, or, without a comma, ending
 // just before it.
