@@ -1,5 +1,9 @@
 #include "app/application.hpp"
 
+#include <QApplication>
+
+#include "app/style.hpp"
+
 #include "app/PondoMenu.hpp"
 #include "app/PondoPresent.hpp"
 #include "archive/PondoActeur.hpp"
@@ -36,6 +40,8 @@ KardoApplication::KardoApplication(MessageSink* sink)
       staging_(std::make_unique<ProjectStore>()),
       results_(std::make_unique<WeightResults>())
 {
+    // The screens' default face: "MS Sans Serif" at 8 points (11 pixels).
+    QApplication::setFont(sansSerif(11));
     if (sink == nullptr) {
         ownSink_ = std::make_unique<BoxMessageSink>();
         sink = ownSink_.get();

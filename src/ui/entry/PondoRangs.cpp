@@ -1,5 +1,6 @@
 #include "entry/PondoRangs.hpp"
 
+#include <QFontMetricsF>
 #include <QFrame>
 
 #include "app/style.hpp"
@@ -48,7 +49,9 @@ TPondoRangsForm::TPondoRangsForm(Context& ctx)
     QLabel* h1 = makeLabel(this, "Label4", QStringLiteral("Numéro - (Code) Intitulé"), 16, 142);
     h1->setFont(courier(11));
     h1->adjustSize();
-    QLabel* h2 = makeLabel(this, "Label5", QStringLiteral("RANG"), 16 + 7 * 53, 142);
+    // Over the rank column (characters 55 and 56), one character to each side.
+    const qreal column = QFontMetricsF(courier(11)).horizontalAdvance(QLatin1Char('M'));
+    QLabel* h2 = makeLabel(this, "Label5", QStringLiteral("RANG"), 16 + qRound(column * 53), 142);
     h2->setFont(courier(11));
     h2->adjustSize();
 

@@ -144,8 +144,9 @@ ProjectFileBrowser::ProjectFileBrowser(Context& ctx, KardoForm* form, const Cont
     filter_->addItem(filterCaption.section(QLatin1Char('|'), 0, 0), mask);
     fileModel_->setNameFilters(mask.split(QLatin1Char(';'), Qt::SkipEmptyParts));
 
-    fillDrives();
-    showDirectory(QDir::currentPath());
+    // The drives and the directories are listed the first time the dialog
+    // is shown (followWorkingDirectory): listing them at start would read
+    // the file system and the file types for a dialog that may never open.
 
     // The drive box sets the directory list's volume and its root becomes
     // the directory.
@@ -249,13 +250,17 @@ void ProjectFileBrowser::chooseDirectory(const QString& path)
 
 void ProjectFileBrowser::followWorkingDirectory()
 {
+    if (drives_->count() == 0)
+        fillDrives();
     if (canonical(QDir::currentPath()) != directory_)
         showDirectory(QDir::currentPath());
 }
 
 void ProjectFileBrowser::enterDirectory()
 {
-    if (canonical(QDir::currentPath()) == directory_)
+    // A dialog never shown lists nothing yet: the working directory is the
+    // one it would show.
+    if (directory_.isEmpty() || canonical(QDir::currentPath()) == directory_)
         return;
     if (!QDir::setCurrent(directory_))
         throw IoError("Le dossier « " + utf8Of(QDir::toNativeSeparators(directory_)) +
