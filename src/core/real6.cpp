@@ -1,19 +1,21 @@
 #include "real6.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "errors.hpp"
 
 namespace kardo {
 
-Extended keep(Extended x)
+namespace {
+
+[[noreturn]] void tooLarge() { throw OverflowError("Dépassement de capacité : nombre trop grand"); }
+
+// The rounding by way of frexp and ldexp, for the encodings that arithmetic
+// never produces (an extended value without its integer bit).
+Extended keepByScaling(Extended x)
 {
-    if (std::isnan(x))
-        throw CalculationError("Opération invalide dans le calcul (résultat indéfini)");
-    if (std::isinf(x))
-        throw OverflowError("Dépassement de capacité : nombre trop grand");
-    if (x == 0)
-        return 0;
     int e = 0;
     const Extended m = std::frexp(std::fabs(x), &e);  // m in [0.5, 1)
     const Extended scaled = std::ldexp(m, 40);         // [2^39, 2^40), exact
@@ -29,9 +31,59 @@ Extended keep(Extended x)
     if (biased < 1)
         return 0;
     if (biased > 255)
-        throw OverflowError("Dépassement de capacité : nombre trop grand");
+        tooLarge();
     const Extended r = std::ldexp(kept, e - 40);
     return x < 0 ? -r : r;
+}
+
+}  // namespace
+
+Extended keep(Extended x)
+{
+    if (std::isnan(x))
+        throw CalculationError("Opération invalide dans le calcul (résultat indéfini)");
+    if (std::isinf(x))
+        tooLarge();
+    if (x == 0)
+        return 0;
+    // The same rounding on the fields of the extended value: a 64-bit
+    // significand whose top bit is the integer bit, then the sign and the
+    // exponent (bias 16383) in the next two bytes.
+    static_assert(sizeof(Extended) >= 10);
+    unsigned char bytes[sizeof(Extended)] = {};
+    std::memcpy(bytes, &x, 10);
+    std::uint64_t significand = 0;
+    std::uint16_t signExponent = 0;
+    std::memcpy(&significand, bytes, 8);
+    std::memcpy(&signExponent, bytes + 8, 2);
+    const int exponent = signExponent & 0x7FFF;
+    if (exponent == 0)
+        return 0;  // below 2^-16382: far under the smallest 6-byte value
+    if ((significand >> 63) == 0)
+        return keepByScaling(x);
+    // x = 0.f * 2^e with 0.f in [0.5, 1), as frexp gives it.
+    int e = exponent - 16382;
+    std::uint64_t kept = significand >> 24;  // the 40 leading bits
+    if ((significand >> 23) & 1)             // first dropped bit is 1
+        ++kept;
+    if (kept == (std::uint64_t{1} << 40)) {
+        kept = std::uint64_t{1} << 39;
+        ++e;
+    }
+    // value = 1.f * 2^(E - 129) with 1.f = 2 * 0.f, so E = e + 128.
+    const int biased = e + 128;
+    if (biased < 1)
+        return 0;
+    if (biased > 255)
+        tooLarge();
+    // kept * 2^(e - 40): the 40 bits at the top of the significand.
+    significand = kept << 24;
+    signExponent = static_cast<std::uint16_t>((signExponent & 0x8000) | (e + 16382));
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &signExponent, 2);
+    Extended r = 0;
+    std::memcpy(&r, bytes, 10);
+    return r;
 }
 
 Extended truncX(Extended x) { return std::trunc(x); }

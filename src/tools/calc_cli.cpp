@@ -1,6 +1,8 @@
 #include "calc_cli.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -216,11 +218,42 @@ struct Unreadable {
     std::string message;
 };
 
+// The first byte of `bytes` from `i` on that is 0x80 or above, or the end;
+// eight bytes at a time while they are all below.
+std::size_t nextHighByte(std::string_view bytes, std::size_t i)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    while (i + 8 <= bytes.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, 8);
+        if ((word & kHighBits) != 0)
+            break;
+        i += 8;
+    }
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 void writeUtf8Lines(const std::vector<std::string>& cp1252Lines, std::ostream& out)
 {
     std::string text;
     for (const std::string& line : cp1252Lines) {
-        text += cp1252ToUtf8(line);
+        // The bytes below 0x80 are the same in UTF-8: they go over as they
+        // are, a run at a time, and only the runs of other bytes are
+        // converted (the lines are mostly blanks and digits).
+        const std::string_view bytes(line);
+        std::size_t i = 0;
+        while (i < bytes.size()) {
+            std::size_t j = nextHighByte(bytes, i);
+            text.append(bytes.substr(i, j - i));
+            i = j;
+            while (j < bytes.size() && static_cast<unsigned char>(bytes[j]) >= 0x80)
+                ++j;
+            if (j > i)
+                text += cp1252ToUtf8(bytes.substr(i, j - i));
+            i = j;
+        }
         text += '\n';
     }
     out << text;
