@@ -1,0 +1,176 @@
+// Opening the largest project the store can hold (see largest_project.hpp)
+// on the real screens, offscreen: "&Ouvrir", the file chosen, "Continuer".
+//
+//   BM_OpenContinue      only the click on "Continuer" of the open dialog
+//                        (TListeFichiersForm::Button2Click): the file read,
+//                        the project replaced, the screens refilled.
+//   BM_OpenUntilIdle     "&Ouvrir" through "Continuer" and the event loop
+//                        run until it would wait (the browser painted).
+//   BM_ReadProjectFile   the reader alone, into a second store.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/PondoMenu.hpp"
+#include "app/application.hpp"
+#include "archive/PondoActeur.hpp"
+#include "core/project_file.hpp"
+#include "files/PondoListeFichiers.hpp"
+#include "largest_project.hpp"
+
+namespace {
+
+const QString kFileName = QStringLiteral("grand.pdo");
+
+// Message boxes would stop the benchmark: they are counted instead, and a
+// run that met one is reported as failed.
+class CountingSink : public kardo::ui::MessageSink {
+public:
+    void message(QWidget*, const QString& text) override { last = text, ++count; }
+    void error(QWidget*, const QString& text) override { last = text, ++count; }
+    int count = 0;
+    QString last;
+};
+
+// The program with the largest project written in a fresh working directory.
+struct Program {
+    QTemporaryDir dir;
+    QString oldDir = QDir::currentPath();
+    CountingSink sink;
+    std::unique_ptr<kardo::ui::KardoApplication> app;
+
+    Program()
+    {
+        QDir::setCurrent(dir.path());
+        kardo::bench::writeLargestProject(std::filesystem::path(QFile::encodeName(kFileName).toStdString()));
+        app = std::make_unique<kardo::ui::KardoApplication>(&sink);
+        app->start();
+    }
+    ~Program()
+    {
+        app.reset();
+        QDir::setCurrent(oldDir);
+    }
+    const kardo::ui::Screens& screens() const { return app->screens(); }
+    QPushButton* continuer() const
+    {
+        return screens().listeFichiers->findChild<QPushButton*>(QStringLiteral("Button2"));
+    }
+    // "&Ouvrir" and the file chosen in the file list.
+    void openDialog() const
+    {
+        screens().menu->Ouvrir1Click();
+        screens().listeFichiers->chooseFile(kFileName);
+    }
+    // Empty when the load went through, else what went wrong.
+    std::string failure() const
+    {
+        if (sink.count != 0)
+            return "message: " + sink.last.toStdString();
+        const kardo::ProjectStore& s = app->context().store;
+        if (s.criteriaCount != kardo::kMaxCriteria || s.actorCount != kardo::kMaxActors)
+            return "the project was not loaded whole";
+        if (!screens().acteur->isVisible() || screens().listeFichiers->isVisible())
+            return "the browser is not shown in place of the open dialog";
+        return {};
+    }
+};
+
+std::unique_ptr<Program> program;
+
+Program& theProgram()
+{
+    if (!program)
+        program = std::make_unique<Program>();
+    return *program;
+}
+
+// Runs the event loop until it is about to wait for new events.
+void runUntilIdle()
+{
+    QEventLoop loop;
+    const auto c = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                                    &loop, [&loop] { loop.quit(); });
+    loop.exec();
+    QObject::disconnect(c);
+}
+
+void BM_OpenContinue(benchmark::State& state)
+{
+    Program& p = theProgram();
+    QPushButton* continuer = p.continuer();
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.openDialog();
+        runUntilIdle();
+        state.ResumeTiming();
+
+        continuer->click();
+
+        state.PauseTiming();
+        if (const std::string f = p.failure(); !f.empty()) {
+            state.SkipWithError(f.c_str());
+            break;
+        }
+        runUntilIdle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenContinue)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenUntilIdle(benchmark::State& state)
+{
+    Program& p = theProgram();
+    QPushButton* continuer = p.continuer();
+    for (auto _ : state) {
+        p.openDialog();
+        continuer->click();
+        runUntilIdle();
+        state.PauseTiming();
+        if (const std::string f = p.failure(); !f.empty()) {
+            state.SkipWithError(f.c_str());
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenUntilIdle)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadProjectFile(benchmark::State& state)
+{
+    theProgram();
+    auto live = std::make_unique<kardo::ProjectStore>();
+    auto staging = std::make_unique<kardo::ProjectStore>();
+    const std::filesystem::path path(QFile::encodeName(kFileName).toStdString());
+    for (auto _ : state) {
+        auto names = kardo::readProjectFile(path, *live, *staging);
+        benchmark::DoNotOptimize(names);
+    }
+}
+BENCHMARK(BM_ReadProjectFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The screens run on the offscreen platform unless told otherwise.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    program.reset();
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The desktop program's start, exactly as its main() does it, ended as soon
+// as the presentation page is painted and the event loop idle. Marks:
+// main, qapp (QApplication made), screens (the 28 screens made), shown
+// (start() returned), painted, idle.
+#include <QApplication>
+
+#include "app/application.hpp"
+#include "idle_probe.hpp"
+
+int main(int argc, char** argv)
+{
+    kardo::bench::mark("main");
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pondo"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    kardo::bench::mark("qapp");
+    kardo::ui::KardoApplication app;
+    kardo::bench::mark("screens");
+    // The presentation page is the first screen made.
+    kardo::bench::IdleProbe idle(app.creationOrder().front());
+    app.start();
+    kardo::bench::mark("shown");
+    return QApplication::exec();
+}
