@@ -1,6 +1,28 @@
 #include "store.hpp"
 
+#include <cstdlib>
+#include <new>
+#include <type_traits>
+
 namespace kardo {
+
+// Zero bytes are the start state of every member: counts and flags 0,
+// bounded strings empty, 6-byte reals 0 (the extended 0 is all zero bits).
+static_assert(std::is_aggregate_v<ProjectStore>, "the store must stay plain data");
+static_assert(std::is_trivially_destructible_v<ProjectStore>, "the store must stay plain data");
+static_assert(std::is_trivially_copyable_v<ProjectStore>, "the store must stay plain data");
+
+void StoreDeleter::operator()(ProjectStore* p) const { std::free(p); }
+
+StorePtr ProjectStore::allocate()
+{
+    // calloc returns fresh zero-filled pages for a block of this size without
+    // writing them; the store, an aggregate of plain data, begins its life in them.
+    void* p = std::calloc(1, sizeof(ProjectStore));
+    if (p == nullptr)
+        throw std::bad_alloc();
+    return StorePtr(static_cast<ProjectStore*>(p));
+}
 
 void ProjectStore::clearArchive()
 {

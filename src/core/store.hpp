@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "errors.hpp"
@@ -98,6 +99,13 @@ struct WorkingRanking {
     Real6 zValue;
 };
 
+class ProjectStore;
+
+struct StoreDeleter {
+    void operator()(ProjectStore* p) const;
+};
+using StorePtr = std::unique_ptr<ProjectStore, StoreDeleter>;
+
 class ProjectStore {
 public:
     CriteriaTable criteria;
@@ -137,6 +145,12 @@ public:
     void clearArchive();
     void clearWorking();
     void clearCriteria();
+
+    // A store in its start state (every number 0, every string empty),
+    // allocated once. The start state is all zero bytes, so the store comes
+    // from zero-filled pages that the system maps in only as they are
+    // written: an archive of 50 x 20 x 10 variants costs nothing until used.
+    static StorePtr allocate();
 };
 
 }  // namespace kardo

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "core/errors.hpp"
@@ -136,6 +137,23 @@ TEST(ProjectStore, FormatSetsDigitsAndScaleTogether)
         EXPECT_EQ(s->DecimalScale, d == 0 ? 1 : d == 1 ? 10 : 100);
     }
     EXPECT_THROW(s->setFormat(3), IndexError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProjectStore, AllocatedStoreIsInItsStartState)
+{
+    // The allocated store must hold exactly what a value-initialized one holds.
+    const StorePtr allocated = ProjectStore::allocate();
+    const auto reference = std::make_unique<ProjectStore>();
+    EXPECT_EQ(std::memcmp(allocated.get(), reference.get(), sizeof(ProjectStore)), 0);
+    EXPECT_EQ(allocated->actorCount, 0);
+    EXPECT_TRUE(allocated->actors[50].name.empty());
+    EXPECT_EQ(allocated->working.zValue, 0);
+    allocated->resetForNewProject();
+    EXPECT_EQ(allocated->actorCount, 1);
 }
 
 }  // namespace

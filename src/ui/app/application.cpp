@@ -36,8 +36,8 @@
 namespace kardo::ui {
 
 KardoApplication::KardoApplication(MessageSink* sink)
-    : store_(std::make_unique<ProjectStore>()),
-      staging_(std::make_unique<ProjectStore>()),
+    : store_(ProjectStore::allocate()),
+      staging_(ProjectStore::allocate()),
       results_(std::make_unique<WeightResults>())
 {
     // The screens' default face: "MS Sans Serif" at 8 points (11 pixels).

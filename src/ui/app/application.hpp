@@ -26,8 +26,8 @@ public:
     const std::vector<QWidget*>& creationOrder() const { return order_; }
 
 private:
-    std::unique_ptr<ProjectStore> store_;
-    std::unique_ptr<ProjectStore> staging_;
+    StorePtr store_;
+    StorePtr staging_;
     std::unique_ptr<WeightResults> results_;
     std::unique_ptr<MessageSink> ownSink_;
     std::unique_ptr<Context> ctx_;
