@@ -20,15 +20,10 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QPrinterInfo>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QtTest>
 #include <memory>
 #include <string>
@@ -53,6 +48,7 @@
 #include "files/PondoSauve.hpp"
 #include "help/PondoDialogue13.hpp"
 #include "support/harness.hpp"
+#include "support/pdf_queue.hpp"
 #include "weights/PondoDialogue5.hpp"
 #include "weights/PondoResultats.hpp"
 
@@ -61,6 +57,13 @@
 #endif
 
 using kardo::test::Harness;
+using kardo::test::collectPdfs;
+using kardo::test::findPdfQueue;
+using kardo::test::PdfQueue;
+using kardo::test::PrintedFiles;
+using kardo::test::ProgramRun;
+using kardo::test::runProgram;
+using kardo::test::textLines;
 using kardo::ui::LineListBox;
 
 namespace {
@@ -358,171 +361,12 @@ void compareWithFixture(const QByteArray& actual, const char* name, QStringList&
                   .arg(show(a, line), show(e, line), actualPath(name));
 }
 
-struct Run {
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runProgram(const QString& program, const QStringList& args, const QString& directory = QString())
-{
-    Run r;
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    p.setProcessEnvironment(env);
-    if (!directory.isEmpty())
-        p.setWorkingDirectory(directory);
-    p.start(program, args);
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-
 // The blocks of a results log (its header left out) as pondo-calc prints
 // them: UTF-8, lines ended by a line feed alone.
 QByteArray blocksAsPrinted(const QByteArray& log)
 {
     const std::string utf8 = kardo::cp1252ToUtf8(log.mid(kLogHeader.size()).toStdString());
     return QByteArray::fromStdString(utf8).replace("\r\n", "\n");
-}
-
-// ---------------------------------------------------------------------------
-// The PDF printer queue.
-
-bool inCi() { return qEnvironmentVariable("CI") == QLatin1String("true"); }
-
-#define REQUIRE_MACHINE(problem)                                                                    \
-    do {                                                                                            \
-        const QString why_ = (problem);                                                             \
-        if (!why_.isEmpty()) {                                                                      \
-            if (inCi())                                                                             \
-                QFAIL(qPrintable(why_));                                                            \
-            QSKIP(qPrintable(why_ + QStringLiteral(" (scripts/printer.sh, as root, sets it up)"))); \
-        }                                                                                           \
-    } while (false)
-
-// A program of the system, also where only root's PATH looks.
-QString tool(const QString& program)
-{
-    const QString path = QStandardPaths::findExecutable(program);
-    return path.isEmpty()
-               ? QStandardPaths::findExecutable(program, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
-               : path;
-}
-
-QString runTool(const QString& program, const QStringList& args)
-{
-    const QString path = tool(program);
-    if (path.isEmpty())
-        return {};
-    const Run r = runProgram(path, args);
-    return r.code == 0 ? QString::fromUtf8(r.out) : QString();
-}
-
-// Where the PDF queue writes: the Out line of its configuration.
-QString pdfOutputDirectory()
-{
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    QString out = QStringLiteral("${HOME}/PDF");
-    if (conf.open(QIODevice::ReadOnly)) {
-        static const QRegularExpression outLine(QStringLiteral("^\\s*Out\\s+(\\S.*?)\\s*$"));
-        for (const QString& line : QString::fromUtf8(conf.readAll()).split(QLatin1Char('\n'))) {
-            const QRegularExpressionMatch m = outLine.match(line);
-            if (m.hasMatch())
-                out = m.captured(1);
-        }
-    }
-    out.replace(QLatin1String("${HOME}"), QDir::homePath());
-    out.replace(QLatin1String("${USER}"), qEnvironmentVariable("USER", QStringLiteral("root")));
-    return out;
-}
-
-// The directory of the default printer when it is a PDF queue ready to
-// print, or what is missing. Never a paper printer.
-struct PdfQueue {
-    QString directory;
-    QString problem;
-};
-
-PdfQueue findPdfQueue()
-{
-    PdfQueue q;
-    for (const char* name : {"lpstat", "pdftotext"})
-        if (tool(QString::fromLatin1(name)).isEmpty()) {
-            q.problem = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(name));
-            return q;
-        }
-    if (!runTool(QStringLiteral("lpstat"), {QStringLiteral("-r")}).contains(QLatin1String("scheduler is running"))) {
-        q.problem = QStringLiteral("the CUPS scheduler is not running");
-        return q;
-    }
-    const QString printer = QPrinterInfo::defaultPrinterName();
-    if (printer.isEmpty()) {
-        q.problem = QStringLiteral("there is no default printer");
-        return q;
-    }
-    if (!runTool(QStringLiteral("lpstat"), {QStringLiteral("-v"), printer}).contains(QLatin1String("cups-pdf:/"))) {
-        q.problem = QStringLiteral("the default printer %1 is not a PDF queue").arg(printer);
-        return q;
-    }
-    q.directory = pdfOutputDirectory();
-    if (!QFileInfo(q.directory).isDir())
-        q.problem = QStringLiteral("the PDF directory %1 does not exist").arg(q.directory);
-    return q;
-}
-
-// The PDF files of this run with their text (pdftotext -layout), removed
-// when the test ends.
-struct PrintedFiles {
-    QHash<QString, QString> text;  // by path
-    PrintedFiles() = default;
-    PrintedFiles(const PrintedFiles&) = delete;
-    PrintedFiles& operator=(const PrintedFiles&) = delete;
-    ~PrintedFiles()
-    {
-        for (const QString& path : text.keys())
-            QFile::remove(path);
-    }
-};
-
-// Waits (60 s at most) for a file written after `since` whose text holds
-// `tag`.
-void collectPdf(PrintedFiles& files, const QString& directory, const QDateTime& since, const QString& tag)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (files.text.isEmpty() && clock.elapsed() < 60000) {
-        for (const QFileInfo& f : QDir(directory).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
-            if (f.lastModified() < since.addSecs(-1))
-                continue;
-            // A file still being written does not read yet.
-            const QString text = runTool(QStringLiteral("pdftotext"),
-                                         {QStringLiteral("-layout"), f.filePath(), QStringLiteral("-")});
-            if (text.contains(tag))
-                files.text.insert(f.filePath(), text);
-        }
-        if (files.text.isEmpty())
-            QTest::qWait(200);
-    }
-}
-
-// Non-blank lines, runs of blanks made one.
-QStringList textLines(const QString& text)
-{
-    QStringList lines;
-    for (const QString& l : QString(text).replace(QLatin1Char('\f'), QLatin1Char('\n')).split(QLatin1Char('\n'))) {
-        const QString s = l.simplified();
-        if (!s.isEmpty())
-            lines << s;
-    }
-    return lines;
 }
 
 }  // namespace
@@ -908,7 +752,7 @@ void CampaignTest::calculateEveryVariant()
 // blocks of the log.
 void CampaignTest::pondoCalcPrintsTheSameBlocks()
 {
-    const Run r = runProgram(QStringLiteral(PONDO_CALC),
+    const ProgramRun r = runProgram(QStringLiteral(PONDO_CALC),
                              {QDir::current().absoluteFilePath(kProjectFile), QStringLiteral("--z"), kZAfterOpen,
                               QStringLiteral("--decimals"), QString::number(kDigitsAfterOpen)});
     QVERIFY2(r.code == 0, r.err.constData());
@@ -949,7 +793,7 @@ void CampaignTest::printedResults()
     h.menu("Rsultats1");
     noMessages(h);
     PrintedFiles pdf;
-    collectPdf(pdf, queue.directory, since, QStringLiteral("Valeur Z : ") + zText);
+    collectPdfs(pdf, queue.directory, since, QStringLiteral("Valeur Z : ") + zText);
     QCOMPARE(pdf.text.size(), 1);
 
     QStringList expected{QStringLiteral("RAPPORT D'ACTIVITÉ :"),
@@ -981,7 +825,7 @@ void CampaignTest::printedResults()
                         QLatin1Char('\t') + m.captured(4);
     }
     rows.sort();
-    const Run calc = runProgram(QStringLiteral(PONDO_CALC),
+    const ProgramRun calc = runProgram(QStringLiteral(PONDO_CALC),
                                 {QStringLiteral("--classes"), QStringLiteral("2,1,3,3,2"), QStringLiteral("--white"),
                                  QStringLiteral("1,0"), QStringLiteral("--z"), zText, QStringLiteral("--decimals"),
                                  QStringLiteral("2")});

@@ -5,17 +5,10 @@
 // jobs. Without CUPS the tests that need it are skipped, unless CI=true, where
 // they fail.
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QHash>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -28,120 +21,21 @@
 #include "core/weights.hpp"
 #include "files/Printing.hpp"
 #include "support/harness.hpp"
+#include "support/pdf_queue.hpp"
 #include "weights/PondoResultats.hpp"
 
 using kardo::test::Harness;
+using kardo::test::collectPdfs;
+using kardo::test::findPdfQueue;
+using kardo::test::PdfQueue;
+using kardo::test::PrintedFiles;
+using kardo::test::runTool;
+using kardo::test::schedulerRunning;
+using kardo::test::textLines;
+using kardo::test::tool;
 namespace ui = kardo::ui;
 
 namespace {
-
-bool inCi() { return qEnvironmentVariable("CI") == QLatin1String("true"); }
-
-// What a test needs from the machine and does not find: skipped on a
-// developer's machine, a failure in CI.
-#define REQUIRE_MACHINE(problem)                                                                       \
-    do {                                                                                               \
-        const QString why_ = (problem);                                                                \
-        if (!why_.isEmpty()) {                                                                         \
-            if (inCi())                                                                                \
-                QFAIL(qPrintable(why_));                                                               \
-            QSKIP(qPrintable(why_ + QStringLiteral(" (scripts/printer.sh, as root, sets it up)")));    \
-        }                                                                                              \
-    } while (false)
-
-struct Command {
-    int code = -1;
-    QString out;
-};
-
-// A program of the system, also where only root's PATH looks.
-QString tool(const QString& program)
-{
-    const QString path = QStandardPaths::findExecutable(program);
-    return path.isEmpty() ? QStandardPaths::findExecutable(program, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
-                          : path;
-}
-
-Command run(const QString& program, const QStringList& args)
-{
-    Command r;
-    const QString path = tool(program);
-    if (path.isEmpty())
-        return r;
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    p.setProcessEnvironment(env);
-    p.start(path, args);
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    return r;
-}
-
-bool schedulerRunning()
-{
-    return run(QStringLiteral("lpstat"), {QStringLiteral("-r")}).out.contains(QLatin1String("scheduler is running"));
-}
-
-// Where the PDF queue writes: the Out line of the queue's configuration.
-QString pdfOutputDirectory()
-{
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    QString out = QStringLiteral("${HOME}/PDF");
-    if (conf.open(QIODevice::ReadOnly)) {
-        static const QRegularExpression outLine(QStringLiteral("^\\s*Out\\s+(\\S.*?)\\s*$"));
-        for (const QString& line : QString::fromUtf8(conf.readAll()).split(QLatin1Char('\n'))) {
-            const QRegularExpressionMatch m = outLine.match(line);
-            if (m.hasMatch())
-                out = m.captured(1);
-        }
-    }
-    out.replace(QLatin1String("${HOME}"), QDir::homePath());
-    out.replace(QLatin1String("${USER}"), qEnvironmentVariable("USER", QStringLiteral("root")));
-    return out;
-}
-
-// The default printer when it is a PDF queue ready to print; `problem` says
-// otherwise. Never a paper printer: the tests would print on it.
-struct PdfQueue {
-    QString printer;
-    QString directory;
-    QString problem;
-};
-
-PdfQueue findPdfQueue()
-{
-    PdfQueue q;
-    for (const char* name : {"lpstat", "pdftotext"}) {
-        if (tool(QString::fromLatin1(name)).isEmpty()) {
-            q.problem = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(name));
-            return q;
-        }
-    }
-    if (!schedulerRunning()) {
-        q.problem = QStringLiteral("the CUPS scheduler is not running");
-        return q;
-    }
-    q.printer = QPrinterInfo::defaultPrinterName();
-    if (q.printer.isEmpty()) {
-        q.problem = QStringLiteral("there is no default printer");
-        return q;
-    }
-    const Command device = run(QStringLiteral("lpstat"), {QStringLiteral("-v"), q.printer});
-    if (!device.out.contains(QLatin1String("cups-pdf:/"))) {
-        q.problem = QStringLiteral("the default printer %1 is not a PDF queue").arg(q.printer);
-        return q;
-    }
-    q.directory = pdfOutputDirectory();
-    if (!QFileInfo(q.directory).isDir())
-        q.problem = QStringLiteral("the PDF directory %1 does not exist").arg(q.directory);
-    return q;
-}
 
 // A tag of this run, carried by the documents so that their files are told
 // from any other's.
@@ -151,55 +45,6 @@ QString runTag()
     for (int i = 0; i < 7; ++i)
         tag += QChar(u'A' + static_cast<char16_t>(QRandomGenerator::global()->bounded(26)));
     return tag;
-}
-
-// The PDF files of this run with their text (pdftotext -layout), removed
-// when the test ends.
-struct PrintedFiles {
-    QHash<QString, QString> text;  // by path
-    PrintedFiles() = default;
-    PrintedFiles(const PrintedFiles&) = delete;
-    PrintedFiles& operator=(const PrintedFiles&) = delete;
-    ~PrintedFiles()
-    {
-        for (const QString& path : text.keys())
-            QFile::remove(path);
-    }
-};
-
-// Waits (60 s at most) until `count` files written after `since` hold the
-// tag.
-void collectPdfs(PrintedFiles& files, const QString& directory, const QDateTime& since, const QString& tag,
-                 int count)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (files.text.size() < count && clock.elapsed() < 60000) {
-        const QFileInfoList found = QDir(directory).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
-        for (const QFileInfo& f : found) {
-            if (files.text.contains(f.filePath()) || f.lastModified() < since.addSecs(-1))
-                continue;
-            // A file still being written does not read yet.
-            const Command text =
-                run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f.filePath(), QStringLiteral("-")});
-            if (text.code == 0 && text.out.contains(tag))
-                files.text.insert(f.filePath(), text.out);
-        }
-        if (files.text.size() < count)
-            QTest::qWait(200);
-    }
-}
-
-// Non-blank lines, blanks runs made one.
-QStringList textLines(const QString& text)
-{
-    QStringList lines;
-    for (const QString& l : QString(text).replace(QLatin1Char('\f'), QLatin1Char('\n')).split(QLatin1Char('\n'))) {
-        const QString s = l.simplified();
-        if (!s.isEmpty())
-            lines << s;
-    }
-    return lines;
 }
 
 QStringList composedLines(const kardo::PrintedDocument& doc)
@@ -223,11 +68,11 @@ struct PlacedLine {
 
 QList<PlacedLine> placedLines(const QString& pdf)
 {
-    const Command html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}).text();
     static const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
     QList<PlacedLine> lines;
-    for (auto it = word.globalMatch(html.out); it.hasNext();) {
+    for (auto it = word.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const double x = m.captured(1).toDouble();
         const double y = m.captured(2).toDouble();
@@ -390,7 +235,7 @@ struct TemporaryQueue {
     bool created = false;
     bool create()
     {
-        created = run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-v"),
+        created = runTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-v"),
                                                   QStringLiteral("cups-pdf:/"), QStringLiteral("-m"),
                                                   QStringLiteral("raw")})
                       .code == 0;
@@ -399,7 +244,7 @@ struct TemporaryQueue {
     ~TemporaryQueue()
     {
         if (created)
-            run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
+            runTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
     }
 };
 
@@ -601,7 +446,7 @@ void PrintTest::queueNotReady()
     TemporaryQueue queue;
     REQUIRE_MACHINE(queue.create() ? QString() : QStringLiteral("cannot create a CUPS queue (lpadmin needs root)"));
     for (const QString& command : setup.split(QLatin1Char(' ')))
-        QCOMPARE(run(command, {queue.name}).code, 0);
+        QCOMPARE(runTool(command, {queue.name}).code, 0);
 
     Harness h;
     calculated(h, 6, 3, runTag());
@@ -612,7 +457,7 @@ void PrintTest::queueNotReady()
     h.menu(item.constData());
     QCOMPARE(h.sink().errors, QStringList{error.arg(queue.name)});
     QCOMPARE(snapshot(h), before);
-    QCOMPARE(run(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue.name}).out.trimmed(), QString());
+    QCOMPARE(runTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue.name}).text().trimmed(), QString());
 }
 
 QTEST_MAIN(PrintTest)

@@ -1,0 +1,144 @@
+#include "support/pdf_queue.hpp"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace kardo::test {
+
+bool inCi() { return qEnvironmentVariable("CI") == QLatin1String("true"); }
+
+ProgramRun runProgram(const QString& program, const QStringList& args, const QString& directory)
+{
+    ProgramRun r;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    p.setProcessEnvironment(env);
+    if (!directory.isEmpty())
+        p.setWorkingDirectory(directory);
+    p.start(program, args);
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+QString tool(const QString& program)
+{
+    const QString path = QStandardPaths::findExecutable(program);
+    return path.isEmpty()
+               ? QStandardPaths::findExecutable(program, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
+               : path;
+}
+
+ProgramRun runTool(const QString& program, const QStringList& args)
+{
+    const QString path = tool(program);
+    if (path.isEmpty())
+        return {};
+    return runProgram(path, args);
+}
+
+bool schedulerRunning()
+{
+    return runTool(QStringLiteral("lpstat"), {QStringLiteral("-r")})
+        .text()
+        .contains(QLatin1String("scheduler is running"));
+}
+
+QString pdfOutputDirectory()
+{
+    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
+    QString out = QStringLiteral("${HOME}/PDF");
+    if (conf.open(QIODevice::ReadOnly)) {
+        static const QRegularExpression outLine(QStringLiteral("^\\s*Out\\s+(\\S.*?)\\s*$"));
+        for (const QString& line : QString::fromUtf8(conf.readAll()).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = outLine.match(line);
+            if (m.hasMatch())
+                out = m.captured(1);
+        }
+    }
+    out.replace(QLatin1String("${HOME}"), QDir::homePath());
+    out.replace(QLatin1String("${USER}"), qEnvironmentVariable("USER", QStringLiteral("root")));
+    return out;
+}
+
+PdfQueue findPdfQueue()
+{
+    PdfQueue q;
+    for (const char* name : {"lpstat", "pdftotext"}) {
+        if (tool(QString::fromLatin1(name)).isEmpty()) {
+            q.problem = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(name));
+            return q;
+        }
+    }
+    if (!schedulerRunning()) {
+        q.problem = QStringLiteral("the CUPS scheduler is not running");
+        return q;
+    }
+    q.printer = QPrinterInfo::defaultPrinterName();
+    if (q.printer.isEmpty()) {
+        q.problem = QStringLiteral("there is no default printer");
+        return q;
+    }
+    const ProgramRun device = runTool(QStringLiteral("lpstat"), {QStringLiteral("-v"), q.printer});
+    if (device.code != 0 || !device.text().contains(QLatin1String("cups-pdf:/"))) {
+        q.problem = QStringLiteral("the default printer %1 is not a PDF queue").arg(q.printer);
+        return q;
+    }
+    q.directory = pdfOutputDirectory();
+    if (!QFileInfo(q.directory).isDir())
+        q.problem = QStringLiteral("the PDF directory %1 does not exist").arg(q.directory);
+    return q;
+}
+
+PrintedFiles::~PrintedFiles()
+{
+    for (const QString& path : text.keys())
+        QFile::remove(path);
+}
+
+void collectPdfs(PrintedFiles& files, const QString& directory, const QDateTime& since, const QString& tag, int count)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (files.text.size() < count && clock.elapsed() < 60000) {
+        const QFileInfoList found = QDir(directory).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+        for (const QFileInfo& f : found) {
+            if (files.text.contains(f.filePath()) || f.lastModified() < since.addSecs(-1))
+                continue;
+            // A file still being written does not read yet.
+            const ProgramRun text =
+                runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f.filePath(), QStringLiteral("-")});
+            if (text.code == 0 && text.text().contains(tag))
+                files.text.insert(f.filePath(), text.text());
+        }
+        if (files.text.size() < count)
+            QTest::qWait(200);
+    }
+}
+
+QStringList textLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& l : QString(text).replace(QLatin1Char('\f'), QLatin1Char('\n')).split(QLatin1Char('\n'))) {
+        const QString s = l.simplified();
+        if (!s.isEmpty())
+            lines << s;
+    }
+    return lines;
+}
+
+}  // namespace kardo::test

@@ -1,0 +1,88 @@
+#pragma once
+// The CUPS queue that writes each print job as a PDF file, as the printing
+// tests use it: the tools of the system, the default printer when it is
+// such a queue, and the files it writes read back as text.
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+namespace kardo::test {
+
+// True when the tests run in CI (CI=true): what the machine lacks is then a
+// failure, not a reason to skip.
+bool inCi();
+
+// The outcome of a program: its exit code (-1 when it could not start,
+// crashed or did not end within 30 s) and what it wrote.
+struct ProgramRun {
+    int code = -1;
+    QByteArray out;
+    QByteArray err;
+    QString text() const { return QString::fromUtf8(out); }
+};
+
+// Runs `program` (a path) with `args` in `directory` (the current one when
+// empty), under LC_ALL=C, for 30 s at most.
+ProgramRun runProgram(const QString& program, const QStringList& args, const QString& directory = QString());
+
+// A program of the system by name, also where only root's PATH looks; empty
+// when it is not installed.
+QString tool(const QString& program);
+
+// The program of the system `program` (see tool()) run with `args`; code -1
+// when it is not installed.
+ProgramRun runTool(const QString& program, const QStringList& args);
+
+// Whether lpstat reports the CUPS scheduler running.
+bool schedulerRunning();
+
+// Where the PDF queue writes: the Out line of /etc/cups/cups-pdf.conf, its
+// ${HOME} and ${USER} filled in (${HOME}/PDF without one).
+QString pdfOutputDirectory();
+
+// The default printer when it is a PDF queue ready to print and the
+// directory it writes to; `problem` says otherwise. Never a paper printer:
+// the tests would print on it.
+struct PdfQueue {
+    QString printer;
+    QString directory;
+    QString problem;
+};
+
+PdfQueue findPdfQueue();
+
+// The PDF files of a test with their text (pdftotext -layout), by path;
+// removed when the test ends.
+struct PrintedFiles {
+    QHash<QString, QString> text;
+    PrintedFiles() = default;
+    PrintedFiles(const PrintedFiles&) = delete;
+    PrintedFiles& operator=(const PrintedFiles&) = delete;
+    ~PrintedFiles();
+};
+
+// Waits (60 s at most) until `count` PDF files of `directory` written after
+// `since` hold `tag` in their text, and adds them to `files`.
+void collectPdfs(PrintedFiles& files, const QString& directory, const QDateTime& since, const QString& tag,
+                 int count = 1);
+
+// The non-blank lines of a text, form feeds taken as line ends and runs of
+// blanks made one.
+QStringList textLines(const QString& text);
+
+}  // namespace kardo::test
+
+// What a test needs from the machine and does not find (`problem` not
+// empty): skipped on a developer's machine, a failure in CI.
+#define REQUIRE_MACHINE(problem)                                                                    \
+    do {                                                                                            \
+        const QString why_ = (problem);                                                             \
+        if (!why_.isEmpty()) {                                                                      \
+            if (::kardo::test::inCi())                                                              \
+                QFAIL(qPrintable(why_));                                                            \
+            QSKIP(qPrintable(why_ + QStringLiteral(" (scripts/printer.sh, as root, sets it up)"))); \
+        }                                                                                           \
+    } while (false)
