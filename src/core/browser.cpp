@@ -107,17 +107,7 @@ std::vector<std::string> rankScreenLines(const ProjectStore& store)
 
 std::string refilledCriterionLine(const CriterionRecord& c, std::int32_t enteredClass)
 {
-    std::string text(c.number.view());
-    text += " - (";
-    text += c.code.view();
-    text += ") ";
-    text += c.title.view();
-    if (text.size() > 34)
-        text.resize(34);
-    std::string line = text + blankLine(200 - text.size());
-    putDots(line, text.size(), 39);
-    putRightAligned(line, 44, decimal(enteredClass));
-    return line;
+    return classedCriterionLine(criteriaListLine(c), enteredClass);
 }
 
 std::string refilledGapLine(std::int32_t count)

@@ -184,18 +184,7 @@ RankScreenCheck checkRankScreen(ProjectStore& store)
 
 std::string whiteCardCriterionLine(const CriterionRecord& c, std::int32_t enteredClass)
 {
-    std::string text(c.number.view());
-    text += " (";
-    text += c.code.view();
-    text += ") ";
-    text += c.title.view();
-    if (text.size() > 34)
-        text.resize(34);
-    std::string line = blankLine(200);
-    putAt(line, 1, text);
-    putDots(line, text.size(), 39);
-    putRightAligned(line, 44, decimal(enteredClass));
-    return line;
+    return classedCriterionLine(criterionText(c, " ("), enteredClass);
 }
 
 std::string enteredCountGapLine(std::string_view countText)

@@ -43,23 +43,31 @@ std::string decimal(long long value)
     return negative ? "-" + s : s;
 }
 
-std::string criteriaListLine(const CriterionRecord& c)
+std::string criterionText(const CriterionRecord& c, std::string_view opening)
 {
     std::string s(c.number.view());
-    s += " - (";
+    s += opening;
     s += c.code.view();
     s += ") ";
     s += c.title.view();
     return s;
 }
 
+std::string criteriaListLine(const CriterionRecord& c) { return criterionText(c, " - ("); }
+
+std::string classedCriterionLine(std::string text, std::int32_t enteredClass)
+{
+    if (text.size() > 34)
+        text.resize(34);
+    std::string line = text + blankLine(200 - text.size());
+    putDots(line, text.size(), 39);
+    putRightAligned(line, 44, decimal(enteredClass));
+    return line;
+}
+
 std::string rankTableLine(const CriterionRecord& c)
 {
-    std::string text(c.number.view());
-    text += " (";
-    text += c.code.view();
-    text += ") ";
-    text += c.title.view();
+    std::string text = criterionText(c, " (");
     if (text.size() > 91)
         text.resize(91);
     if (text.size() > 39)
