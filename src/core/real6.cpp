@@ -12,28 +12,44 @@ namespace {
 
 [[noreturn]] void tooLarge() { throw OverflowError("Dépassement de capacité : nombre trop grand"); }
 
-// The rounding by way of frexp and ldexp, for the encodings that arithmetic
+// The 6-byte value with the 40 leading bits `kept` (already rounded, so
+// possibly 2^40 after a carry) of a number 0.f * 2^e, written back as an
+// extended value.
+Extended fromKeptBits(std::uint64_t kept, int e, bool negative)
+{
+    if (kept == (std::uint64_t{1} << 40)) {
+        kept = std::uint64_t{1} << 39;
+        ++e;
+    }
+    // value = 1.f * 2^(E - 129) with 1.f = 2 * 0.f, so E = e + 128.
+    const int biased = e + 128;
+    if (biased < 1)
+        return 0;
+    if (biased > 255)
+        tooLarge();
+    // The 40 bits at the top of a 64-bit significand whose top bit is the
+    // integer bit; then the sign and the exponent (bias 16383).
+    const std::uint64_t significand = kept << 24;
+    const auto signExponent = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (e + 16382));
+    unsigned char bytes[sizeof(Extended)] = {};
+    std::memcpy(bytes, &significand, 8);
+    std::memcpy(bytes + 8, &signExponent, 2);
+    Extended r = 0;
+    std::memcpy(&r, bytes, 10);
+    return r;
+}
+
+// The 40 leading bits by way of frexp, for the encodings that arithmetic
 // never produces (an extended value without its integer bit).
 Extended keepByScaling(Extended x)
 {
     int e = 0;
     const Extended m = std::frexp(std::fabs(x), &e);  // m in [0.5, 1)
     const Extended scaled = std::ldexp(m, 40);         // [2^39, 2^40), exact
-    Extended kept = std::floor(scaled);                 // the 40 leading bits
-    if (scaled - kept >= 0.5L)                          // first dropped bit is 1
-        kept += 1;
-    if (kept == std::ldexp(Extended(1), 40)) {
-        kept = std::ldexp(Extended(1), 39);
-        ++e;
-    }
-    // value = 1.f * 2^(E - 129) with 1.f = 2m, so E = e + 128.
-    const int biased = e + 128;
-    if (biased < 1)
-        return 0;
-    if (biased > 255)
-        tooLarge();
-    const Extended r = std::ldexp(kept, e - 40);
-    return x < 0 ? -r : r;
+    auto kept = static_cast<std::uint64_t>(std::floor(scaled));
+    if (scaled - std::floor(scaled) >= 0.5L)  // first dropped bit is 1
+        ++kept;
+    return fromKeptBits(kept, e, x < 0);
 }
 
 }  // namespace
@@ -62,28 +78,10 @@ Extended keep(Extended x)
     if ((significand >> 63) == 0)
         return keepByScaling(x);
     // x = 0.f * 2^e with 0.f in [0.5, 1), as frexp gives it.
-    int e = exponent - 16382;
     std::uint64_t kept = significand >> 24;  // the 40 leading bits
     if ((significand >> 23) & 1)             // first dropped bit is 1
         ++kept;
-    if (kept == (std::uint64_t{1} << 40)) {
-        kept = std::uint64_t{1} << 39;
-        ++e;
-    }
-    // value = 1.f * 2^(E - 129) with 1.f = 2 * 0.f, so E = e + 128.
-    const int biased = e + 128;
-    if (biased < 1)
-        return 0;
-    if (biased > 255)
-        tooLarge();
-    // kept * 2^(e - 40): the 40 bits at the top of the significand.
-    significand = kept << 24;
-    signExponent = static_cast<std::uint16_t>((signExponent & 0x8000) | (e + 16382));
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &signExponent, 2);
-    Extended r = 0;
-    std::memcpy(&r, bytes, 10);
-    return r;
+    return fromKeptBits(kept, exponent - 16382, (signExponent & 0x8000) != 0);
 }
 
 Extended truncX(Extended x) { return std::trunc(x); }
