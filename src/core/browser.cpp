@@ -71,6 +71,8 @@ void takeRankingBack(ProjectStore& store, int actor, int iteration)
     const IterationRecord& it = act.iterations[iteration];
     store.cursor.currentActor = actor;
     store.cursor.currentIteration = iteration;
+    // The results in hand were computed for another working ranking.
+    store.resultsReady = false;
     store.working.actorName = act.name.view();
     store.working.rank = it.rank;
     store.working.enteredClass.fill(0);
@@ -85,6 +87,7 @@ void takeVariantBack(ProjectStore& store, int actor, int iteration, int variant)
     const IterationRecord& it = act.iterations[iteration];
     const VariantRecord& var = it.variants[variant];
     store.cursor = {actor, iteration, variant};
+    store.resultsReady = false;
     store.working.actorName = act.name.view();
     store.working.rank = it.rank;
     store.working.whiteCards = var.whiteCards;

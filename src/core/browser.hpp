@@ -32,14 +32,16 @@ std::vector<std::string> variantListLines(const ProjectStore& store, int actor, 
 // "Rang": the cursor on (actor, iteration), its variant kept; the working
 // name and ranks from the archive, the class numbers recovered (m from the
 // class starts when the iteration has a variant, otherwise from the ranks).
-// The working class starts and white cards are not touched. Throws
+// The working class starts and white cards are not touched; the results in
+// hand no longer count as computed (resultsReady cleared). Throws
 // IndexError, changing nothing, when actor or iteration lies outside the
 // store.
 void takeRankingBack(ProjectStore& store, int actor, int iteration);
 
 // "Interv." and "Résult.": the cursor on (actor, iteration, variant); the
 // working name, ranks, class starts and white cards from the archive, the
-// class numbers recovered from the class starts. Throws IndexError,
+// class numbers recovered from the class starts; resultsReady cleared.
+// Throws IndexError,
 // changing nothing, when a number lies outside the store.
 void takeVariantBack(ProjectStore& store, int actor, int iteration, int variant);
 

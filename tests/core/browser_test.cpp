@@ -134,7 +134,9 @@ TEST(Browser, RankTakesTheClassCountFromClassStartsOnlyWhenThereIsAVariant)
     // variant; without one they are not looked at.
     auto s = archive();
     s->actors[2].iterations[2].classStart = ints({1, 6});
+    s->resultsReady = true;
     takeRankingBack(*s, 2, 2);
+    EXPECT_FALSE(s->resultsReady);
     EXPECT_TRUE(s->working.enteredClass == ints({3, 1, 2, 3, 2}));
     s->actors[2].iterations[2].variantCount = 1;
     takeRankingBack(*s, 2, 2);
@@ -145,7 +147,9 @@ TEST(Browser, VariantTakesRanksClassStartsAndWhiteCardsBack)
 {
     auto s = archive();
     s->working.enteredClass = ints({7, 7, 7, 7, 7, 7});
+    s->resultsReady = true;
     takeVariantBack(*s, 2, 1, 2);
+    EXPECT_FALSE(s->resultsReady);
     EXPECT_EQ(s->cursor.currentActor, 2);
     EXPECT_EQ(s->cursor.currentIteration, 1);
     EXPECT_EQ(s->cursor.currentVariant, 2);

@@ -135,9 +135,6 @@ void TPondoActeurForm::Button3Click()
         return;
     ProjectStore& st = store();
     takeRankingBack(st, a, i);
-    // The results in hand belong to another working ranking: "Enregistrer"
-    // must not write them under this one's name.
-    st.resultsReady = false;
 
     TPondoRangsForm* rangs = screens().rangs;
     rangs->clearTable();
@@ -147,16 +144,24 @@ void TPondoActeurForm::Button3Click()
     rangs->showForm();
 }
 
-void TPondoActeurForm::Button5Click()
+bool TPondoActeurForm::takeSelectedVariantBack()
 {
     const int a = selectedActor();
     const int i = selectedIteration();
     const int v = selectedVariant();
     if (a < 1 || i < 1 || v < 1)
+        return false;
+    takeVariantBack(store(), a, i, v);
+    return true;
+}
+
+void TPondoActeurForm::Button5Click()
+{
+    if (!takeSelectedVariantBack())
         return;
     ProjectStore& st = store();
-    takeVariantBack(st, a, i, v);
-    st.resultsReady = false;
+    const int i = st.cursor.currentIteration;
+    const int v = st.cursor.currentVariant;
 
     TPondoIntervalleForm* table = screens().intervalle;
     table->clearTable();
@@ -169,15 +174,8 @@ void TPondoActeurForm::Button5Click()
 
 void TPondoActeurForm::Button6Click()
 {
-    const int a = selectedActor();
-    const int i = selectedIteration();
-    const int v = selectedVariant();
-    if (a < 1 || i < 1 || v < 1)
-        return;
-    ProjectStore& st = store();
-    takeVariantBack(st, a, i, v);
-    st.resultsReady = false;
-    screens().menu->browserResults();
+    if (takeSelectedVariantBack())
+        screens().menu->browserResults();
 }
 
 }  // namespace kardo::ui

@@ -51,6 +51,9 @@ private:
     // The screens that show results of another ranking: closed, and the
     // "Résultats" menu disabled.
     void leaveResults();
+    // Loads the selected variant into the working ranking; false, changing
+    // nothing, without an actor, iteration and variant selected.
+    bool takeSelectedVariantBack();
 
     LineListBox* actors_;
     LineListBox* iterations_;
