@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "app/style.hpp"
 #include "app/widgets.hpp"
 
 namespace kardo::ui::help {
@@ -65,6 +66,13 @@ int addLines(QWidget* parent, const QStringList& lines, int firstNumber, int x, 
         y += step;
     }
     return number;
+}
+
+void addHelpText(QFrame* bevel, const QStringList& text, int questionLines, int top, int step)
+{
+    const QFont font = fittedFont(sansSerif(11, true), text, bevel->width() - 16);
+    const int next = addLines(bevel, text.mid(0, questionLines), 1, 8, top, step, font, colors::red);
+    addLines(bevel, text.mid(questionLines), next, 8, top + questionLines * step, step, font, colors::black);
 }
 
 }  // namespace kardo::ui::help

@@ -27,4 +27,9 @@ QLabel* addLine(QWidget* parent, int number, const QString& text, int x, int y, 
 int addLines(QWidget* parent, const QStringList& lines, int firstNumber, int x, int y, int step, const QFont& font,
              const QColor& colour);
 
+// A help text in its bevel: the bold 11-pixel face fitted to the bevel, the
+// first `questionLines` lines (the question) in red, the others in black,
+// `step` pixels apart from `top`.
+void addHelpText(QFrame* bevel, const QStringList& text, int questionLines, int top, int step);
+
 }  // namespace kardo::ui::help

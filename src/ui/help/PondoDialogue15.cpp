@@ -12,11 +12,7 @@ TPondoDialogue15Boite::TPondoDialogue15Boite(Context& ctx)
 {
     setBackground(colors::infoBackground);
     QFrame* bevel = help::makeBevel(this, "Bevel1", 8, 8, 302, 206);
-    const QStringList& text = helptexts::criteriaHelp();
-    const QFont font = help::fittedFont(sansSerif(11, true), text, bevel->width() - 16);
-    // The question takes the first two lines.
-    const int next = help::addLines(bevel, text.mid(0, 2), 1, 8, 8, 17, font, colors::red);
-    help::addLines(bevel, text.mid(2), next, 8, 8 + 2 * 17, 17, font, colors::black);
+    help::addHelpText(bevel, helptexts::criteriaHelp(), 2, 8, 17);
 
     auto* ok = makeButton(this, "OKBtn", QStringLiteral("Fermer"), 121, 224);
     setDefaultButton(ok);

@@ -13,10 +13,7 @@ TPondoDialogue3Boite::TPondoDialogue3Boite(Context& ctx)
 {
     setBackground(colors::infoBackground);
     QFrame* bevel = help::makeBevel(this, "Bevel1", 8, 8, 342, 192);
-    const QStringList& text = helptexts::rankColumnHelp();
-    const QFont font = help::fittedFont(sansSerif(11, true), text, bevel->width() - 16);
-    const int next = help::addLines(bevel, text.mid(0, 1), 1, 8, 8, 18, font, colors::red);
-    help::addLines(bevel, text.mid(1), next, 8, 8 + 18, 18, font, colors::black);
+    help::addHelpText(bevel, helptexts::rankColumnHelp(), 1, 8, 18);
 
     auto* example = makeButton(this, "BoutonExampleDialogue3", QStringLiteral("Exemple"), 92, 212);
     auto* close = makeButton(this, "BoutonContinueDialogue3", QStringLiteral("Fermer"), 191, 212);

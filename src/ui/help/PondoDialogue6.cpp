@@ -12,10 +12,7 @@ TPondoDialogue6Boite::TPondoDialogue6Boite(Context& ctx)
 {
     setBackground(colors::infoBackground);
     QFrame* bevel = help::makeBevel(this, "Bevel1", 8, 8, 306, 164);
-    const QStringList& text = helptexts::zEntryHelp();
-    const QFont font = help::fittedFont(sansSerif(11, true), text, bevel->width() - 16);
-    const int next = help::addLines(bevel, text.mid(0, 1), 1, 8, 6, 17, font, colors::red);
-    help::addLines(bevel, text.mid(1), next, 8, 6 + 17, 17, font, colors::black);
+    help::addHelpText(bevel, helptexts::zEntryHelp(), 1, 6, 17);
 
     auto* close = makeButton(this, "BoutonContinueDialogue6", QStringLiteral("Fermer"), 123, 180);
     setCancelButton(close);

@@ -12,10 +12,7 @@ TPondoDialogue7Boite::TPondoDialogue7Boite(Context& ctx)
 {
     setBackground(colors::infoBackground);
     QFrame* bevel = help::makeBevel(this, "Bevel1", 8, 8, 378, 256);
-    const QStringList& text = helptexts::whiteCardHelp();
-    const QFont font = help::fittedFont(sansSerif(11, true), text, bevel->width() - 16);
-    const int next = help::addLines(bevel, text.mid(0, 1), 1, 8, 8, 18, font, colors::red);
-    help::addLines(bevel, text.mid(1), next, 8, 8 + 18, 18, font, colors::black);
+    help::addHelpText(bevel, helptexts::whiteCardHelp(), 1, 8, 18);
 
     auto* ok = makeButton(this, "OKBtn", QStringLiteral("Fermer"), 159, 279);
     setDefaultButton(ok);
