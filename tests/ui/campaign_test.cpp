@@ -48,6 +48,7 @@
 #include "files/PondoSauve.hpp"
 #include "help/PondoDialogue13.hpp"
 #include "support/harness.hpp"
+#include "support/z_screen.hpp"
 #include "support/pdf_queue.hpp"
 #include "weights/PondoDialogue5.hpp"
 #include "weights/PondoResultats.hpp"
@@ -120,22 +121,7 @@ const StoredVariant kStoredVariants[] = {{2, 1, 1}, {2, 2, 1}, {3, 1, 1}, {3, 1,
 
 const char* const kRankList = "ListBox1";
 const char* const kTableList = "ListIntervalleIntervalle";
-const char* const kSingleBox = "VerifierValeur_RectangleDialogue5";
-const char* const kIntervalBox = "VerifierIntervalle_RectangleDialogue5";
-const char* const kThreeBox = "VerifierTrois_RectangleDialogue5";
-const char* const kSingle = "Editer1val_RectangleDialogue5";
-const char* const kLower = "EditerInter_binf_RectangleDialogue5";
-const char* const kUpper = "EditerInter_bsup_RectangleDialogue5";
-const char* const kIntervalCurrent = "EditerIntSaisieZ";
-const char* const kThree[3] = {"Editer3val1_RectangleDialogue5", "Editer3val2_RectangleDialogue5",
-                               "Editer3val3_RectangleDialogue5"};
-const char* const kThreeCurrent = "EditerTroisSaisieZ";
-const char* const kAfficher = "BoutonContinueDialogue5";
-const char* const kEnregistrer = "Button5";
-const char* const kActualiser = "Button6";
-const char* const kUp = "Button3";
-const char* const kDown = "Button2";
-const char* const kNext = "Button1";
+using namespace kardo::test::zscreen;
 
 // A mouse click on a row of a list, as the user makes it.
 void clickRow(QListWidget* list, int row)

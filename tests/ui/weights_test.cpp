@@ -17,6 +17,7 @@
 #include "core/ranking.hpp"
 #include "help/PondoDialogue6.hpp"
 #include "support/harness.hpp"
+#include "support/z_screen.hpp"
 #include "weights/Graphic.hpp"
 #include "weights/Graphic2.hpp"
 #include "weights/PondoDialogue5.hpp"
@@ -28,21 +29,7 @@ using kardo::ui::LineListBox;
 
 namespace {
 
-const char* const kSingleBox = "VerifierValeur_RectangleDialogue5";
-const char* const kIntervalBox = "VerifierIntervalle_RectangleDialogue5";
-const char* const kThreeBox = "VerifierTrois_RectangleDialogue5";
-const char* const kSingle = "Editer1val_RectangleDialogue5";
-const char* const kLower = "EditerInter_binf_RectangleDialogue5";
-const char* const kUpper = "EditerInter_bsup_RectangleDialogue5";
-const char* const kIntervalCurrent = "EditerIntSaisieZ";
-const char* const kThree[3] = {"Editer3val1_RectangleDialogue5", "Editer3val2_RectangleDialogue5",
-                               "Editer3val3_RectangleDialogue5"};
-const char* const kThreeCurrent = "EditerTroisSaisieZ";
-const char* const kAfficher = "BoutonContinueDialogue5";
-const char* const kEnregistrer = "Button5";
-const char* const kUp = "Button3";
-const char* const kDown = "Button2";
-const char* const kNext = "Button1";
+using namespace kardo::test::zscreen;
 const QString kError = QStringLiteral("  Erreur!");
 
 // Criterion t's title and code; the second title is longer than the table
