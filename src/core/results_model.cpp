@@ -32,7 +32,8 @@ void computeForEveryZ(const ProjectStore& store, const ResultRequest& request, R
         try {
             set.results = computeWeights(store.criteriaCount, set.working, scale);
         } catch (const CoreError& e) {
-            onFailure({set.actor, set.iteration, set.variant, set.working.actorName.str(), z, &e});
+            onFailure({set.actor, set.iteration, set.variant, set.working.actorName.str(), z,
+                       std::current_exception(), e.what()});
             continue;
         }
         onSet(set);

@@ -3,6 +3,7 @@
 // values of Z, one set of weights per variant and Z, in the order actor,
 // iteration, variant, then Z as asked. The store is only read: the working
 // ranking and the cursor stay as they are.
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,14 +33,16 @@ struct ResultSet {
     WeightResults results;
 };
 
-// A calculation that could not be made; `error` is the core's failure.
+// A calculation that could not be made: `error` holds the core's failure
+// (a CoreError), `message` its text.
 struct ResultFailure {
     int actor = 0;
     int iteration = 0;
     int variant = 0;
     std::string actorName;  // Windows-1252
     Real6 z;
-    const CoreError* error = nullptr;
+    std::exception_ptr error;
+    std::string message;
 };
 
 struct ResultRequest {

@@ -403,7 +403,7 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
             << " », itération " << decimal(f.iteration) << ", variante " << decimal(f.variant);
         if (zs.size() > 1)
             err << ", Z = " << formatGeneral7(f.z, ',');
-        err << " : calcul impossible : " << f.error->what() << "\n";
+        err << " : calcul impossible : " << f.message << "\n";
         status = 1;
     };
     ResultRequest request;
