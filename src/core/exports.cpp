@@ -271,12 +271,11 @@ std::string RowExporter::set(const ResultSet& set)
         return out;
     }
 
-    std::string actor;
-    appendField(actor, actorUtf8);
-    std::string zField;
-    appendField(zField, z);
-    std::string head = actor;
-    for (const std::string* f : std::initializer_list<const std::string*>{&i, &v, &zField, &d}) {
+    // Numbers never need quoting (the decimal comma of csv2 is not its
+    // separator) and are never taken for formulas (they are positive).
+    std::string head;
+    appendField(head, actorUtf8);
+    for (const std::string* f : std::initializer_list<const std::string*>{&i, &v, &z, &d}) {
         head += separator_;
         head += *f;
     }
@@ -293,9 +292,9 @@ std::string RowExporter::set(const ResultSet& set)
         out += separator_;
         out += decimal(set.working.enteredClass[t]);
         out += separator_;
-        appendField(out, numbers_.text(set.results.weight[t]));
+        out += numbers_.text(set.results.weight[t]);
         out += separator_;
-        appendField(out, numbers_.text(set.results.normalizedWeight[t]));
+        out += numbers_.text(set.results.normalizedWeight[t]);
         out += eol;
     }
     return out;

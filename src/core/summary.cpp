@@ -218,10 +218,10 @@ std::string exportSummary(ExportFormat format, const ProjectStore& store, const 
             field(cp1252ToUtf8(c.code.view())),
             field(cp1252ToUtf8(c.title.view())),
             std::to_string(r.count),
-            field(scaledText(r.minimum, d, dec, true)),
-            field(scaledText(r.median, d, dec, false)),
-            field(scaledText(r.mean, d, dec, false)),
-            field(scaledText(r.maximum, d, dec, true)),
+            scaledText(r.minimum, d, dec, true),
+            scaledText(r.median, d, dec, false),
+            scaledText(r.mean, d, dec, false),
+            scaledText(r.maximum, d, dec, true),
         };
         for (std::size_t k = 0; k < std::size(values); ++k) {
             if (k > 0)
