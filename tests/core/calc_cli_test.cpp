@@ -248,6 +248,14 @@ TEST(PondoCalcExports, SeveralZGiveTheBlocksOfEachZInTurnForEveryVariant)
     ASSERT_NE(end, std::string::npos);
     const std::string firstBlockOfTwo = two.out.substr(0, end + blockEnd.size());
     EXPECT_EQ(all.out.find(firstBlockOfTwo), all.out.find("Valeur Z : 2") - firstBlockOfTwo.find("Valeur Z : 2"));
+
+    // A variant that fails is named once per Z, with its Z.
+    const CalcRun failing = run({dataFile("calc_single_class.pdo"), "--z", "5", "--z", "6,5"});
+    EXPECT_EQ(failing.status, 1);
+    EXPECT_EQ(blockCount(failing.out), 2u);
+    EXPECT_NE(failing.err.find("variante 1, Z = 5 : calcul impossible"), std::string::npos) << failing.err;
+    EXPECT_NE(failing.err.find("variante 1, Z = 6,5 : calcul impossible"), std::string::npos) << failing.err;
+    EXPECT_EQ(std::count(failing.err.begin(), failing.err.end(), '\n'), 2);
 }
 
 TEST(PondoCalcExports, StandardInputAndVersion)

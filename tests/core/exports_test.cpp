@@ -274,4 +274,32 @@ TEST(Summary, MedianAndMeanAreExactFromTheShownValues)
     EXPECT_EQ(scaledText(rows[5].median, 3, '.', false), "37.800");  // 36.3 37.3 38.3 39.3
 }
 
+
+TEST(Summary, ReportLinesAlignTheDecimalCommas)
+{
+    StorePtr s = loaded("calc_archive.pdo");
+    SummaryBuilder b(1);
+    std::uint64_t sets = 0;
+    computeResultSets(*s, {ResultScope::AllActors, {Real6(5)}, 1},
+                      [&](const ResultSet& r) { b.add(r); ++sets; }, [](const ResultFailure&) { FAIL(); });
+    const std::vector<std::string> lines = summaryReportLines(*s, b.rows(), 1, sets);
+    // Title, Format and count, heading, rule; 4 lines of "tous", a blank
+    // line, 4 of Alpha, a blank line, 4 of Bêta; the closing rule.
+    ASSERT_EQ(lines.size(), 4u + 4 + 1 + 4 + 1 + 4 + 1);
+    EXPECT_EQ(lines[1], "    Format : 1    Calculs : 3");
+    // tous, criterion 1: 9.4, 7.1, 41.7 -> min 7,1, median 9,400, mean
+    // 58.2 / 3 = 19,400, max 41,7; commas in columns 64, 74, 84 and 94.
+    const std::string& first = lines[4];
+    EXPECT_EQ(first.substr(0, 4), "tous");
+    EXPECT_EQ(first.substr(11, 35), "1 - (Cti) Co\xFBts d'implantation.....");
+    EXPECT_EQ(first.substr(56, 1), "3");
+    EXPECT_EQ(first.substr(60, 5), "  7,1");
+    EXPECT_EQ(first.substr(71, 6), " 9,400");
+    EXPECT_EQ(first.substr(81, 6), "19,400");
+    EXPECT_EQ(first.substr(91, 4), "41,7");
+    EXPECT_EQ(lines[8], std::string(100, ' '));
+    EXPECT_EQ(lines[9].substr(0, 6), "Alpha ");
+    EXPECT_EQ(lines[14].substr(0, 5), "B\xEAta ");
+}
+
 }  // namespace
