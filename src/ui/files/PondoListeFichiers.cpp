@@ -50,6 +50,14 @@ std::string utf8Of(const QString& s)
     return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
 
+// Makes `target` (canonical) the working directory; IoError when it cannot.
+void enterWorkingDirectory(const QString& target)
+{
+    if (!QDir::setCurrent(target))
+        throw IoError("Le dossier « " + utf8Of(QDir::toNativeSeparators(target)) +
+                      " » ne peut pas devenir le dossier de travail.");
+}
+
 // The mounted file systems that are directories one can enter.
 QStringList volumeRoots()
 {
@@ -240,10 +248,11 @@ void ProjectFileBrowser::restoreFileRoot()
 void ProjectFileBrowser::chooseDirectory(const QString& path)
 {
     const QString target = canonical(path);
-    if (!QDir::setCurrent(target)) {
+    try {
+        enterWorkingDirectory(target);
+    } catch (const IoError&) {
         showDirectory(directory_);
-        throw IoError("Le dossier « " + utf8Of(QDir::toNativeSeparators(target)) +
-                      " » ne peut pas devenir le dossier de travail.");
+        throw;
     }
     showDirectory(target);
 }
@@ -320,7 +329,24 @@ void TListeFichiersForm::Button2Click()
         return;
     }
     browser_->enterDirectory();
+    load(name);
+}
 
+void TListeFichiersForm::openFile(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString before = QDir::currentPath();
+    enterWorkingDirectory(canonical(file.absolutePath()));
+    try {
+        load(file.fileName());
+    } catch (...) {
+        QDir::setCurrent(before);
+        throw;
+    }
+}
+
+void TListeFichiersForm::load(const QString& name)
+{
     Context& c = ctx();
     Screens& s = c.screens;
     // The whole file first, into the staging store: a file that cannot be
