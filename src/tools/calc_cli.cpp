@@ -458,7 +458,7 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
     for (const auto& a : args)
         if (a == "--version") {
             try {
-                emit(out, std::string("pondo-calc ") + KARDO_VERSION + "\n");
+                emit(out, std::string("pondo-calc (Kardo) ") + KARDO_VERSION + "\n");
                 finishOutput(out);
             } catch (const OutputFailed&) {
                 err << "pondo-calc : " << outputFailedMessage() << ".\n";
