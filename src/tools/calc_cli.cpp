@@ -484,6 +484,10 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
     } catch (const CoreError& e) {
         err << "pondo-calc : " << e.what() << "\n";
         return 1;
+    } catch (const std::exception& e) {
+        // A fault of the program itself: said, never a crash.
+        err << "pondo-calc : " << internalErrorMessage(e.what()) << "\n";
+        return 1;
     }
 }
 

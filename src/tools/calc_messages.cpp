@@ -58,4 +58,9 @@ std::string outputFailedMessage()
            "incomplets";
 }
 
+std::string internalErrorMessage(std::string_view detail)
+{
+    return "erreur interne, les résultats sont incomplets : " + std::string(detail);
+}
+
 }  // namespace kardo

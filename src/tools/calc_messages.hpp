@@ -19,6 +19,9 @@ std::string standardInputTooLargeMessage();
 // A write on standard output that failed (a full disk, a closed pipe).
 std::string outputFailedMessage();
 
+// A fault of pondo-calc itself (a broken internal rule), with its detail.
+std::string internalErrorMessage(std::string_view detail);
+
 // The name given to standard input in the messages of the project reader.
 inline constexpr const char* kStandardInputName = "(entrée standard)";
 
