@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -218,6 +219,43 @@ struct Unreadable {
     std::string message;
 };
 
+// Standard output refused a write (a full disk, a closed output): status 1.
+struct OutputFailed {};
+
+constexpr const char* kOutputFailedMessage =
+    "pondo-calc : écriture impossible sur la sortie standard (disque plein ou sortie fermée ?) : "
+    "les résultats sont incomplets.\n";
+
+// A message for the terminal (UTF-8): control characters taken from a file
+// or from the command line are shown escaped (\x1b), so that they cannot
+// act on the terminal.
+std::string escapedControls(std::string_view utf8)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        unsigned code = 0x100;
+        if (b < 0x20 || b == 0x7F)
+            code = b;
+        else if (b == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                 static_cast<unsigned char>(utf8[i + 1]) <= 0x9F)
+            code = static_cast<unsigned char>(utf8[++i]);  // C1 control, U+0080..U+009F
+        if (code == 0x100) {
+            out += static_cast<char>(b);
+            continue;
+        }
+        out += "\\x";
+        out += kHex[code >> 4];
+        out += kHex[code & 0xF];
+    }
+    return out;
+}
+
+// One line of message: its text escaped, then the line end.
+void printMessage(std::ostream& err, std::string_view utf8) { err << escapedControls(utf8) << '\n'; }
+
 // The first byte of `bytes` from `i` on that is 0x80 or above, or the end;
 // eight bytes at a time while they are all below.
 std::size_t nextHighByte(std::string_view bytes, std::size_t i)
@@ -295,11 +333,14 @@ int calculateFile(const std::string& file, const std::map<std::string, std::stri
                     const WeightResults r = computeWeights(s);
                     writeUtf8Lines(resultsLogBlock(s, r, resultsTableLines(s, r, ','), ','), out);
                 } catch (const CoreError& e) {
-                    err << "pondo-calc : acteur " << decimal(a) << " « " << cp1252ToUtf8(actor.name.view())
-                        << " », itération " << decimal(i) << ", variante " << decimal(v)
-                        << " : calcul impossible : " << e.what() << "\n";
+                    printMessage(err, "pondo-calc : acteur " + decimal(a) + " « " + cp1252ToUtf8(actor.name.view()) +
+                                          " », itération " + decimal(i) + ", variante " + decimal(v) +
+                                          " : calcul impossible : " + e.what());
                     status = 1;
                 }
+                // No use computing what can no longer be written.
+                if (!out)
+                    throw OutputFailed{};
             }
         }
     }
@@ -308,7 +349,20 @@ int calculateFile(const std::string& file, const std::map<std::string, std::stri
 
 }  // namespace
 
-int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+namespace {
+
+// Standard output flushed: any write that failed on the way is reported.
+int flushed(int status, std::ostream& out, std::ostream& err)
+{
+    out.flush();
+    if (!out) {
+        err << kOutputFailedMessage;
+        return 1;
+    }
+    return status;
+}
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     for (const auto& a : args)
         if (a == "--help" || a == "-h") {
@@ -322,15 +376,33 @@ int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::o
         calculate(cl.opts, out);
         return 0;
     } catch (const Refusal& r) {
-        err << "pondo-calc : " << r.message << ".\n";
+        printMessage(err, "pondo-calc : " + r.message + ".");
         return 2;
     } catch (const Unreadable& u) {
-        err << "pondo-calc : " << u.message << "\n";
+        printMessage(err, "pondo-calc : " + u.message);
         return 2;
+    } catch (const OutputFailed&) {
+        return 1;  // reported by flushed()
     } catch (const CoreError& e) {
-        err << "pondo-calc : " << e.what() << "\n";
+        printMessage(err, "pondo-calc : " + std::string(e.what()));
         return 1;
     }
+}
+
+}  // namespace
+
+int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    return flushed(run(args, out, err), out, err);
+}
+
+int closeStandardOutput(int status, std::ostream& err)
+{
+    if (std::fclose(stdout) != 0 && status == 0) {
+        err << kOutputFailedMessage;
+        return 1;
+    }
+    return status;
 }
 
 }  // namespace kardo
