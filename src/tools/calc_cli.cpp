@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <unistd.h>
 
 #include "core/browser.hpp"
 #include "core/errors.hpp"
@@ -398,7 +400,13 @@ int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::o
 
 int closeStandardOutput(int status, std::ostream& err)
 {
-    if (std::fclose(stdout) != 0 && status == 0) {
+    // Flushed, then the descriptor closed (the FILE itself stays for the
+    // streams flushed at exit): a close can still report a write that
+    // failed. A standard output closed from the start that received
+    // nothing is no failure.
+    const bool flushedOut = std::fflush(stdout) == 0;
+    const bool closed = ::close(STDOUT_FILENO) == 0 || errno == EBADF;
+    if ((!flushedOut || !closed) && status == 0) {
         err << kOutputFailedMessage;
         return 1;
     }

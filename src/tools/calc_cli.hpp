@@ -15,9 +15,10 @@ namespace kardo {
 // the results keep the bytes of the file.
 int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The end of the program: closes the C standard output (where std::cout
-// writes) and returns `status`, or 1 with a French message on `err` when the
-// close fails after a run that wrote its results (status 0).
+// The end of the program: flushes the C standard output (where std::cout
+// writes) and closes its descriptor; returns `status`, or 1 with a French
+// message on `err` when either fails after a run that wrote its results
+// (status 0).
 int closeStandardOutput(int status, std::ostream& err);
 
 }  // namespace kardo
