@@ -21,6 +21,18 @@ int firstMissingNumber(const ProjectStore& store, int n, int extra)
     return 0;
 }
 
+// The first character of a field that the files cannot hold: looked for in
+// the text as typed (UTF-8) when the screen gave it, otherwise among the
+// control bytes of the Windows-1252 text.
+std::optional<char32_t> unstorableCharacter(std::string_view cp1252, std::string_view typed)
+{
+    if (!typed.empty())
+        return firstUnstorableCharacter(typed);
+    if (const std::size_t at = findControlByte(cp1252); at != std::string_view::npos)
+        return static_cast<unsigned char>(cp1252[at]);
+    return std::nullopt;
+}
+
 bool cursorOnVariant(const SessionCursor& c)
 {
     return c.currentActor >= 1 && c.currentActor <= kMaxActors && c.currentIteration >= 1 &&
@@ -28,6 +40,15 @@ bool cursorOnVariant(const SessionCursor& c)
 }
 
 }  // namespace
+
+std::string refusedCharacterMessage(std::string_view field, char32_t cp)
+{
+    if (isControlCharacter(cp))
+        return "La case '" + std::string(field) + "' contient " + characterName(cp) +
+               " : ce caractère n'est pas permis, la case tient sur une seule ligne";
+    return "Le caractère " + characterName(cp) + " n'est pas permis dans la case '" + std::string(field) +
+           "' : le fichier de projet et le journal ne gardent que les caractères de Windows-1252";
+}
 
 // ---------------------------------------------------------------------------
 // Criteria entry
@@ -46,6 +67,10 @@ std::string checkCriterion(const ProjectStore& store, CriteriaButton button, con
         return "Le caractère '|' n'est pas permis dans l'intitulé du critère";
     if (holdsBar(f.code))
         return "Le caractère '|' n'est pas permis dans le code du critère";
+    if (const auto cp = unstorableCharacter(f.title, f.typedTitle))
+        return refusedCharacterMessage(kTitleFieldName, *cp);
+    if (const auto cp = unstorableCharacter(f.code, f.typedCode))
+        return refusedCharacterMessage(kCodeFieldName, *cp);
 
     // The number field holds at most 2 characters; a longer text could not be
     // kept as typed, so it is refused like any other unreadable number.
@@ -124,12 +149,21 @@ bool actorNameAcceptable(std::string_view name)
     return !isBlank(name) && name != kActorNameMarker && !holdsBar(name);
 }
 
-ActorEntry identifyActor(ProjectStore& store, std::string_view name)
+std::string actorNameCharacterRefusal(std::string_view name, std::string_view typedName)
+{
+    if (const auto cp = unstorableCharacter(name, typedName))
+        return refusedCharacterMessage(kActorNameFieldName, *cp);
+    return {};
+}
+
+ActorEntry identifyActor(ProjectStore& store, std::string_view name, std::string_view typedName)
 {
     if (store.actorCount >= kMaxActors)
         return ActorEntry::ArchiveFull;
     if (!actorNameAcceptable(name))
         return ActorEntry::Refused;
+    if (!actorNameCharacterRefusal(name, typedName).empty())
+        return ActorEntry::RefusedCharacter;
     store.addActor(name);
     return ActorEntry::Added;
 }

@@ -1,13 +1,19 @@
 #include "project_file.hpp"
 
-#include <cstdio>
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <new>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <stdexcept>
 #include <system_error>
 
 #include "layout.hpp"
 #include "numbers.hpp"
+#include "save_file.hpp"
 #include "text.hpp"
 
 namespace kardo {
@@ -23,6 +29,27 @@ std::string shown(std::string_view bytes)
     if (bytes.size() > 20)
         return cp1252ToUtf8(bytes.substr(0, 20)) + "...";
     return cp1252ToUtf8(bytes);
+}
+
+std::string tooLargeMessage(std::string_view file)
+{
+    return "Le fichier " + guillemets(file) + " est trop grand pour être un fichier de projet.";
+}
+
+std::string vanishedFileMessage(std::string_view file)
+{
+    return "Le fichier " + guillemets(file) + " est introuvable : il n'existe pas, ou a été supprimé ou renommé.";
+}
+
+std::string notAProjectFileMessage(std::string_view file)
+{
+    return guillemets(file) + " n'est pas un fichier ordinaire : seul un fichier de projet peut être ouvert.";
+}
+
+std::string byteOrderMarkMessage(std::string_view file)
+{
+    return "Le fichier " + guillemets(file) +
+           " commence par une marque d'encodage UTF-8 : un fichier de projet doit être enregistré en Windows-1252.";
 }
 
 // ---------------------------------------------------------------- writing
@@ -58,6 +85,9 @@ std::string projectFileBytes(const ProjectStore& store)
     std::string out;
     for (int k = 1; k <= store.criteriaCount; ++k) {
         const CriterionRecord& c = store.criteria[k];
+        requireNoControlByte(c.title.view(), "l'intitulé du critère " + decimal(k));
+        requireNoControlByte(c.code.view(), "le code du critère " + decimal(k));
+        requireNoControlByte(c.number.view(), "le numéro du critère " + decimal(k));
         std::string line = "c ";
         line += c.title.view();
         line += '|';
@@ -68,6 +98,7 @@ std::string projectFileBytes(const ProjectStore& store)
     }
     for (int a = 1; a <= store.actorCount; ++a) {
         const ActorRecord& actor = store.actors[a];
+        requireNoControlByte(actor.name.view(), "le nom de l'acteur " + decimal(a));
         appendLine(out, "a " + decimal(a) + "|");
         appendLine(out, "d " + actor.name.str() + "|");
         appendLine(out, "n " + decimal(actor.iterationCount) + "|");
@@ -112,24 +143,6 @@ namespace {
                   std::string(reason) + ". Un fichier de ce nom déjà présent reste inchangé.");
 }
 
-// Creates a temporary file beside `path` that did not exist before. Returns
-// nullptr when none can be created.
-std::FILE* createTemporary(const std::filesystem::path& path, std::filesystem::path& temporary)
-{
-    const std::filesystem::path directory = path.parent_path();
-    const std::string base = "." + path.filename().string() + ".kardo-tmp";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = directory / (attempt == 0 ? base : base + decimal(attempt));
-        // "x": fails rather than opening a file that is already there.
-        if (std::FILE* f = std::fopen(temporary.string().c_str(), "wbx"))
-            return f;
-        std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(temporary, ec)))
-            return nullptr;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void saveProjectFile(const ProjectStore& store, const std::filesystem::path& path)
@@ -140,32 +153,7 @@ void saveProjectFile(const ProjectStore& store, const std::filesystem::path& pat
     } catch (const CoreError& e) {
         saveFailed(path, e.what());
     }
-
-    std::filesystem::path temporary;
-    std::FILE* f = createTemporary(path, temporary);
-    if (f == nullptr)
-        saveFailed(path, "impossible de créer un fichier dans ce dossier");
-
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool flushed = std::fflush(f) == 0;
-    const bool closed = std::fclose(f) == 0;
-    std::error_code ec;
-    if (!written || !flushed || !closed) {
-        std::filesystem::remove(temporary, ec);
-        saveFailed(path, "erreur d'écriture (disque plein ?)");
-    }
-
-    // A replaced file keeps its permissions.
-    const std::filesystem::file_status old = std::filesystem::status(path, ec);
-    if (!ec && std::filesystem::is_regular_file(old))
-        std::filesystem::permissions(temporary, old.permissions(), ec);
-
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        saveFailed(path, "le fichier n'a pas pu être remplacé");
-    }
+    SaveFile::writeWhole(path, bytes);
 }
 
 // ---------------------------------------------------------------- reading
@@ -290,6 +278,8 @@ private:
             fail(std::string("la barre ") + guillemets("|") + " qui ferme " + what + " manque");
         std::string_view text = line.substr(pos, bar - pos);
         pos = bar + 1;
+        if (const std::size_t at = findControlByte(text); at != std::string_view::npos)
+            fail(std::string(what) + " contient " + characterName(static_cast<unsigned char>(text[at])));
         return text;
     }
 
@@ -359,12 +349,13 @@ private:
     }
 
     // The values of a list after the number, stored from entry 1 upward.
-    void values(std::string_view line, std::size_t pos, IntArray& target) const
+    // Returns how many there were.
+    int values(std::string_view line, std::size_t pos, IntArray& target) const
     {
         if (pos >= line.size())
             fail(std::string("la barre ") + guillemets("|") + " qui ferme la liste manque");
         if (line[pos] == '|')
-            return;
+            return 0;
         int count = 0;
         while (line[pos] == ' ') {
             const std::size_t start = ++pos;
@@ -382,6 +373,18 @@ private:
                 fail("plus de " + decimal(kEntries) + " valeurs");
             target[++count] = v;
         }
+        return count;
+    }
+
+    // The number of class-start values that the writer puts on the "p"
+    // line of an iteration: its positive entries.
+    static int classStartCount(const IterationRecord& it)
+    {
+        int p = 0;
+        for (int j = 1; j <= kEntries; ++j)
+            if (it.classStart[j] > 0)
+                ++p;
+        return p;
     }
 
     void actorLine(std::string_view line)
@@ -399,6 +402,8 @@ private:
         case 'd': {
             ActorRecord& act = actor('d');
             const std::string_view name = field(line, pos, "le nom");
+            if (names_.size() >= static_cast<std::size_t>(kMaxActors))
+                fail("plus de " + decimal(kMaxActors) + " noms d'acteurs (lignes " + guillemets("d") + ")");
             act.name = name;
             s_.working.actorName = name;
             names_.emplace_back(name);
@@ -414,13 +419,20 @@ private:
             ActorRecord& act = actor('i');
             const std::string_view num = lineNumber(line, pos);
             s_.cursor.currentIteration = numberWithin(num, 1, kMaxIterations, "le numéro d'itération");
-            values(line, pos, act.iterations[s_.cursor.currentIteration].rank);
+            const int count = values(line, pos, act.iterations[s_.cursor.currentIteration].rank);
+            // One rank per criterion at most (none while the ranking is
+            // not finished).
+            if (count > s_.criteriaCount)
+                fail(decimal(count) + " rangs pour " + decimal(s_.criteriaCount) + " critères");
             break;
         }
         case 'p': {
             IterationRecord& it = iteration('p');
             lineNumber(line, pos);  // read, not used
-            values(line, pos, it.classStart);
+            // m + 1 values for m classes of the n criteria: at most n + 1.
+            const int count = values(line, pos, it.classStart);
+            if (count > s_.criteriaCount + 1)
+                fail(decimal(count) + " débuts de classes pour " + decimal(s_.criteriaCount) + " critères");
             break;
         }
         case 'k': {
@@ -433,7 +445,13 @@ private:
             IterationRecord& it = iteration('v');
             const std::string_view num = lineNumber(line, pos);
             s_.cursor.currentVariant = numberWithin(num, 1, kMaxVariants, "le numéro de variante");
-            values(line, pos, it.variants[s_.cursor.currentVariant].whiteCards);
+            const int count = values(line, pos, it.variants[s_.cursor.currentVariant].whiteCards);
+            // One count per gap between two classes: P - 2 for the P values
+            // of the iteration's "p" line.
+            const int expected = std::max(classStartCount(it) - 2, 0);
+            if (count != expected)
+                fail(decimal(count) + " nombres de cartes blanches au lieu de " + decimal(expected) +
+                     " (un par intervalle entre deux classes de l'itération)");
             break;
         }
         default:
@@ -454,6 +472,10 @@ std::vector<std::string> readProjectBytes(std::string_view bytes, std::string_vi
 {
     if (&live == &staging)
         throw std::logic_error("readProjectBytes: the staging store must not be the live one");
+    // A text editor that saved the file as UTF-8 put these three bytes in
+    // front of the first criterion.
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        throw ProjectFileError(byteOrderMarkMessage(fileName));
     staging.cursor = live.cursor;
     staging.clearForLoad();
     return Reader(bytes, fileName, staging).run();
@@ -463,19 +485,57 @@ std::vector<std::string> readProjectFile(const std::filesystem::path& path, cons
                                          ProjectStore& staging)
 {
     const std::string name = path.string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Opened without waiting: a FIFO or a device named like a project file
+    // is refused instead of blocking the program.
+    int fd = -1;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            throw IoError(vanishedFileMessage(name));
         throw IoError("Impossible d'ouvrir le fichier " + guillemets(name) + ".");
-    std::string data;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        data.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (data.size() > kMaxProjectFileBytes)
-            throw ProjectFileError("Le fichier " + guillemets(name) +
-                                   " est trop grand pour être un fichier de projet.");
     }
-    if (in.bad())
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
         throw IoError("Impossible de lire le fichier " + guillemets(name) + ".");
+    if (!S_ISREG(st.st_mode))
+        throw IoError(notAProjectFileMessage(name));
+    if (st.st_size > static_cast<off_t>(kMaxProjectFileBytes))
+        throw ProjectFileError(tooLargeMessage(name));
+
+    // Read into pages of their own, given back to the system as soon as
+    // the reading is over (refused or not): a large file leaves nothing
+    // behind in the heap. Only the pages the file fills are used.
+    const std::size_t capacity = kMaxProjectFileBytes + 1;
+    void* pages = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (pages == MAP_FAILED)
+        throw std::bad_alloc();
+    struct Unmapper {
+        void* p;
+        std::size_t n;
+        ~Unmapper() { ::munmap(p, n); }
+    } unmapper{pages, capacity};
+    char* const buffer = static_cast<char*>(pages);
+    std::size_t used = 0;
+    while (used < capacity) {
+        const ssize_t n = ::read(fd, buffer + used, capacity - used);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw IoError("Impossible de lire le fichier " + guillemets(name) + ".");
+        }
+        if (n == 0)
+            break;
+        used += static_cast<std::size_t>(n);
+    }
+    if (used > kMaxProjectFileBytes)
+        throw ProjectFileError(tooLargeMessage(name));
+    const std::string_view data(buffer, used);
     return readProjectBytes(data, name, live, staging);
 }
 

@@ -1,11 +1,16 @@
 #include "results_log.hpp"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "errors.hpp"
 #include "layout.hpp"
 #include "numbers.hpp"
 #include "results_table.hpp"
+#include "text.hpp"
 
 namespace kardo {
 namespace {
@@ -16,13 +21,28 @@ std::string nameOf(const std::filesystem::path& path)
     return std::string(s.begin(), s.end());
 }
 
+std::string cannotCreateMessage(const std::filesystem::path& path)
+{
+    return "Impossible de créer le fichier « " + nameOf(path) + " »";
+}
+
+std::string writeErrorMessage(const std::filesystem::path& path)
+{
+    return "Erreur d'écriture dans le fichier « " + nameOf(path) + " »";
+}
+
+std::string blockRefusedMessage(const std::filesystem::path& path, const char* reason)
+{
+    return "Rien n'a été ajouté au fichier « " + nameOf(path) + " » : " + reason + ".";
+}
+
 void writeLines(std::ostream& out, const std::vector<std::string>& lines, const std::filesystem::path& path)
 {
     for (const std::string& line : lines) {
         out.write(line.data(), static_cast<std::streamsize>(line.size()));
         out.write("\r\n", 2);
         if (!out)
-            throw IoError("Erreur d'écriture dans le fichier « " + nameOf(path) + " »");
+            throw IoError(writeErrorMessage(path));
     }
 }
 
@@ -32,7 +52,7 @@ void finish(std::fstream& out, const std::filesystem::path& path)
     const bool flushed = static_cast<bool>(out);
     out.close();
     if (!flushed || out.fail())
-        throw IoError("Erreur d'écriture dans le fichier « " + nameOf(path) + " »");
+        throw IoError(writeErrorMessage(path));
 }
 
 }  // namespace
@@ -49,6 +69,12 @@ std::vector<std::string> resultsLogBlock(const ProjectStore& store, const Weight
     if (tableLines.size() < static_cast<std::size_t>(L))
         throw IndexError("Le tableau des résultats ne contient que " + decimal(static_cast<long long>(tableLines.size())) +
                          " lignes au lieu de " + decimal(L));
+
+    // Every line of the block is one line of the file.
+    requireNoControlByte(store.working.actorName.view(), "le nom de l'acteur");
+    for (int i = 0; i < L; ++i)
+        requireNoControlByte(tableLines[static_cast<std::size_t>(i)],
+                             "la ligne " + decimal(i + 1) + " du tableau des résultats");
 
     const std::string equals(80, '=');
     const std::string underscores(80, '_');
@@ -73,11 +99,42 @@ std::vector<std::string> resultsLogBlock(const ProjectStore& store, const Weight
 
 void createResultsLog(const std::filesystem::path& path)
 {
-    std::fstream out(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!out.is_open())
-        throw IoError("Impossible de créer le fichier « " + nameOf(path) + " »");
-    writeLines(out, resultsLogHeader(), path);
-    finish(out, path);
+    std::string bytes;
+    for (const std::string& line : resultsLogHeader())
+        bytes += line + "\r\n";
+
+    // The old log goes and a new file is created in its place, exclusively:
+    // a symbolic link left under this name is replaced, and the file it
+    // points at is never touched.
+    // Only a regular file or a link is removed: a device or a folder of that
+    // name stays and the log cannot be created.
+    struct stat old {};
+    if (::lstat(path.c_str(), &old) == 0) {
+        if (!S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
+            throw IoError(cannotCreateMessage(path));
+        if (::unlink(path.c_str()) != 0)
+            throw IoError(cannotCreateMessage(path));
+    } else if (errno != ENOENT) {
+        throw IoError(cannotCreateMessage(path));
+    }
+    int fd = -1;
+    do
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        throw IoError(cannotCreateMessage(path));
+    std::string_view rest = bytes;
+    bool ok = true;
+    while (ok && !rest.empty()) {
+        const ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (::close(fd) != 0 || !ok)
+        throw IoError(writeErrorMessage(path));
 }
 
 bool appendResults(const std::filesystem::path& path, const ProjectStore& store, const WeightResults& results,
@@ -85,7 +142,12 @@ bool appendResults(const std::filesystem::path& path, const ProjectStore& store,
 {
     if (!store.resultsReady)
         return false;
-    const std::vector<std::string> block = resultsLogBlock(store, results, tableLines, decimalSeparator);
+    std::vector<std::string> block;
+    try {
+        block = resultsLogBlock(store, results, tableLines, decimalSeparator);
+    } catch (const FieldError& e) {
+        throw FieldError(blockRefusedMessage(path, e.what()));
+    }
 
     // Opened for reading and writing so that a log that has disappeared is
     // reported instead of being created again without its header.

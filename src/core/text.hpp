@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,5 +58,31 @@ std::string utf8ToCp1252(std::string_view utf8);
 
 // Text made of blanks only (or empty).
 bool isBlank(std::string_view s);
+
+// Control characters: U+0000..U+001F, U+007F and U+0080..U+009F. In
+// Windows-1252 bytes, 0x00..0x1F and 0x7F (the bytes 0x81, 0x8D, 0x8F, 0x90
+// and 0x9D, which Windows-1252 leaves undefined, are kept as read).
+bool isControlCharacter(char32_t cp);
+
+// The position of the first byte 0x00..0x1F or 0x7F of Windows-1252 text,
+// or npos. No field of a project file or of the results log may hold one:
+// a line end would split its line.
+std::size_t findControlByte(std::string_view cp1252);
+
+// Throws FieldError when `cp1252` holds a control byte; `field` names it in
+// the message ("l'intitulé du critère 3"), which the writers place in
+// their own.
+void requireNoControlByte(std::string_view cp1252, std::string_view field);
+
+// The first character of text typed in a single-line field (UTF-8) that
+// the project file and the results log cannot hold: a control character or
+// a character outside Windows-1252. A malformed UTF-8 sequence gives
+// U+FFFD. Nothing when every character can be kept.
+std::optional<char32_t> firstUnstorableCharacter(std::string_view utf8);
+
+// How a message names a character (UTF-8): "une tabulation", "un retour à
+// la ligne", "un retour chariot", "un caractère de contrôle (U+001B)" for
+// control characters, "« ő » (U+0151)" for the others.
+std::string characterName(char32_t cp);
 
 }  // namespace kardo

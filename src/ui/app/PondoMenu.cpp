@@ -241,6 +241,10 @@ void TPondoMenuForm::Nouveau1Click()
 {
     Screens& s = ctx_.screens;
     ProjectStore& st = ctx_.store;
+    // The results log first: when it cannot be created, the project, the
+    // screens and the menus stay as they are (and the project can still be
+    // saved).
+    s.dialogue5->createLog();
     // 1. Both charts as empty frames, the chart by rank first.
     s.graph2->resetChart();
     s.graph->resetChart();
@@ -249,8 +253,6 @@ void TPondoMenuForm::Nouveau1Click()
     // 3. Menu.
     for (const char* n : {"ValeurdeZ1", "Editer1", "Recherche1", "Resultats1", "Rsultats1", "Sauver1", "Imprimer"})
         setItemEnabled(n, false);
-    // 4. The results log.
-    s.dialogue5->createLog();
     // 5. Format.
     setFormat(1);
     // 6. Z screen.
