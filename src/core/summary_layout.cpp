@@ -127,6 +127,7 @@ RangeChart drawRangeChart(const std::vector<SummaryRow>& rows, int group, int di
     };
     const int w = static_cast<int>(truncX(Real6(Extended(280) / n)));
     const int inset = w / 4;
+    const int markInset = inset / 2;  // neighbouring marks at one height stay apart
 
     ChartRecorder r;
     recordChartFrame(r, ChartKind::ByCriterion);
@@ -139,7 +140,7 @@ RangeChart drawRangeChart(const std::vector<SummaryRow>& rows, int group, int di
         r.rectangle(left + inset, high, left + w - inset, low + 1);
         const int mean = rowOf(s.mean);
         r.solidBrush(kBlack);
-        r.rectangle(left, mean - 1, left + w, mean + 2);
+        r.rectangle(left + markInset, mean - 1, left + w - markInset, mean + 2);
     }
     recordCriterionNumbers(r, n, w);
     recordScaleLines(r, static_cast<int>(top), decimalSeparator);

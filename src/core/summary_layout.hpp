@@ -89,7 +89,8 @@ struct RangeChart {
 // empty chart); per criterion t, in the slot of its bar in the chart by
 // criterion, a bar in the criterion's palette colour from the minimum up to
 // the maximum, inset by a quarter of the slot on each side, then a black
-// mark three pixels high across the whole slot at the mean; the criterion
+// mark three pixels high at the mean, inset by an eighth of the slot (half
+// the bar's inset, so that marks at one height stay apart); the criterion
 // numbers under the slots up to 30 criteria; the scale lines and labels.
 // The scale top is the smallest multiple of 5 above the largest maximum.
 // A value v stands at row Trunc(180 - v x 160 / top) - 1, the top row of a

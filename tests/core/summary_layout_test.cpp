@@ -145,8 +145,8 @@ ChartOp rect(int x1, int y1, int x2, int y2, Brush brush, int fontSize = 7)
 TEST_F(SummaryLayout, RangeChartBarsFromMinimumToMaximumWithAMarkAtTheMean)
 {
     // Format 0, units of 10^-2. Largest maximum 50 -> top 55; a value v
-    // stands at row 179 - ceil(v * 160 / 55); bars 93 pixels wide (280 / 3),
-    // inset by 23. Criterion 2 is all 0: three rows up from row 179.
+    // stands at row 179 - ceil(v * 160 / 55); slots 93 pixels wide (280 / 3),
+    // bars inset by 23, marks by 11. Criterion 2 is all 0: three rows up from row 179.
     const std::vector<SummaryRow> rows = {row(0, 1, 1000, 2000, 3000), row(0, 2, 0, 0, 0),
                                           row(0, 3, 4000, 4550, 5000), row(1, 1, 0, 0, 100)};
     const RangeChart chart = drawRangeChart(rows, 0, 0, ',');
@@ -157,9 +157,9 @@ TEST_F(SummaryLayout, RangeChartBarsFromMinimumToMaximumWithAMarkAtTheMean)
 
     const Brush black{true, kBlack};
     const std::vector<ChartOp> bars = {
-        rect(58, 91, 105, 150, {true, kBarPalette[0]}), rect(35, 119, 128, 122, black),    // 10, 20, 30
-        rect(151, 177, 198, 180, {true, kBarPalette[1]}), rect(128, 178, 221, 181, black),  // 0, 0, 0
-        rect(244, 33, 291, 63, {true, kBarPalette[2]}), rect(221, 45, 314, 48, black),     // 40, 45.5, 50
+        rect(58, 91, 105, 150, {true, kBarPalette[0]}), rect(46, 119, 117, 122, black),    // 10, 20, 30
+        rect(151, 177, 198, 180, {true, kBarPalette[1]}), rect(139, 178, 210, 181, black),  // 0, 0, 0
+        rect(244, 33, 291, 63, {true, kBarPalette[2]}), rect(232, 45, 303, 48, black),     // 40, 45.5, 50
     };
     EXPECT_EQ(std::vector<ChartOp>(chart.ops.begin() + frame.size(), chart.ops.begin() + frame.size() + 6), bars);
 
@@ -200,7 +200,7 @@ TEST_F(SummaryLayout, RangeChartOfOneVariantSitsWhereTheBarChartPutsItsBars)
         for (int t = 1; t <= s->criteriaCount; ++t) {
             const ChartOp& mark = chart.ops[frame.size() + 2 * static_cast<std::size_t>(t) - 1];
             EXPECT_EQ(mark.y1 + 1, scale.barTop[static_cast<std::size_t>(t - 1)]) << digits << " " << t;
-            EXPECT_EQ(mark.x1, (t - 1) * scale.barWidth + 35);
+            EXPECT_EQ(mark.x1, (t - 1) * scale.barWidth + 35 + scale.barWidth / 8);
         }
         EXPECT_EQ(chart.ops[chart.ops.size() - 8].text, decimal(scale.top));
     }
