@@ -50,10 +50,10 @@ std::string attr(const char* name, const std::string& value) { return std::strin
 
 std::string rectangleElement(const ChartOp& op)
 {
-    const int left = std::min(op.x1, op.x2);
-    const int top = std::min(op.y1, op.y2);
-    const int width = std::max(op.x1, op.x2) - left;
-    const int height = std::max(op.y1, op.y2) - top;
+    const std::int64_t left = std::min(op.x1, op.x2);
+    const std::int64_t top = std::min(op.y1, op.y2);
+    const std::int64_t width = std::max(op.x1, op.x2) - left;
+    const std::int64_t height = std::max(op.y1, op.y2) - top;
     std::string e = "<rect";
     if (width <= 2 || height <= 2) {
         // Pen only; no width or no height paints nothing.
@@ -62,7 +62,7 @@ std::string rectangleElement(const ChartOp& op)
     } else {
         // The one-pixel stroke runs on the outermost pixels, centred on the
         // lines half a pixel inside the covered area; the fill shows inside it.
-        e += attr("x", hundredths(std::int64_t(left) * 100 + 50)) + attr("y", hundredths(std::int64_t(top) * 100 + 50)) +
+        e += attr("x", hundredths(left * 100 + 50)) + attr("y", hundredths(top * 100 + 50)) +
              attr("width", decimal(width - 1)) + attr("height", decimal(height - 1)) +
              attr("fill", op.brush.solid ? colourText(op.brush.colour) : "none") +
              attr("stroke", colourText(kPenColour)) + attr("stroke-width", decimal(kPenWidth));

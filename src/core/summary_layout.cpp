@@ -99,6 +99,8 @@ RangeChart refused(RangeChartProblem p, long long value)
 
 RangeChart drawRangeChart(const std::vector<SummaryRow>& rows, int group, int digits, char decimalSeparator)
 {
+    if (digits < 0 || digits > 2)
+        return refused(RangeChartProblem::BadFormat, digits);
     std::vector<const SummaryRow*> picked;
     for (const SummaryRow& r : rows)
         if (group == 0 ? r.allActors : !r.allActors && r.actor == group)
@@ -106,7 +108,7 @@ RangeChart drawRangeChart(const std::vector<SummaryRow>& rows, int group, int di
     if (picked.empty())
         return refused(RangeChartProblem::NoRows, group);
     const int n = static_cast<int>(std::min<std::size_t>(picked.size(), kMaxCriteria + 1));
-    const std::int64_t unit = unitsPerWhole(std::clamp(digits, 0, 2));
+    const std::int64_t unit = unitsPerWhole(digits);
     std::int64_t largest = 0;
     for (std::size_t k = 0; k < picked.size(); ++k) {
         const SummaryRow& r = *picked[k];
@@ -135,7 +137,8 @@ RangeChart drawRangeChart(const std::vector<SummaryRow>& rows, int group, int di
         const SummaryRow& s = *picked[static_cast<std::size_t>(t - 1)];
         const int left = (t - 1) * w + 35;
         const int low = rowOf(s.minimum);
-        const int high = std::min(rowOf(s.maximum), low - 2);
+        // At least five rows, so that some colour shows beside the mark.
+        const int high = std::min(rowOf(s.maximum), low - 4);
         r.solidBrush(kBarPalette[static_cast<std::size_t>((t - 1) % 10)]);
         r.rectangle(left + inset, high, left + w - inset, low + 1);
         const int mean = rowOf(s.mean);

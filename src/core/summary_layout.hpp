@@ -71,6 +71,7 @@ SummaryListing summaryListing(const ProjectStore& store, const std::vector<Summa
 // Why a chart of ranges cannot be drawn; `value` says which.
 enum class RangeChartProblem {
     None,
+    BadFormat,       // a Format other than 0, 1 or 2 (value: the Format)
     NoRows,          // the group has no row (value: the group asked for)
     BadCriterion,    // a criterion number outside 1..49, or not 1, 2, 3... in order (value: the number)
     BadRange,        // a minimum below 0, or a mean or maximum out of order with it (value: the criterion)
@@ -95,8 +96,9 @@ struct RangeChart {
 // The scale top is the smallest multiple of 5 above the largest maximum.
 // A value v stands at row Trunc(180 - v x 160 / top) - 1, the top row of a
 // bar of height v in the bar charts, worked out exactly from the rows'
-// decimal values. A range too narrow to show its colour is drawn three
-// rows high, up from the minimum's row.
+// decimal values. A range too narrow to show its colour beside the mean
+// mark (a single calculation, for one) is drawn five rows high, up from
+// the minimum's row.
 RangeChart drawRangeChart(const std::vector<SummaryRow>& rows, int group, int digits, char decimalSeparator);
 
 // ------------------------------------------------------------------ pages

@@ -146,7 +146,7 @@ TEST_F(SummaryLayout, RangeChartBarsFromMinimumToMaximumWithAMarkAtTheMean)
 {
     // Format 0, units of 10^-2. Largest maximum 50 -> top 55; a value v
     // stands at row 179 - ceil(v * 160 / 55); slots 93 pixels wide (280 / 3),
-    // bars inset by 23, marks by 11. Criterion 2 is all 0: three rows up from row 179.
+    // bars inset by 23, marks by 11. Criterion 2 is all 0: five rows up from row 179.
     const std::vector<SummaryRow> rows = {row(0, 1, 1000, 2000, 3000), row(0, 2, 0, 0, 0),
                                           row(0, 3, 4000, 4550, 5000), row(1, 1, 0, 0, 100)};
     const RangeChart chart = drawRangeChart(rows, 0, 0, ',');
@@ -158,7 +158,7 @@ TEST_F(SummaryLayout, RangeChartBarsFromMinimumToMaximumWithAMarkAtTheMean)
     const Brush black{true, kBlack};
     const std::vector<ChartOp> bars = {
         rect(58, 91, 105, 150, {true, kBarPalette[0]}), rect(46, 119, 117, 122, black),    // 10, 20, 30
-        rect(151, 177, 198, 180, {true, kBarPalette[1]}), rect(139, 178, 210, 181, black),  // 0, 0, 0
+        rect(151, 175, 198, 180, {true, kBarPalette[1]}), rect(139, 178, 210, 181, black),  // 0, 0, 0
         rect(244, 33, 291, 63, {true, kBarPalette[2]}), rect(232, 45, 303, 48, black),     // 40, 45.5, 50
     };
     EXPECT_EQ(std::vector<ChartOp>(chart.ops.begin() + frame.size(), chart.ops.begin() + frame.size() + 6), bars);
@@ -229,6 +229,11 @@ TEST_F(SummaryLayout, RangeChartRefusalsNameTheProblemAndTheValue)
         EXPECT_EQ(chart.problem, c.problem) << c.value;
         EXPECT_EQ(chart.value, c.value);
         EXPECT_TRUE(chart.ops.empty());
+    }
+    for (int digits : {-1, 3}) {
+        const RangeChart chart = drawRangeChart({row(0, 1, 0, 0, 0)}, 0, digits, ',');
+        EXPECT_EQ(chart.problem, RangeChartProblem::BadFormat);
+        EXPECT_EQ(chart.value, digits);
     }
     // 49 criteria are drawn: bars 5 pixels wide, no numbers.
     EXPECT_EQ(drawRangeChart(groupsOf(1, 49), 0, 0, ',').problem, RangeChartProblem::None);
