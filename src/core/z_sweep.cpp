@@ -205,14 +205,14 @@ ZSweep expandZSweep(std::string_view low, std::string_view high, std::string_vie
     return sweep;
 }
 
-ZSweep expandZSweep(std::string_view spec)
+ZSweep expandZSweep(std::string_view range)
 {
-    const std::size_t first = spec.find(':');
-    const std::size_t second = first == std::string_view::npos ? first : spec.find(':', first + 1);
-    if (second == std::string_view::npos || spec.find(':', second + 1) != std::string_view::npos)
-        return refused(ZProblem::RangeSyntax, spec);
-    return expandZSweep(spec.substr(0, first), spec.substr(first + 1, second - first - 1),
-                        spec.substr(second + 1));
+    const std::size_t first = range.find(':');
+    const std::size_t second = first == std::string_view::npos ? first : range.find(':', first + 1);
+    if (second == std::string_view::npos || range.find(':', second + 1) != std::string_view::npos)
+        return refused(ZProblem::RangeSyntax, range);
+    return expandZSweep(range.substr(0, first), range.substr(first + 1, second - first - 1),
+                        range.substr(second + 1));
 }
 
 }  // namespace kardo

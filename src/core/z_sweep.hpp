@@ -54,6 +54,6 @@ struct ZSweep {
 ZSweep expandZSweep(std::string_view low, std::string_view high, std::string_view step);
 
 // "LOW:HIGH:STEP" in one text.
-ZSweep expandZSweep(std::string_view spec);
+ZSweep expandZSweep(std::string_view range);
 
 }  // namespace kardo

@@ -33,7 +33,7 @@ StorePtr loaded(const std::string& name)
 TEST(ZSweep, StepsAreExactDecimalsReadAsTypedInTheZField)
 {
     struct Case {
-        const char* spec;
+        const char* range;
         std::vector<std::string> texts;
     };
     const std::vector<Case> cases = {
@@ -45,15 +45,15 @@ TEST(ZSweep, StepsAreExactDecimalsReadAsTypedInTheZField)
         {"1e0:2E0:5e-1", {"1", "1.5", "2"}},
     };
     for (const Case& c : cases) {
-        const ZSweep s = expandZSweep(c.spec);
-        ASSERT_EQ(s.refusal.problem, ZProblem::None) << c.spec;
-        EXPECT_EQ(s.texts, c.texts) << c.spec;
-        ASSERT_EQ(s.values.size(), c.texts.size()) << c.spec;
+        const ZSweep s = expandZSweep(c.range);
+        ASSERT_EQ(s.refusal.problem, ZProblem::None) << c.range;
+        EXPECT_EQ(s.texts, c.texts) << c.range;
+        ASSERT_EQ(s.values.size(), c.texts.size()) << c.range;
         for (std::size_t k = 0; k < s.values.size(); ++k) {
             // The same 6-byte value as the text typed in the Z field.
             const ZValueReading typed = readZValue(c.texts[k]);
             ASSERT_TRUE(typed.z.has_value());
-            EXPECT_EQ(s.values[k].value(), typed.z->value()) << c.spec << " #" << k;
+            EXPECT_EQ(s.values[k].value(), typed.z->value()) << c.range << " #" << k;
         }
     }
     // Adding 0.1 in binary ten times does not land on 2: the sweep does.
@@ -67,7 +67,7 @@ TEST(ZSweep, StepsAreExactDecimalsReadAsTypedInTheZField)
 TEST(ZSweep, RefusalsNameTheProblemAndTheText)
 {
     struct Case {
-        const char* spec;
+        const char* range;
         ZProblem problem;
         const char* text;
     };
@@ -86,10 +86,10 @@ TEST(ZSweep, RefusalsNameTheProblemAndTheText)
         {"1:2:0,0000000000000000001", ZProblem::RangeTooPrecise, "0,0000000000000000001"},
     };
     for (const Case& c : cases) {
-        const ZSweep s = expandZSweep(c.spec);
-        EXPECT_EQ(s.refusal.problem, c.problem) << c.spec;
-        EXPECT_EQ(s.refusal.text, c.text) << c.spec;
-        EXPECT_TRUE(s.values.empty()) << c.spec;
+        const ZSweep s = expandZSweep(c.range);
+        EXPECT_EQ(s.refusal.problem, c.problem) << c.range;
+        EXPECT_EQ(s.refusal.text, c.text) << c.range;
+        EXPECT_TRUE(s.values.empty()) << c.range;
     }
 }
 
