@@ -206,42 +206,38 @@ WhiteCardTable fillWhiteCardTable(ProjectStore& store)
     store.cursor.currentVariant = iteration.variantCount;
 
     table.lines.push_back(std::string(74, '_'));
-    iteration.classStart.fill(0);
-    store.working.classStart.fill(0);
     store.working.whiteCards.fill(0);
 
+    // The class starts of the ranking, then one block of criterion lines per
+    // class, the blocks separated by the line of the gap's white cards. When
+    // some position holds no criterion the table stops after the classes
+    // found so far and is not shown.
     const int n = store.criteriaCount;
-    int position = 1;
+    IntArray& starts = store.working.classStart;
+    const bool complete = deriveClassStarts(n, store.working.rank, starts) > 0 || n == 0;
+    iteration.classStart = starts;
     int listed = 0;
-    int k = 1;
-    while (listed < n) {
-        iteration.classStart[k] = position;
-        store.working.classStart[k] = position;
+    for (int k = 1; k <= kEntries && starts[k] != 0 && listed < n; ++k) {
         int found = 0;
         for (int t = 1; t <= n; ++t) {
-            if (store.working.rank[t] != position)
+            if (store.working.rank[t] != starts[k])
                 continue;
             table.lines.push_back(whiteCardCriterionLine(store.criteria[t], store.working.enteredClass[t]));
             ++found;
         }
-        if (found == 0) {
-            table.gapLines = gapLineIndices(store.working.classStart);
-            return table;
-        }
-        position += found;
+        if (found == 0)
+            break;
         listed += found;
         if (listed < n) {
             table.lines.push_back(std::string(68, '-'));
             table.lines.push_back(std::string(43, ' ') + "#cartes blanches");
             table.lines.push_back(std::string(67, '-'));
-            ++k;
         }
     }
-    const int m = n > 0 ? k : 0;
-    iteration.classStart[m + 1] = n + 1;
-    store.working.classStart[m + 1] = n + 1;
+    table.gapLines = gapLineIndices(starts);
+    if (!complete)
+        return table;
     table.lines.push_back(std::string(70, '_'));
-    table.gapLines = gapLineIndices(store.working.classStart);
     table.show = true;
     return table;
 }

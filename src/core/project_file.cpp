@@ -479,19 +479,4 @@ std::vector<std::string> readProjectFile(const std::filesystem::path& path, cons
     return readProjectBytes(data, name, live, staging);
 }
 
-std::vector<std::string> loadProjectBytes(std::string_view bytes, std::string_view fileName, ProjectStore& live,
-                                          ProjectStore& staging)
-{
-    std::vector<std::string> names = readProjectBytes(bytes, fileName, live, staging);
-    live = staging;
-    return names;
-}
-
-std::vector<std::string> loadProjectFile(const std::filesystem::path& path, ProjectStore& live, ProjectStore& staging)
-{
-    std::vector<std::string> names = readProjectFile(path, live, staging);
-    live = staging;
-    return names;
-}
-
 }  // namespace kardo

@@ -68,11 +68,4 @@ std::vector<std::string> readProjectBytes(std::string_view bytes, std::string_vi
 std::vector<std::string> readProjectFile(const std::filesystem::path& path, const ProjectStore& live,
                                          ProjectStore& staging);
 
-// The same, then the whole of `staging` copied into `live`. On failure
-// `live` is unchanged.
-std::vector<std::string> loadProjectBytes(std::string_view bytes, std::string_view fileName, ProjectStore& live,
-                                          ProjectStore& staging);
-std::vector<std::string> loadProjectFile(const std::filesystem::path& path, ProjectStore& live,
-                                         ProjectStore& staging);
-
 }  // namespace kardo

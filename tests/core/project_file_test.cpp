@@ -23,6 +23,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A load as the open dialog makes it: the file read into the staging store,
+// then the staging store copied over the live one.
+std::vector<std::string> loadProjectBytes(std::string_view bytes, std::string_view fileName, ProjectStore& live,
+                                          ProjectStore& staging)
+{
+    std::vector<std::string> names = readProjectBytes(bytes, fileName, live, staging);
+    live = staging;
+    return names;
+}
+
+std::vector<std::string> loadProjectFile(const fs::path& path, ProjectStore& live, ProjectStore& staging)
+{
+    std::vector<std::string> names = readProjectFile(path, live, staging);
+    live = staging;
+    return names;
+}
+
 // The first field in which two stores differ, or "" when they are the same.
 std::string firstDifference(const ProjectStore& a, const ProjectStore& b)
 {

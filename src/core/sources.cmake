@@ -1,0 +1,34 @@
+# The core's source files, listed once for the library and for the fuzzer,
+# which compiles them itself with its own instrumentation.
+set(KARDO_CORE_SOURCES
+  browser.cpp
+  browser.hpp
+  chart.cpp
+  chart.hpp
+  errors.hpp
+  interview.cpp
+  interview.hpp
+  layout.cpp
+  layout.hpp
+  numbers.cpp
+  numbers.hpp
+  print_layout.cpp
+  print_layout.hpp
+  project_file.cpp
+  project_file.hpp
+  ranking.cpp
+  ranking.hpp
+  real6.cpp
+  real6.hpp
+  results_log.cpp
+  results_log.hpp
+  results_table.cpp
+  results_table.hpp
+  store.cpp
+  store.hpp
+  text.cpp
+  text.hpp
+  weights.cpp
+  weights.hpp
+  zfields.cpp
+  zfields.hpp)
