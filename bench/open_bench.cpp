@@ -2,7 +2,7 @@
 // on the real screens, offscreen: "&Ouvrir", the file chosen, "Continuer".
 //
 //   BM_OpenContinue      only the click on "Continuer" of the open dialog
-//                        (TListeFichiersForm::Button2Click): the file read,
+//                        (TListeFichiersForm::onLoad): the file read,
 //                        the project replaced, the screens refilled.
 //   BM_OpenUntilIdle     "&Ouvrir" through "Continuer" and the event loop
 //                        run until it would wait (the browser painted).
@@ -62,13 +62,13 @@ struct Program {
     const kardo::ui::Screens& screens() const { return app->screens(); }
     QPushButton* continuer() const
     {
-        return screens().listeFichiers->findChild<QPushButton*>(QStringLiteral("Button2"));
+        return screens().openDialog->findChild<QPushButton*>(QStringLiteral("Button2"));
     }
     // "&Ouvrir" and the file chosen in the file list.
     void openDialog() const
     {
-        screens().menu->Ouvrir1Click();
-        screens().listeFichiers->chooseFile(kFileName);
+        screens().menu->onOpen();
+        screens().openDialog->chooseFile(kFileName);
     }
     // Empty when the load went through, else what went wrong.
     std::string failure() const
@@ -78,7 +78,7 @@ struct Program {
         const kardo::ProjectStore& s = app->context().store;
         if (s.criteriaCount != kardo::kMaxCriteria || s.actorCount != kardo::kMaxActors)
             return "the project was not loaded whole";
-        if (!screens().acteur->isVisible() || screens().listeFichiers->isVisible())
+        if (!screens().browser->isVisible() || screens().openDialog->isVisible())
             return "the browser is not shown in place of the open dialog";
         return {};
     }

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "app/style.hpp"
+#include "app/widgets.hpp"
 #include "core/errors.hpp"
 
 namespace kardo::ui {
@@ -42,9 +43,7 @@ KardoForm::KardoForm(Context& ctx, const char* className, const QString& caption
 
 void KardoForm::setBackground(const QColor& c)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, c);
-    setPalette(p);
+    setColour(this, QPalette::Window, c);
     setAutoFillBackground(true);
 }
 

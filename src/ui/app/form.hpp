@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/context.hpp"
+#include "app/menu_state.hpp"
 
 namespace kardo::ui {
 
@@ -39,6 +40,7 @@ protected:
     ProjectStore& store() { return ctx_.store; }
     const ProjectStore& store() const { return ctx_.store; }
     Screens& screens() { return ctx_.screens; }
+    MenuState& menu() { return *ctx_.menuState; }
 
     void setBackground(const QColor& c);
     void setDefaultButton(QPushButton* b) { defaultButton_ = b; }

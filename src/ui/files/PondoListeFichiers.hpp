@@ -89,10 +89,10 @@ public:
     void chooseFile(const QString& name);
 
     // "Fermer".
-    void Button1Click() { closeForm(); }
+    void onClose() { closeForm(); }
     // "Continuer": the file read whole first; only then the project, the
     // results log and the screens replaced.
-    void Button2Click();
+    void onLoad();
 
 protected:
     void showEvent(QShowEvent* e) override;

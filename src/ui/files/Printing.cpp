@@ -200,7 +200,7 @@ void printCriteriaList(Context& ctx)
 void printResultsReport(Context& ctx)
 {
     // The rows are the lines that the results table holds at this moment.
-    const std::vector<std::string> table = ctx.screens.resultats->tableLines();
+    const std::vector<std::string> table = ctx.screens.results->tableLines();
     printDocuments(composeResultsReport(ctx.store, ctx.results.classCount, table, decimalSeparator()),
                    QStringLiteral("Tableau des Résultats"));
 }

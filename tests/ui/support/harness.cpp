@@ -99,7 +99,7 @@ void Harness::menu(const char* itemName)
 void Harness::newProjectWithCriteria(const std::vector<std::array<QString, 3>>& criteria)
 {
     menu("Nouveau1");
-    QWidget* saisie = screens().saisie;
+    QWidget* saisie = screens().criteriaEntry;
     for (std::size_t i = 0; i < criteria.size(); ++i) {
         type(saisie, "EditerIntitule_FormSaisie", criteria[i][0]);
         type(saisie, "EditerCode_FormSaisie", criteria[i][1]);
@@ -110,7 +110,7 @@ void Harness::newProjectWithCriteria(const std::vector<std::array<QString, 3>>& 
 
 void Harness::identifyActor(const QString& name)
 {
-    QWidget* d = screens().dialogue10;
+    QWidget* d = screens().actorDialog;
     type(d, "EditerActeurDialogue10", name);
     click(d, "BoutonContinueDialogue10");
 }
