@@ -45,6 +45,7 @@ class EntryTest : public QObject {
     Q_OBJECT
 private slots:
     void menuThroughAnInterviewStart();
+    void newProjectWithoutItsLogKeepsTheProject();
     void criteriaChecks_data();
     void criteriaChecks();
     void numberFormsAddressTheSameSlot();
@@ -107,6 +108,27 @@ void EntryTest::menuThroughAnInterviewStart()
     auto* archive = h.find<QListWidget>(h.screens().criteriaList, "ListBoxArchive");
     QCOMPARE(listTexts(archive),
              (QStringList{QStringLiteral("1 - (Cti) Coûts d'implantation"), QStringLiteral("2 - (Ns) Nuisances")}));
+}
+
+void EntryTest::newProjectWithoutItsLogKeepsTheProject()
+{
+    Harness h;
+    h.click(h.screens().present, "Button1");
+    h.newProjectWithCriteria({{QStringLiteral("Coûts"), QStringLiteral("Cti"), QStringLiteral("1")},
+                              {QStringLiteral("Nuisances"), QStringLiteral("Ns"), QStringLiteral("2")}});
+    h.identifyActor(QStringLiteral("Alice"));
+    // The results log cannot be created: a directory holds its name.
+    QFile::remove(QDir(h.dir()).filePath(QStringLiteral("Pondois.log")));
+    QVERIFY(QDir(h.dir()).mkdir(QStringLiteral("Pondois.log")));
+    h.sink().clear();
+
+    h.menu("Nouveau1");
+    QCOMPARE(h.sink().errors.size(), 1);
+    QCOMPARE(h.store().criteriaCount, 2);
+    QCOMPARE(h.store().actorCount, 2);
+    QCOMPARE(h.store().actors[2].name.view(), std::string_view("Alice"));
+    QCOMPARE(h.store().working.actorName.view(), std::string_view("Alice"));
+    QVERIFY(!h.screens().criteriaEntry->isVisible());
 }
 
 void EntryTest::criteriaChecks_data()
