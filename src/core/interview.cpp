@@ -32,41 +32,40 @@ bool cursorOnVariant(const SessionCursor& c)
 // ---------------------------------------------------------------------------
 // Criteria entry
 
-std::string checkCriterion(const ProjectStore& store, CriteriaButton button, const CriterionFields& f)
+Message checkCriterion(const ProjectStore& store, CriteriaButton button, const CriterionFields& f)
 {
     const bool finish = button == CriteriaButton::Finish;
 
     if (isBlank(f.title))
-        return "Remplir la case 'Intitulé du critère'";
+        return MessageId::FillTitle;
     if (isBlank(f.code))
-        return finish ? "Remplir la case 'Code du critère '" : "Remplir la case 'Code du critère'";
+        return finish ? MessageId::FillCodeOnFinish : MessageId::FillCode;
     if (finish ? f.number.empty() : isBlank(f.number))
-        return "Remplir la case 'Numéro du critère'";
+        return MessageId::FillNumber;
     if (holdsBar(f.title))
-        return "Le caractère '|' n'est pas permis dans l'intitulé du critère";
+        return MessageId::BarInTitle;
     if (holdsBar(f.code))
-        return "Le caractère '|' n'est pas permis dans le code du critère";
+        return MessageId::BarInCode;
 
     // The number field holds at most 2 characters; a longer text could not be
     // kept as typed, so it is refused like any other unreadable number.
     const std::optional<std::int32_t> value =
         f.number.size() <= 2 ? parseInteger(f.number) : std::nullopt;
     if (!value)
-        return "Ce carácter n'est pas permis comme numéro";
+        return MessageId::NumberUnreadable;
     if (*value < 1 || *value > kMaxCriteria)
-        return "Le numéro doit être 1,...,49";
+        return MessageId::NumberOutOfRange;
     if (store.criteria[*value].occupied())
-        return finish ? "Ce numéro de critère est déjà dans les archives" : "Ce numéro est déjà dans les archives";
+        return finish ? MessageId::NumberTakenOnFinish : MessageId::NumberTaken;
     if (!finish)
         return {};
 
     if (store.criteriaCount == 0)
-        return "Nombre de critères insuffisant";
+        return MessageId::TooFewCriteria;
     // Every later step takes slot t as criterion t for t = 1..n.
     const int n = store.criteriaCount + 1;
     if (const int missing = firstMissingNumber(store, n, *value); missing != 0)
-        return "Numérotation incomplète : il manque le critère numéro " + decimal(missing) +
-               " (les critères doivent être numérotés de 1 à " + decimal(n) + ")";
+        return Message(MessageId::NumberingIncomplete, {missing, n});
     return {};
 }
 
@@ -167,13 +166,13 @@ RankScreenCheck checkRankScreen(ProjectStore& store)
     case RankingCheck::Ok:
         break;
     case RankingCheck::SingleRank:
-        out.message = "Il n'y a qu'un seul Rang?!...";
+        out.message = MessageId::SingleRank;
         break;
     case RankingCheck::MissingClass:
         out.showExample = true;
         break;
     case RankingCheck::Unranked:
-        out.message = "Certains critères n'ont pas de Rang ?!...";
+        out.message = MessageId::Unranked;
         break;
     }
     return out;
@@ -199,7 +198,7 @@ WhiteCardTable fillWhiteCardTable(ProjectStore& store)
 {
     IterationRecord& iteration = store.currentIterationRecord();
     if (iteration.variantCount >= kMaxVariants)
-        throw IndexError("Nombre maximal de variantes atteint");
+        throw IndexError(Message(MessageId::TooManyVariants));
 
     WhiteCardTable table;
     ++iteration.variantCount;
@@ -271,13 +270,13 @@ GapChoice chooseGapLine(int selectedLine, const std::vector<int>& gapLines)
     return gapOfLine(gapLines, selectedLine) != 0 ? GapChoice::Gap : GapChoice::NotAGap;
 }
 
-std::string gapChoiceMessage(GapChoice choice)
+Message gapChoiceMessage(GapChoice choice)
 {
     switch (choice) {
     case GapChoice::NoSelection:
-        return "Choisir une ligne";
+        return MessageId::ChooseALine;
     case GapChoice::NotAGap:
-        return "Cette ligne ne peut pas être chosie";
+        return MessageId::LineCannotBeChosen;
     case GapChoice::Gap:
         break;
     }
@@ -345,7 +344,7 @@ TotalCheckOutcome checkWhiteTotal(std::string_view text, std::int64_t total)
         return out;
     if (*typed != total) {
         out.result = TotalCheck::Mismatch;
-        out.message = "Erreur! Le tableau en mentionne " + decimal(total);
+        out.message = Message(MessageId::WhiteTotalMismatch, {total});
         return out;
     }
     out.result = TotalCheck::Match;

@@ -4,7 +4,7 @@
 // its counts, further rankings and white-card variants.
 //
 // Texts read from the screens' fields and every line returned here are
-// Windows-1252 bytes; the messages to show are UTF-8. A screen reads its
+// Windows-1252 bytes; refusals are Messages. A screen reads its
 // widgets, calls one function and shows what it returns; the functions
 // change the store themselves and leave it unchanged when they refuse.
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "messages.hpp"
 #include "ranking.hpp"
 #include "store.hpp"
 
@@ -40,9 +41,9 @@ struct CriterionFields {
 };
 
 struct CriterionEntryOutcome {
-    // Empty when accepted; otherwise the message to show (UTF-8), and the
+    // Empty when accepted; otherwise the message to show, and the
     // store and the fields are left as they are.
-    std::string message;
+    Message message;
     // A criterion was stored in slot `slot`; `listLine` is its line for the
     // list of criteria window. The screen empties its fields.
     bool stored = false;
@@ -65,9 +66,9 @@ struct CriterionEntryOutcome {
 // requires the numbers stored, the new one included, to be exactly 1..n.
 CriterionEntryOutcome enterCriterion(ProjectStore& store, CriteriaButton button, const CriterionFields& fields);
 
-// The message of the first check that fails, or an empty string. Changes
+// The message of the first check that fails, or an empty one. Changes
 // nothing. (enterCriterion makes the same checks.)
-std::string checkCriterion(const ProjectStore& store, CriteriaButton button, const CriterionFields& fields);
+Message checkCriterion(const ProjectStore& store, CriteriaButton button, const CriterionFields& fields);
 
 // The rank table: one line per criterion slot 1..criteriaCount.
 std::vector<std::string> rankTableLines(const ProjectStore& store);
@@ -110,8 +111,8 @@ ClassEntry enterClass(ProjectStore& store, int selectedRow, std::string_view cla
 
 struct RankScreenCheck {
     RankingCheck check = RankingCheck::Ok;
-    // The message to show (UTF-8), empty when none.
-    std::string message;
+    // The message to show, empty when none.
+    Message message;
     // Show the rank example dialog (a class number that no criterion
     // carries), without a message.
     bool showExample = false;
@@ -172,8 +173,8 @@ enum class GapChoice {
 
 // "Intervalle": `selectedLine` is the list's selected index (-1 for none).
 GapChoice chooseGapLine(int selectedLine, const std::vector<int>& gapLines);
-// The message of a refused choice (UTF-8), empty for a gap line.
-std::string gapChoiceMessage(GapChoice choice);
+// The message of a refused choice, empty for a gap line.
+Message gapChoiceMessage(GapChoice choice);
 
 // A count of white cards: a whole number of 0 or more. Anything else gives
 // no value, and the field shows "???".
@@ -223,7 +224,7 @@ enum class TotalCheck {
 
 struct TotalCheckOutcome {
     TotalCheck result = TotalCheck::Unreadable;
-    std::string message;  // "Erreur! Le tableau en mentionne " + total on a mismatch
+    Message message;  // WhiteTotalMismatch with the table's total on a mismatch
 };
 
 // "Continuer" of the total dialog: the typed total (64-bit range) against

@@ -13,9 +13,6 @@
 namespace kardo {
 namespace {
 
-// French quotation of a file name or of a piece of a file.
-std::string guillemets(std::string_view utf8) { return "« " + std::string(utf8) + " »"; }
-
 // A piece of the file (Windows-1252) shown in a message: UTF-8, at most 20
 // characters.
 std::string shown(std::string_view bytes)
@@ -106,10 +103,12 @@ std::string projectFileBytes(const ProjectStore& store)
 
 namespace {
 
-[[noreturn]] void saveFailed(const std::filesystem::path& path, std::string_view reason)
+[[noreturn]] void saveFailed(const std::filesystem::path& path, SaveFailure reason, std::int64_t index = 0)
 {
-    throw IoError("Le fichier " + guillemets(path.string()) + " n'a pas pu être enregistré : " +
-                  std::string(reason) + ". Un fichier de ce nom déjà présent reste inchangé.");
+    Message m(MessageId::SaveFailed, {path.string()}, {static_cast<std::int64_t>(reason)});
+    if (reason == SaveFailure::Content)
+        m.numbers.push_back(index);
+    throw IoError(std::move(m));
 }
 
 // Creates a temporary file beside `path` that did not exist before. Returns
@@ -138,13 +137,15 @@ void saveProjectFile(const ProjectStore& store, const std::filesystem::path& pat
     try {
         bytes = projectFileBytes(store);
     } catch (const CoreError& e) {
-        saveFailed(path, e.what());
+        // A count beyond the store's capacity (IndexOutOfRange).
+        const std::vector<std::int64_t>& n = e.message().numbers;
+        saveFailed(path, SaveFailure::Content, n.empty() ? 0 : n[0]);
     }
 
     std::filesystem::path temporary;
     std::FILE* f = createTemporary(path, temporary);
     if (f == nullptr)
-        saveFailed(path, "impossible de créer un fichier dans ce dossier");
+        saveFailed(path, SaveFailure::CannotCreate);
 
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     const bool flushed = std::fflush(f) == 0;
@@ -152,7 +153,7 @@ void saveProjectFile(const ProjectStore& store, const std::filesystem::path& pat
     std::error_code ec;
     if (!written || !flushed || !closed) {
         std::filesystem::remove(temporary, ec);
-        saveFailed(path, "erreur d'écriture (disque plein ?)");
+        saveFailed(path, SaveFailure::WriteError);
     }
 
     // A replaced file keeps its permissions.
@@ -164,7 +165,7 @@ void saveProjectFile(const ProjectStore& store, const std::filesystem::path& pat
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        saveFailed(path, "le fichier n'a pas pu être remplacé");
+        saveFailed(path, SaveFailure::CannotReplace);
     }
 }
 
@@ -226,7 +227,7 @@ public:
     {
         std::string_view line;
         if (!lines_.next(line))
-            throw ProjectFileError("Le fichier " + guillemets(file_) + " est vide.");
+            throw ProjectFileError(Message(MessageId::FileEmpty, {std::string(file_)}));
         checkNotEmpty(line);
 
         // Criterion part: the first line, then every line that begins with
@@ -263,31 +264,37 @@ private:
         if (!lines_.next(line)) {
             if (endSeen)
                 return false;
-            throw ProjectFileError("Le fichier " + guillemets(file_) + " se termine à la ligne " +
-                                   decimal(lines_.number()) + " sans sa marque de fin " + guillemets("e") + ".");
+            throw ProjectFileError(Message(MessageId::FileCut, {std::string(file_)}, {lines_.number()}));
         }
         checkNotEmpty(line);
         return true;
     }
 
-    [[noreturn]] void fail(const std::string& detail) const
+    // A fault of the line in hand: the file's name and the line's number
+    // come first in the message, then `values`, then `text` when given.
+    [[noreturn]] void fail(MessageId id, std::initializer_list<std::int64_t> values = {},
+                           const std::string* text = nullptr) const
     {
-        throw ProjectFileError("Fichier " + guillemets(file_) + ", ligne " + decimal(lines_.number()) + " : " + detail +
-                               ".");
+        Message m(id, {std::string(file_)}, {lines_.number()});
+        m.numbers.insert(m.numbers.end(), values.begin(), values.end());
+        if (text != nullptr)
+            m.texts.push_back(*text);
+        throw ProjectFileError(std::move(m));
     }
+    [[noreturn]] void fail(MessageId id, const std::string& text) const { fail(id, {}, &text); }
 
     void checkNotEmpty(std::string_view line) const
     {
         if (line.empty())
-            fail("ligne vide");
+            fail(MessageId::LineEmpty);
     }
 
     // The characters from `pos` up to the next bar; `pos` moves past it.
-    std::string_view field(std::string_view line, std::size_t& pos, const char* what) const
+    std::string_view field(std::string_view line, std::size_t& pos, FieldName what) const
     {
         const std::size_t bar = pos < line.size() ? line.find('|', pos) : std::string_view::npos;
         if (bar == std::string_view::npos)
-            fail(std::string("la barre ") + guillemets("|") + " qui ferme " + what + " manque");
+            fail(MessageId::BarMissing, {static_cast<std::int64_t>(what)});
         std::string_view text = line.substr(pos, bar - pos);
         pos = bar + 1;
         return text;
@@ -297,25 +304,25 @@ private:
     {
         const std::optional<std::int32_t> v = fileInteger(text);
         if (!v)
-            fail(guillemets(shown(text)) + " n'est pas un nombre entier décimal");
+            fail(MessageId::NotADecimal, shown(text));
         return *v;
     }
 
-    std::int32_t numberWithin(std::string_view text, std::int32_t low, std::int32_t high, const char* what) const
+    std::int32_t numberWithin(std::string_view text, std::int32_t low, std::int32_t high, CountName what) const
     {
         const std::int32_t v = number(text);
         if (v < low || v > high)
-            fail(std::string(what) + " " + decimal(v) + " n'est pas entre " + decimal(low) + " et " + decimal(high));
+            fail(MessageId::NumberNotWithin, {static_cast<std::int64_t>(what), v, low, high});
         return v;
     }
 
-    static std::string tag(char c) { return guillemets(shown(std::string_view(&c, 1))); }
+    static std::string tag(char c) { return shown(std::string_view(&c, 1)); }
 
     ActorRecord& actor(char t)
     {
         const std::int32_t a = s_.cursor.currentActor;
         if (a < 1 || a > kMaxActors)
-            fail("la ligne " + tag(t) + " ne suit aucune ligne " + guillemets("a"));
+            fail(MessageId::NoActorBefore, tag(t));
         return s_.actors[a];
     }
 
@@ -324,17 +331,17 @@ private:
         ActorRecord& act = actor(t);
         const std::int32_t i = s_.cursor.currentIteration;
         if (i < 1 || i > kMaxIterations)
-            fail("la ligne " + tag(t) + " ne suit aucune ligne " + guillemets("i"));
+            fail(MessageId::NoIterationBefore, tag(t));
         return act.iterations[i];
     }
 
     void criterion(std::string_view line)
     {
         if (s_.criteriaCount >= kMaxCriteria)
-            fail("plus de " + decimal(kMaxCriteria) + " critères");
+            fail(MessageId::TooManyCriteria, {kMaxCriteria});
         std::size_t pos = 2;  // the tag and the character after it
-        const std::string_view title = field(line, pos, "l'intitulé");
-        const std::string_view code = field(line, pos, "le code");
+        const std::string_view title = field(line, pos, FieldName::Title);
+        const std::string_view code = field(line, pos, FieldName::Code);
         const int k = ++s_.criteriaCount;
         CriterionRecord& c = s_.criteria[k];
         c.title = title;
@@ -348,13 +355,13 @@ private:
     std::string_view lineNumber(std::string_view line, std::size_t& pos) const
     {
         if (line.size() < 2)
-            fail("le numéro de la ligne " + tag(line[0]) + " manque");
+            fail(MessageId::LineNumberMissing, tag(line[0]));
         std::size_t len = 1;
         if (line.size() > 2 && line[2] != ' ' && line[2] != '|')
             len = 2;
         pos = 1 + len;
         if (pos < line.size() && line[pos] != ' ' && line[pos] != '|')
-            fail("le numéro de la ligne " + tag(line[0]) + " a plus de deux caractères");
+            fail(MessageId::LineNumberTooLong, tag(line[0]));
         return line.substr(1, len);
     }
 
@@ -362,7 +369,7 @@ private:
     void values(std::string_view line, std::size_t pos, IntArray& target) const
     {
         if (pos >= line.size())
-            fail(std::string("la barre ") + guillemets("|") + " qui ferme la liste manque");
+            fail(MessageId::ListBarMissing);
         if (line[pos] == '|')
             return;
         int count = 0;
@@ -371,15 +378,15 @@ private:
             while (pos < line.size() && line[pos] != ' ' && line[pos] != '|')
                 ++pos;
             if (pos >= line.size())
-                fail(std::string("la barre ") + guillemets("|") + " qui ferme la liste manque");
+                fail(MessageId::ListBarMissing);
             const std::string_view text = line.substr(start, pos - start);
             if (text.empty())
-                fail("valeur manquante dans la liste (deux blancs de suite ou blanc devant la barre)");
+                fail(MessageId::ListValueMissing);
             const std::int32_t v = number(text);
             if (v < 0)
-                fail("la valeur " + decimal(v) + " est négative");
+                fail(MessageId::ListValueNegative, {v});
             if (count == kEntries)
-                fail("plus de " + decimal(kEntries) + " valeurs");
+                fail(MessageId::TooManyValues, {kEntries});
             target[++count] = v;
         }
     }
@@ -390,15 +397,15 @@ private:
         switch (line[0]) {
         case 'a': {
             if (s_.actorCount >= kMaxActors)
-                fail("plus de " + decimal(kMaxActors) + " acteurs");
+                fail(MessageId::TooManyActors, {kMaxActors});
             s_.cursor.currentActor = ++s_.actorCount;
-            s_.cursor.currentActor = numberWithin(field(line, pos, "le numéro"), 1, kMaxActors,
-                                                  "le numéro d'acteur");
+            s_.cursor.currentActor = numberWithin(field(line, pos, FieldName::Number), 1, kMaxActors,
+                                                  CountName::ActorNumber);
             break;
         }
         case 'd': {
             ActorRecord& act = actor('d');
-            const std::string_view name = field(line, pos, "le nom");
+            const std::string_view name = field(line, pos, FieldName::Name);
             act.name = name;
             s_.working.actorName = name;
             names_.emplace_back(name);
@@ -407,13 +414,13 @@ private:
         case 'n': {
             ActorRecord& act = actor('n');
             act.iterationCount =
-                numberWithin(field(line, pos, "le nombre"), 0, kMaxIterations, "le nombre d'itérations");
+                numberWithin(field(line, pos, FieldName::Count), 0, kMaxIterations, CountName::IterationCount);
             break;
         }
         case 'i': {
             ActorRecord& act = actor('i');
             const std::string_view num = lineNumber(line, pos);
-            s_.cursor.currentIteration = numberWithin(num, 1, kMaxIterations, "le numéro d'itération");
+            s_.cursor.currentIteration = numberWithin(num, 1, kMaxIterations, CountName::IterationNumber);
             values(line, pos, act.iterations[s_.cursor.currentIteration].rank);
             break;
         }
@@ -426,13 +433,13 @@ private:
         case 'k': {
             IterationRecord& it = iteration('k');
             it.variantCount =
-                numberWithin(field(line, pos, "le nombre"), 0, kMaxVariants, "le nombre de variantes");
+                numberWithin(field(line, pos, FieldName::Count), 0, kMaxVariants, CountName::VariantCount);
             break;
         }
         case 'v': {
             IterationRecord& it = iteration('v');
             const std::string_view num = lineNumber(line, pos);
-            s_.cursor.currentVariant = numberWithin(num, 1, kMaxVariants, "le numéro de variante");
+            s_.cursor.currentVariant = numberWithin(num, 1, kMaxVariants, CountName::VariantNumber);
             values(line, pos, it.variants[s_.cursor.currentVariant].whiteCards);
             break;
         }
@@ -465,17 +472,16 @@ std::vector<std::string> readProjectFile(const std::filesystem::path& path, cons
     const std::string name = path.string();
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw IoError("Impossible d'ouvrir le fichier " + guillemets(name) + ".");
+        throw IoError(Message(MessageId::FileCannotOpen, {name}));
     std::string data;
     char buffer[65536];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         data.append(buffer, static_cast<std::size_t>(in.gcount()));
         if (data.size() > kMaxProjectFileBytes)
-            throw ProjectFileError("Le fichier " + guillemets(name) +
-                                   " est trop grand pour être un fichier de projet.");
+            throw ProjectFileError(Message(MessageId::FileTooLarge, {name}));
     }
     if (in.bad())
-        throw IoError("Impossible de lire le fichier " + guillemets(name) + ".");
+        throw IoError(Message(MessageId::FileCannotRead, {name}));
     return readProjectBytes(data, name, live, staging);
 }
 

@@ -22,8 +22,8 @@
 
 namespace kardo {
 
-// A project file whose content cannot be taken into the store. The French
-// message names the file and the line.
+// A project file whose content cannot be taken into the store. Its message
+// names the file and the line.
 class ProjectFileError : public CoreError {
 public:
     using CoreError::CoreError;
@@ -31,8 +31,6 @@ public:
 
 inline constexpr std::string_view kProjectFileExtension = ".pdo";
 
-// Message of the save dialog when the name is refused (UTF-8).
-inline constexpr std::string_view kSaveNameRefused = "Donnez un autre nom à votre fichier";
 
 // Largest file the reader takes in; a project at full capacity stays far
 // below it.
@@ -51,7 +49,7 @@ std::string projectFileBytes(const ProjectStore& store);
 // Writes the project file to `path`. The bytes go first to a temporary file
 // in the same directory, which replaces `path` only once it is complete;
 // on any failure the temporary file is removed, an existing file at `path`
-// is left whole and IoError is thrown with a French message naming `path`.
+// is left whole and IoError is thrown with a message naming `path`.
 void saveProjectFile(const ProjectStore& store, const std::filesystem::path& path);
 
 // Reads a project file into `staging`: its cursor is first set to the one
@@ -60,7 +58,7 @@ void saveProjectFile(const ProjectStore& store, const std::filesystem::path& pat
 // the names of the "d" lines in file order, whole (the store keeps their
 // first 10 characters), for the browser's actor list. `live` is only read;
 // `staging` must be another object. Throws ProjectFileError (content) or
-// IoError (the file cannot be opened or read), with a French message naming
+// IoError (the file cannot be opened or read), with a message naming
 // `fileName` and, for content, the line; `staging` then holds a partial
 // load and must not be used.
 std::vector<std::string> readProjectBytes(std::string_view bytes, std::string_view fileName,

@@ -22,7 +22,7 @@ void writeLines(std::ostream& out, const std::vector<std::string>& lines, const 
         out.write(line.data(), static_cast<std::streamsize>(line.size()));
         out.write("\r\n", 2);
         if (!out)
-            throw IoError("Erreur d'écriture dans le fichier « " + nameOf(path) + " »");
+            throw IoError(Message(MessageId::LogWriteError, {nameOf(path)}));
     }
 }
 
@@ -32,7 +32,7 @@ void finish(std::fstream& out, const std::filesystem::path& path)
     const bool flushed = static_cast<bool>(out);
     out.close();
     if (!flushed || out.fail())
-        throw IoError("Erreur d'écriture dans le fichier « " + nameOf(path) + " »");
+        throw IoError(Message(MessageId::LogWriteError, {nameOf(path)}));
 }
 
 }  // namespace
@@ -47,25 +47,25 @@ std::vector<std::string> resultsLogBlock(const ProjectStore& store, const Weight
 {
     const int L = resultsDataLineCount(store.criteriaCount, results.classCount);
     if (tableLines.size() < static_cast<std::size_t>(L))
-        throw IndexError("Le tableau des résultats ne contient que " + decimal(static_cast<long long>(tableLines.size())) +
-                         " lignes au lieu de " + decimal(L));
+        throw IndexError(Message(MessageId::ResultsTableTooShort,
+                                 {static_cast<std::int64_t>(tableLines.size()), static_cast<std::int64_t>(L)}));
 
     const std::string equals(80, '=');
     const std::string underscores(80, '_');
     std::vector<std::string> block;
     block.reserve(static_cast<std::size_t>(L) + 12);
+    const ResultsBlockHeader header = resultsBlockHeader(store, decimalSeparator);
     block.push_back(equals);
-    block.push_back("R\xC9" "SULTATS :");
-    block.push_back("    Acteur : " + store.working.actorName.str() + "  Iteration : " +
-                    decimal(store.cursor.currentIteration) + "    Variante : " + decimal(store.cursor.currentVariant));
-    block.push_back("    Format : " + decimal(store.DecimalDigits));
-    block.push_back("    Valeur Z : " + formatGeneral7(store.working.zValue, decimalSeparator));
+    block.push_back(header.heading);
+    block.push_back(header.actor);
+    block.push_back(header.format);
+    block.push_back(header.z);
     block.push_back(blankLine(11));
-    block.push_back("Num\xE9ro - (Code) Intitul\xE9               Rang Intervalle  P. Non Nor.  P. Norm\xE9s");
+    block.push_back(header.columns);
     block.push_back(underscores);
     block.insert(block.end(), tableLines.begin(), tableLines.begin() + L);
     block.push_back(underscores);
-    block.push_back(blankLine(70) + "100");
+    block.push_back(blankLine(kResultsTotalColumn - 1) + "100");
     block.push_back(equals);
     block.push_back(blankLine(10));
     return block;
@@ -75,7 +75,7 @@ void createResultsLog(const std::filesystem::path& path)
 {
     std::fstream out(path, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!out.is_open())
-        throw IoError("Impossible de créer le fichier « " + nameOf(path) + " »");
+        throw IoError(Message(MessageId::LogCannotCreate, {nameOf(path)}));
     writeLines(out, resultsLogHeader(), path);
     finish(out, path);
 }
@@ -91,12 +91,10 @@ bool appendResults(const std::filesystem::path& path, const ProjectStore& store,
     // reported instead of being created again without its header.
     std::fstream out(path, std::ios::in | std::ios::out | std::ios::binary);
     if (!out.is_open())
-        throw IoError("Impossible d'ouvrir le fichier « " + nameOf(path) +
-                      " » pour y ajouter les résultats : il n'existe plus ou n'est pas accessible");
+        throw IoError(Message(MessageId::LogVanished, {nameOf(path)}));
     out.seekp(0, std::ios::end);
     if (!out)
-        throw IoError("Impossible d'ouvrir le fichier « " + nameOf(path) +
-                      " » pour y ajouter les résultats");
+        throw IoError(Message(MessageId::LogCannotAppend, {nameOf(path)}));
     writeLines(out, block, path);
     finish(out, path);
     return true;

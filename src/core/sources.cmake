@@ -10,6 +10,8 @@ set(KARDO_CORE_SOURCES
   interview.hpp
   layout.cpp
   layout.hpp
+  messages.cpp
+  messages.hpp
   numbers.cpp
   numbers.hpp
   print_layout.cpp

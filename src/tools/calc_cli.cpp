@@ -21,6 +21,7 @@
 #include "core/store.hpp"
 #include "core/text.hpp"
 #include "core/weights.hpp"
+#include "text/messages.hpp"
 
 namespace kardo {
 namespace {
@@ -277,7 +278,7 @@ int calculateFile(const std::string& file, const std::map<std::string, std::stri
     try {
         readProjectFile(std::filesystem::path(file), *live, *staging);
     } catch (const CoreError& e) {
-        throw Unreadable{e.what()};
+        throw Unreadable{text::messageUtf8(e.message())};
     }
     ProjectStore& s = *staging;
     s.setFormat(digits);
@@ -297,7 +298,7 @@ int calculateFile(const std::string& file, const std::map<std::string, std::stri
                 } catch (const CoreError& e) {
                     err << "pondo-calc : acteur " << decimal(a) << " « " << cp1252ToUtf8(actor.name.view())
                         << " », itération " << decimal(i) << ", variante " << decimal(v)
-                        << " : calcul impossible : " << e.what() << "\n";
+                        << " : calcul impossible : " << text::messageUtf8(e.message()) << "\n";
                     status = 1;
                 }
             }
@@ -328,7 +329,7 @@ int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "pondo-calc : " << u.message << "\n";
         return 2;
     } catch (const CoreError& e) {
-        err << "pondo-calc : " << e.what() << "\n";
+        err << "pondo-calc : " << text::messageUtf8(e.message()) << "\n";
         return 1;
     }
 }

@@ -16,6 +16,7 @@
 
 #include "core/errors.hpp"
 #include "core/project_file.hpp"
+#include "french.hpp"
 #include "core/store.hpp"
 
 using namespace kardo;
@@ -577,7 +578,7 @@ TEST(ProjectFileReader, RefusedFilesLeaveTheProjectUntouched)
             loadProjectBytes(c.bytes, "essai.pdo", *live, *staging);
             ADD_FAILURE() << "accepted";
         } catch (const ProjectFileError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
+            EXPECT_EQ(french(e.message()), c.message);
         }
         EXPECT_EQ(firstDifference(*live, *snapshot), "");
     }
@@ -602,7 +603,7 @@ TEST(ProjectFileReader, UnreadableFilesLeaveTheProjectUntouched)
             loadProjectFile(c.path, *live, *staging);
             ADD_FAILURE() << "accepted";
         } catch (const IoError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
+            EXPECT_EQ(french(e.message()), c.message);
         }
         EXPECT_EQ(firstDifference(*live, *snapshot), "");
     }

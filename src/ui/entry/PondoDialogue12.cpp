@@ -3,6 +3,7 @@
 #include "app/style.hpp"
 #include "app/widgets.hpp"
 #include "core/interview.hpp"
+#include "text/messages.hpp"
 #include "entry/PondoDialogue11.hpp"
 #include "entry/PondoIntervalle.hpp"
 
@@ -55,7 +56,7 @@ void TPondoDialogue12Boite::onContinue()
         total_->setText(utf8(kTotalMarker));
         return;
     case TotalCheck::Mismatch:
-        message_->setText(utf8(out.message));
+        message_->setText(text::messageText(out.message));
         setMessageBackground(colors::aqua);
         return;
     case TotalCheck::Match:

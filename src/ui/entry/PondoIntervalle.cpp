@@ -130,7 +130,7 @@ void TPondoIntervalleForm::onEnterGap()
     if (choice != GapChoice::NoSelection)
         recordedLine_ = selected;
     if (choice != GapChoice::Gap) {
-        message(utf8(gapChoiceMessage(choice)));
+        message(gapChoiceMessage(choice));
         return;
     }
     screens().whiteCardCount->showEmpty();

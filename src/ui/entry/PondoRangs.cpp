@@ -124,7 +124,7 @@ bool TPondoRangsForm::checkRanking()
     if (check.showExample)
         screens().rankExample->showForm();
     else if (!check.message.empty())
-        message(utf8(check.message));
+        message(check.message);
     return check.passed();
 }
 

@@ -64,7 +64,7 @@ CriterionEntryOutcome TPondoSaisieForm::enter(CriteriaButton button)
     const std::string number = fromQ(number_->text());
     CriterionEntryOutcome out = enterCriterion(store(), button, CriterionFields{title, code, number});
     if (!out.accepted()) {
-        message(utf8(out.message));
+        message(out.message);
         return out;
     }
     if (out.stored)

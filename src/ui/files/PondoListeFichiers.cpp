@@ -34,12 +34,6 @@ QString canonical(const QString& path)
     return c.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : c;
 }
 
-std::string utf8Of(const QString& s)
-{
-    const QByteArray b = s.toUtf8();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
-
 // The mounted file systems that are directories one can enter.
 QStringList volumeRoots()
 {
@@ -232,8 +226,8 @@ void ProjectFileBrowser::chooseDirectory(const QString& path)
     const QString target = canonical(path);
     if (!QDir::setCurrent(target)) {
         showDirectory(directory_);
-        throw IoError("Le dossier « " + utf8Of(QDir::toNativeSeparators(target)) +
-                      " » ne peut pas devenir le dossier de travail.");
+        throw DesktopError(QStringLiteral("Le dossier « %1 » ne peut pas devenir le dossier de travail.")
+                               .arg(QDir::toNativeSeparators(target)));
     }
     showDirectory(target);
 }
@@ -253,8 +247,8 @@ void ProjectFileBrowser::enterDirectory()
     if (directory_.isEmpty() || canonical(QDir::currentPath()) == directory_)
         return;
     if (!QDir::setCurrent(directory_))
-        throw IoError("Le dossier « " + utf8Of(QDir::toNativeSeparators(directory_)) +
-                      " » n'est plus accessible : choisissez un autre dossier.");
+        throw DesktopError(QStringLiteral("Le dossier « %1 » n'est plus accessible : choisissez un autre dossier.")
+                               .arg(QDir::toNativeSeparators(directory_)));
 }
 
 // ---------------------------------------------------------------------------

@@ -55,7 +55,7 @@ void TPondoSauverForm::onSave()
 {
     const std::string name = fromQ(nomFic_->text());
     if (!isValidSaveName(name)) {
-        message(utf8(kSaveNameRefused));
+        message(Message(MessageId::SaveNameRefused));
         return;
     }
     browser_->enterDirectory();

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/form.hpp"
 #include "core/errors.hpp"
 #include "core/print_layout.hpp"
 #include "weights/PondoResultats.hpp"
@@ -33,7 +34,7 @@ QString printerName()
     return lookup ? lookup() : QPrinterInfo::defaultPrinterName();
 }
 
-[[noreturn]] void fail(const QString& text) { throw CoreError(text.toStdString()); }
+[[noreturn]] void fail(const QString& text) { throw DesktopError(text); }
 
 // What Qt does not tell of a CUPS queue: whether it accepts jobs, and
 // whether the job sent when a document ends was taken. The library is

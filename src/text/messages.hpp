@@ -1,0 +1,16 @@
+#pragma once
+// The texts of the core's messages: one table for the desktop program and
+// pondo-calc. Every text goes through QCoreApplication::translate (context
+// "kardo::Messages"), French being the source language.
+#include <QString>
+#include <string>
+
+#include "core/messages.hpp"
+
+namespace kardo::text {
+
+QString messageText(const Message& m);
+// The same in UTF-8, for pondo-calc's output.
+std::string messageUtf8(const Message& m);
+
+}  // namespace kardo::text
