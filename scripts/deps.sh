@@ -1,31 +1,64 @@
 #!/usr/bin/env bash
-# Installs, on Debian 12 as root, every package that building, running and
-# testing Kardo needs and that is not there yet. Safe to run again.
+# Installs, on Debian 12, the packages of the groups asked for that are not
+# there yet, and says which. Safe to run again. As a normal user the
+# installation goes through sudo.
+#
+#   scripts/deps.sh GROUP...
+#
+#   build   compiling pondo and pondo-calc
+#   run     running the desktop program (fonts; Xvfb when there is no screen)
+#   test    building and running the tests and benchmarks, with the tools
+#           that check the installed files and the Debian package and the
+#           printing tests' own print server; Python for reading the
+#           exports back
+#   fuzz    the sanitizer build and the fuzzing of the project-file reader
+#   icons   redrawing the PNG icons from their SVG (scripts/icons.sh)
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fontconfig
-  xvfb xauth
-  clang libclang-rt-14-dev
-)
+packages=()
+for group in "$@"; do
+  case "$group" in
+    build) packages+=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev) ;;
+    run)
+      packages+=(fonts-liberation fontconfig)
+      # A virtual screen only where there is no real one.
+      if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then packages+=(xvfb xauth); fi
+      ;;
+    test)
+      packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+                 desktop-file-utils appstream libxml2-utils shared-mime-info groff-base dpkg-dev
+                 cups-daemon cups-client poppler-utils python3) ;;
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    icons) packages+=(librsvg2-bin) ;;
+    *)
+      echo "deps.sh : groupe inconnu : $group (build, run, test, fuzz, icons)" >&2
+      exit 2
+      ;;
+  esac
+done
+if ((${#packages[@]} == 0)); then
+  echo "usage : scripts/deps.sh build|run|test|fuzz|icons..." >&2
+  exit 2
+fi
 
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
+    [[ " ${missing[*]} " == *" $p "* ]] || missing+=("$p")
   fi
 done
+((${#missing[@]})) || exit 0
 
-if ((${#missing[@]})); then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Paquets manquants : ${missing[*]} (à installer en root)" >&2
+echo "Installation des paquets Debian : ${missing[*]}"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Paquets manquants : ${missing[*]} ; sudo est absent : installez-les en root (apt-get install ${missing[*]})." >&2
     exit 1
   fi
-  echo "Installation de : ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  echo "(par sudo : le mot de passe de votre compte peut être demandé)"
+  as_root=(sudo)
 fi
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

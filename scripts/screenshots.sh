@@ -2,7 +2,7 @@
 # Regenerates the pictures of the user guide (docs/screenshots/*.png): builds
 # kardo_screenshots and runs it on a virtual X display (Xvfb), so that the
 # fonts and window sizes are those of a real X server, whatever display the
-# caller has. Needs what scripts/deps.sh installs.
+# caller has. Needs what `scripts/deps.sh build test` installs.
 #
 #   scripts/screenshots.sh [build-directory]     ./build by default
 set -euo pipefail
@@ -14,7 +14,7 @@ out=docs/screenshots
 
 for tool in cmake Xvfb xvfb-run; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "Outil manquant : $tool (scripts/deps.sh l'installe)" >&2
+    echo "Outil manquant : $tool (scripts/deps.sh test l'installe)" >&2
     exit 2
   fi
 done

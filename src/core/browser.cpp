@@ -47,20 +47,27 @@ void takeRankingBack(ProjectStore& store, int actor, int iteration)
     recoverClasses(n, m, store.working.rank, store.working.enteredClass);
 }
 
-void takeVariantBack(ProjectStore& store, int actor, int iteration, int variant)
+WorkingRanking storedVariantRanking(const ProjectStore& store, int actor, int iteration, int variant)
 {
     const ActorRecord& act = store.actors[actor];
     const IterationRecord& it = act.iterations[iteration];
     const VariantRecord& var = it.variants[variant];
+    WorkingRanking w;
+    w.actorName = act.name.view();
+    w.rank = it.rank;
+    w.whiteCards = var.whiteCards;
+    w.classStart = it.classStart;
+    recoverClasses(store.criteriaCount, classCount(w.classStart), w.rank, w.enteredClass);
+    w.zValue = store.working.zValue;
+    return w;
+}
+
+void takeVariantBack(ProjectStore& store, int actor, int iteration, int variant)
+{
+    WorkingRanking w = storedVariantRanking(store, actor, iteration, variant);
     store.cursor = {actor, iteration, variant};
     store.resultsReady = false;
-    store.working.actorName = act.name.view();
-    store.working.rank = it.rank;
-    store.working.whiteCards = var.whiteCards;
-    store.working.classStart = it.classStart;
-    store.working.enteredClass.fill(0);
-    recoverClasses(store.criteriaCount, classCount(store.working.classStart), store.working.rank,
-                   store.working.enteredClass);
+    store.working = w;
 }
 
 std::vector<std::string> rankScreenLines(const ProjectStore& store)

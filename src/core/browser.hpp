@@ -25,6 +25,13 @@ std::vector<std::string> variantListLines(const ProjectStore& store, int actor, 
 // store.
 void takeRankingBack(ProjectStore& store, int actor, int iteration);
 
+// The working ranking that "Résult." makes of a stored variant: the actor's
+// name, the ranks, class starts and white cards from the archive, the class
+// numbers recovered from the class starts; Z is the store's working Z. The
+// store is not touched. Throws IndexError when a number lies outside the
+// store.
+WorkingRanking storedVariantRanking(const ProjectStore& store, int actor, int iteration, int variant);
+
 // "Interv." and "Résult.": the cursor on (actor, iteration, variant); the
 // working name, ranks, class starts and white cards from the archive, the
 // class numbers recovered from the class starts; resultsReady cleared.

@@ -6,6 +6,8 @@ set(KARDO_CORE_SOURCES
   chart.cpp
   chart.hpp
   errors.hpp
+  exports.cpp
+  exports.hpp
   interview.cpp
   interview.hpp
   layout.cpp
@@ -24,13 +26,19 @@ set(KARDO_CORE_SOURCES
   real6.hpp
   results_log.cpp
   results_log.hpp
+  results_model.cpp
+  results_model.hpp
   results_table.cpp
   results_table.hpp
   store.cpp
   store.hpp
+  summary.cpp
+  summary.hpp
   text.cpp
   text.hpp
   weights.cpp
   weights.hpp
+  z_sweep.cpp
+  z_sweep.hpp
   zfields.cpp
   zfields.hpp)

@@ -1,6 +1,7 @@
 #include "text/messages.hpp"
 
 #include <QCoreApplication>
+#include <QString>
 
 namespace kardo::text {
 

@@ -2,10 +2,13 @@
 // The texts of the core's messages: one table for the desktop program and
 // pondo-calc. Every text goes through QCoreApplication::translate (context
 // "kardo::Messages"), French being the source language.
-#include <QString>
+// Qt-free to include: pondo-calc's code uses the name "emit", which Qt's
+// headers define as a macro.
 #include <string>
 
 #include "core/messages.hpp"
+
+class QString;
 
 namespace kardo::text {
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
+#include <istream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,15 +14,20 @@
 
 #include "core/browser.hpp"
 #include "core/errors.hpp"
+#include "core/exports.hpp"
 #include "core/layout.hpp"
 #include "core/numbers.hpp"
 #include "core/project_file.hpp"
 #include "core/ranking.hpp"
 #include "core/results_log.hpp"
+#include "core/results_model.hpp"
 #include "core/results_table.hpp"
 #include "core/store.hpp"
+#include "core/summary.hpp"
 #include "core/text.hpp"
 #include "core/weights.hpp"
+#include "core/z_sweep.hpp"
+#include "calc_messages.hpp"
 #include "text/messages.hpp"
 
 namespace kardo {
@@ -28,7 +35,9 @@ namespace {
 
 const char* const kUsage =
     "Usage : pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]\n"
-    "        pondo-calc FICHIER.pdo --z Z [--decimals 0|1|2]\n"
+    "        pondo-calc FICHIER.pdo --z Z [--z Z2 ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]\n"
+    "                   [--format report|csv|csv2|tsv|json|xmcda] [--summary]\n"
+    "        pondo-calc --version\n"
     "\n"
     "Calcule les poids des critères d'un rangement par la technique des cartes.\n"
     "  --classes   la classe de chaque critère 1..n, comme sur l'écran des rangs\n"
@@ -36,21 +45,34 @@ const char* const kUsage =
     "  --white     le nombre de cartes blanches entre chaque paire de classes\n"
     "              voisines (m-1 nombres pour m classes ; 0 partout par défaut)\n"
     "  --z         le rapport Z entre le critère le plus et le moins important\n"
-    "              (au moins 1 ; virgule ou point décimal)\n"
+    "              (au moins 1 ; virgule ou point décimal) ; avec un fichier,\n"
+    "              peut être répété\n"
+    "  --z-range   avec un fichier : les valeurs BAS, BAS+PAS, ... jusqu'à HAUT\n"
+    "              comprise, calculées exactement en décimal (2:10:0,5)\n"
     "  --decimals  décimales des poids normés : 0, 1 ou 2 (1 par défaut)\n"
+    "  --format    report (par défaut : les tableaux de Pondois.log), csv (virgule,\n"
+    "              point décimal), csv2 (point-virgule, virgule décimale), tsv,\n"
+    "              json ou xmcda (XMCDA 3)\n"
+    "  --summary   au lieu des lignes : par critère, effectif, minimum, médiane,\n"
+    "              moyenne et maximum du poids normé, pour tous les acteurs puis\n"
+    "              pour chacun (tous les formats sauf xmcda)\n"
+    "  FICHIER     un fichier de projet, ou - pour l'entrée standard\n"
     "\n"
     "\n"
     "Sortie : une ligne d'en-tête puis, par critère, son numéro, sa classe, son\n"
     "poids non normé et son poids normé, séparés par des tabulations.\n"
     "\n"
     "Avec un fichier de projet : chaque variante de cartes blanches de chaque\n"
-    "itération de chaque acteur est calculée avec la même valeur de Z, et son\n"
+    "itération de chaque acteur est calculée avec chaque valeur de Z, et son\n"
     "tableau des résultats est écrit tel que \"Enregistrer\" l'ajoute au fichier\n"
-    "Pondois.log. Les itérations sans variante sont passées.\n"
+    "Pondois.log (ou dans le format choisi). Les itérations sans variante sont\n"
+    "passées. Colonnes de csv, csv2 et tsv (et clés de json) :\n"
+    "acteur,iteration,variante,z,decimales,numero,code,intitule,classe,poids,poids_norme\n"
     "\n"
     "Statut de sortie : 0 si tout est calculé ; 1 si le calcul d'une variante a\n"
-    "échoué (les autres sont écrites) ; 2 pour une ligne de commande refusée ou\n"
-    "un fichier illisible (rien n'est écrit sur la sortie standard).\n";
+    "échoué (les autres sont écrites) ou si l'écriture a échoué ; 2 pour une\n"
+    "ligne de commande refusée ou un fichier illisible (rien n'est écrit sur la\n"
+    "sortie standard).\n";
 
 // A refused command line: the French line to print on standard error.
 struct Refusal {
@@ -75,17 +97,25 @@ std::vector<std::string> splitList(const std::string& s)
 
 struct CommandLine {
     std::map<std::string, std::string> opts;
-    // The project file, when one is named.
+    // The project file, when one is named ("-": standard input).
     std::optional<std::string> file;
+    // Every --z and --z-range in command-line order: (option, value).
+    std::vector<std::pair<std::string, std::string>> zSpecs;
+    bool summary = false;
 };
 
 CommandLine parseOptions(const std::vector<std::string>& args)
 {
-    static const std::vector<std::string> known = {"--classes", "--white", "--z", "--decimals"};
+    static const std::vector<std::string> known = {"--classes", "--white", "--z", "--decimals", "--z-range",
+                                                   "--format"};
     CommandLine cl;
     std::map<std::string, std::string>& opts = cl.opts;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
+        if (name == "--summary") {
+            cl.summary = true;
+            continue;
+        }
         std::optional<std::string> value;
         if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
             value = name.substr(eq + 1);
@@ -95,7 +125,7 @@ CommandLine parseOptions(const std::vector<std::string>& args)
         for (const auto& k : known)
             isKnown = isKnown || k == name;
         if (!isKnown) {
-            if (name.rfind("-", 0) == 0)
+            if (name.rfind("-", 0) == 0 && name != "-")
                 throw Refusal{"option inconnue : " + name};
             if (cl.file || name.empty())
                 throw Refusal{"argument inattendu : " + name};
@@ -106,6 +136,13 @@ CommandLine parseOptions(const std::vector<std::string>& args)
             if (i + 1 >= args.size())
                 throw Refusal{"l'option " + name + " attend une valeur"};
             value = args[++i];
+        }
+        if (name == "--z" || name == "--z-range") {
+            // Several values of Z are taken with a project file.
+            cl.zSpecs.emplace_back(name, *value);
+            if (opts.count(name) == 0)
+                opts[name] = *value;
+            continue;
         }
         if (opts.count(name) != 0)
             throw Refusal{"l'option " + name + " est donnée deux fois"};
@@ -119,15 +156,10 @@ Real6 readZ(const std::map<std::string, std::string>& opts)
 {
     if (opts.count("--z") == 0)
         throw Refusal{"l'option --z est obligatoire"};
-    const std::string& zText = opts.at("--z");
-    const auto z = parseDecimal(pointForm(zText));
-    if (!z || *z < 1)
-        throw Refusal{"Z doit être un nombre d'au moins 1 : « " + zText + " »"};
-    try {
-        return Real6(*z);
-    } catch (const OverflowError&) {
-        throw Refusal{"Z est trop grand : « " + zText + " »"};
-    }
+    const ZValueReading z = readZValue(opts.at("--z"));
+    if (!z.z)
+        throw Refusal{zRefusalMessage(z.refusal, "--z")};
+    return *z.z;
 }
 
 // --decimals: 0, 1 or 2; 1 when not given.
@@ -141,10 +173,18 @@ int readDigits(const std::map<std::string, std::string>& opts)
     return d[0] - '0';
 }
 
-void calculate(const std::map<std::string, std::string>& opts, std::ostream& out)
+void calculate(const CommandLine& cl, std::ostream& out)
 {
+    const std::map<std::string, std::string>& opts = cl.opts;
     if (opts.count("--classes") == 0)
         throw Refusal{"l'option --classes ou un fichier de projet est obligatoire"};
+    for (const char* option : {"--z-range", "--format"})
+        if (opts.count(option) != 0)
+            throw Refusal{fileOnlyOptionMessage(option)};
+    if (cl.summary)
+        throw Refusal{fileOnlyOptionMessage("--summary")};
+    if (cl.zSpecs.size() > 1)
+        throw Refusal{"l'option --z est donnée deux fois"};
     if (opts.count("--z") == 0)
         throw Refusal{"l'option --z est obligatoire"};
 
@@ -219,6 +259,26 @@ struct Unreadable {
     std::string message;
 };
 
+// Standard output could not be written: status 1.
+struct OutputFailed {};
+
+// Every piece of pondo-calc's output goes through here: a failed write
+// (a full disk, a closed pipe) is never taken for success.
+void emit(std::ostream& out, std::string_view text)
+{
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out)
+        throw OutputFailed{};
+}
+
+// The end of the output: what the stream still holds must reach its file.
+void finishOutput(std::ostream& out)
+{
+    out.flush();
+    if (!out)
+        throw OutputFailed{};
+}
+
 // The first byte of `bytes` from `i` on that is 0x80 or above, or the end;
 // eight bytes at a time while they are all below.
 std::size_t nextHighByte(std::string_view bytes, std::size_t i)
@@ -257,70 +317,161 @@ void writeUtf8Lines(const std::vector<std::string>& cp1252Lines, std::ostream& o
         }
         text += '\n';
     }
-    out << text;
+    emit(out, text);
 }
 
-// Every variant of every iteration of every actor of the file, with the
-// same Z: the block that "Enregistrer" appends to the results log. Returns
-// 1 when some variant could not be calculated (each named on `err`), else 0.
-int calculateFile(const std::string& file, const std::map<std::string, std::string>& opts, std::ostream& out,
-                  std::ostream& err)
+// --z and --z-range, in command-line order: every value a Z of at least 1.
+std::vector<Real6> readZList(const CommandLine& cl)
 {
+    if (cl.zSpecs.empty())
+        throw Refusal{"l'option --z est obligatoire (ou --z-range)"};
+    std::vector<Real6> zs;
+    for (const auto& [option, value] : cl.zSpecs) {
+        if (option == "--z") {
+            const ZValueReading z = readZValue(value);
+            if (!z.z)
+                throw Refusal{zRefusalMessage(z.refusal, option)};
+            zs.push_back(*z.z);
+        } else {
+            const ZSweep sweep = expandZSweep(value);
+            if (sweep.refusal.problem != ZProblem::None)
+                throw Refusal{zRefusalMessage(sweep.refusal, option)};
+            zs.insert(zs.end(), sweep.values.begin(), sweep.values.end());
+        }
+    }
+    return zs;
+}
+
+// --format: report when not given.
+std::optional<ExportFormat> readFormat(const CommandLine& cl)
+{
+    const auto it = cl.opts.find("--format");
+    if (it == cl.opts.end() || it->second == "report")
+        return std::nullopt;
+    const std::optional<ExportFormat> f = exportFormatNamed(it->second);
+    if (!f)
+        throw Refusal{unknownFormatMessage(it->second)};
+    if (*f == ExportFormat::Xmcda && cl.summary)
+        throw Refusal{summaryWithoutXmcdaMessage()};
+    return f;
+}
+
+// The whole of standard input, within the limit of a project file.
+std::string readStandardInput(std::istream& in)
+{
+    std::string data;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        data.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (data.size() > kMaxProjectFileBytes)
+            throw Unreadable{standardInputTooLargeMessage()};
+    }
+    if (in.bad())
+        throw Unreadable{standardInputUnreadableMessage()};
+    return data;
+}
+
+// Every variant of every iteration of every actor of the file, with every
+// Z asked for: the block that "Enregistrer" appends to the results log, or
+// the rows or the summary in the format asked for. Returns 1 when some
+// calculation failed (each named on `err`), else 0.
+int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    const std::map<std::string, std::string>& opts = cl.opts;
     if (opts.count("--classes") != 0 || opts.count("--white") != 0)
         throw Refusal{"--classes et --white ne s'emploient pas avec un fichier de projet"};
-    const Real6 z = readZ(opts);
+    const std::vector<Real6> zs = readZList(cl);
     const int digits = readDigits(opts);
+    const std::optional<ExportFormat> format = readFormat(cl);
 
     // Read the way "Ouvrir" reads it: into a second store, the first one
     // standing for the project in hand (here an empty one).
     auto live = std::make_unique<ProjectStore>();
     auto staging = std::make_unique<ProjectStore>();
     try {
-        readProjectFile(std::filesystem::path(file), *live, *staging);
+        if (*cl.file == "-")
+            readProjectBytes(readStandardInput(in), kStandardInputName, *live, *staging);
+        else
+            readProjectFile(std::filesystem::path(*cl.file), *live, *staging);
     } catch (const CoreError& e) {
         throw Unreadable{text::messageUtf8(e.message())};
     }
-    ProjectStore& s = *staging;
-    s.setFormat(digits);
+    const ProjectStore& s = *staging;
 
     int status = 0;
-    for (int a = 1; a <= s.actorCount; ++a) {
-        const ActorRecord& actor = s.actors[a];
-        for (int i = 1; i <= actor.iterationCount; ++i) {
-            const IterationRecord& it = actor.iterations[i];
-            for (int v = 1; v <= it.variantCount; ++v) {
-                try {
-                    // As "Résult." takes a variant back, then "Afficher".
-                    takeVariantBack(s, a, i, v);
-                    s.working.zValue = z;
-                    const WeightResults r = computeWeights(s);
-                    writeUtf8Lines(resultsLogBlock(s, r, resultsTableLines(s, r, ','), ','), out);
-                } catch (const CoreError& e) {
-                    err << "pondo-calc : acteur " << decimal(a) << " « " << cp1252ToUtf8(actor.name.view())
-                        << " », itération " << decimal(i) << ", variante " << decimal(v)
-                        << " : calcul impossible : " << text::messageUtf8(e.message()) << "\n";
-                    status = 1;
-                }
-            }
-        }
+    auto failed = [&](const ResultFailure& f) {
+        err << "pondo-calc : acteur " << decimal(f.actor) << " « " << cp1252ToUtf8(f.actorName)
+            << " », itération " << decimal(f.iteration) << ", variante " << decimal(f.variant);
+        if (zs.size() > 1)
+            err << ", Z = " << formatGeneral7(f.z, ',');
+        err << " : calcul impossible : " << text::messageUtf8(f.message) << "\n";
+        status = 1;
+    };
+    ResultRequest request;
+    request.scope = ResultScope::AllActors;
+    request.zValues = zs;
+    request.digits = digits;
+
+    if (cl.summary) {
+        SummaryBuilder summary(digits);
+        std::uint64_t sets = 0;
+        computeResultSets(s, request, [&](const ResultSet& set) { summary.add(set); ++sets; }, failed);
+        if (format)
+            emit(out, exportSummary(*format, s, summary.rows(), digits));
+        else
+            writeUtf8Lines(summaryReportLines(s, summary.rows(), digits, sets), out);
+    } else if (format) {
+        RowExporter rows(*format, s);
+        emit(out, rows.begin());
+        computeResultSets(s, request, [&](const ResultSet& set) { emit(out, rows.set(set)); }, failed);
+        emit(out, rows.end());
+    } else {
+        // As "Résult." takes a variant back, then "Afficher" and
+        // "Enregistrer": the log block read from a store holding the
+        // variant as working ranking.
+        auto shown = ProjectStore::allocate();
+        shown->criteria = s.criteria;
+        shown->criteriaCount = s.criteriaCount;
+        shown->setFormat(digits);
+        computeResultSets(
+            s, request,
+            [&](const ResultSet& set) {
+                shown->cursor = {set.actor, set.iteration, set.variant};
+                shown->working = set.working;
+                writeUtf8Lines(resultsLogBlock(*shown, set.results, resultsTableLines(*shown, set.results, ','), ','),
+                               out);
+            },
+            failed);
     }
+    finishOutput(out);
     return status;
 }
 
 }  // namespace
 
-int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     for (const auto& a : args)
         if (a == "--help" || a == "-h") {
             out << kUsage;
             return 0;
         }
+    for (const auto& a : args)
+        if (a == "--version") {
+            try {
+                emit(out, std::string("pondo-calc (Kardo) ") + KARDO_VERSION + "\n");
+                finishOutput(out);
+            } catch (const OutputFailed&) {
+                err << "pondo-calc : " << outputFailedMessage() << ".\n";
+                return 1;
+            }
+            return 0;
+        }
     try {
         const CommandLine cl = parseOptions(args);
         if (cl.file)
-            return calculateFile(*cl.file, cl.opts, out, err);
-        calculate(cl.opts, out);
+            return calculateFile(cl, in, out, err);
+        calculate(cl, out);
         return 0;
     } catch (const Refusal& r) {
         err << "pondo-calc : " << r.message << ".\n";
@@ -328,10 +479,22 @@ int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::o
     } catch (const Unreadable& u) {
         err << "pondo-calc : " << u.message << "\n";
         return 2;
+    } catch (const OutputFailed&) {
+        err << "pondo-calc : " << outputFailedMessage() << ".\n";
+        return 1;
     } catch (const CoreError& e) {
         err << "pondo-calc : " << text::messageUtf8(e.message()) << "\n";
         return 1;
+    } catch (const std::exception& e) {
+        // A fault of the program itself: said, never a crash.
+        err << "pondo-calc : " << internalErrorMessage(e.what()) << "\n";
+        return 1;
     }
+}
+
+int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    return runPondoCalc(args, std::cin, out, err);
 }
 
 }  // namespace kardo

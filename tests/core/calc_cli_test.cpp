@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,136 @@ TEST(PondoCalc, HelpPrintsTheUsage)
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("--classes"), std::string::npos);
     EXPECT_NE(r.out.find("FICHIER.pdo"), std::string::npos);
+}
+
+
+// ------------------------------------------------------- exports and sweeps
+
+CalcRun runWithInput(const std::vector<std::string>& args, const std::string& input)
+{
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runPondoCalc(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(PondoCalcExports, RefusalsOfTheNewOptionsComeBeforeTheFileIsRead)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string errorPart;
+    };
+    // The damaged file would be refused too: the command line comes first.
+    const std::string damaged = dataFile("calc_damaged.pdo");
+    const std::vector<Case> cases = {
+        {{damaged, "--z", "5", "--format", "xml"}, "--format vaut report, csv, csv2, tsv, json ou xmcda : \u00ab xml \u00bb"},
+        {{damaged, "--z", "5", "--format", "xmcda", "--summary"}, "--summary ne s'\u00e9crit pas au format xmcda"},
+        {{damaged, "--z-range", "2:3"}, "--z-range attend BAS:HAUT:PAS"},
+        {{damaged, "--z-range", "2:3:0"}, "le pas doit \u00eatre positif : \u00ab 0 \u00bb"},
+        {{damaged, "--z-range", "3:2:1"}, "la borne haute est inf\u00e9rieure \u00e0 la borne basse : \u00ab 2 \u00bb"},
+        {{damaged, "--z-range", "0,5:2:0,5"}, "Z doit \u00eatre un nombre d'au moins 1 : \u00ab 0,5 \u00bb"},
+        {{damaged, "--z-range", "1:1e6:0,01"}, "plus de 10000 valeurs de Z"},
+        {{damaged, "--z", "2", "--z", "x"}, "Z doit \u00eatre un nombre d'au moins 1 : \u00ab x \u00bb"},
+        {{damaged, "--z", "2", "--format", "csv", "--format", "json"}, "--format est donn\u00e9e deux fois"},
+        {{"--classes", "1,2", "--z", "2", "--format", "csv"}, "--format ne s'emploie qu'avec un fichier de projet"},
+        {{"--classes", "1,2", "--z-range", "2:3:1"}, "--z-range ne s'emploie qu'avec un fichier de projet"},
+        {{"--classes", "1,2", "--z", "2", "--summary"}, "--summary ne s'emploie qu'avec un fichier de projet"},
+    };
+    for (const Case& c : cases) {
+        const CalcRun r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.errorPart;
+        EXPECT_EQ(r.out, "") << c.errorPart;
+        EXPECT_NE(r.err.find(c.errorPart), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST(PondoCalcExports, SeveralZGiveTheBlocksOfEachZInTurnForEveryVariant)
+{
+    // --z 5 then the sweep 2:3:1: each variant for 5, 2 and 3, in that order.
+    const CalcRun all = run({dataFile("calc_archive.pdo"), "--z", "5", "--z-range", "2:3:1"});
+    ASSERT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(blockCount(all.out), 9u);
+    std::vector<std::string> zs;
+    for (std::size_t p = all.out.find("Valeur Z : "); p != std::string::npos; p = all.out.find("Valeur Z : ", p + 1))
+        zs.push_back(all.out.substr(p + 11, all.out.find('\n', p) - p - 11));
+    EXPECT_EQ(zs, (std::vector<std::string>{"5", "2", "3", "5", "2", "3", "5", "2", "3"}));
+    // Each block is the one a run with that Z alone prints.
+    const CalcRun two = run({dataFile("calc_archive.pdo"), "--z", "2"});
+    const std::string blockEnd = "=\n" + std::string(10, ' ') + "\n";
+    const std::size_t end = two.out.find(blockEnd);
+    ASSERT_NE(end, std::string::npos);
+    const std::string firstBlockOfTwo = two.out.substr(0, end + blockEnd.size());
+    EXPECT_EQ(all.out.find(firstBlockOfTwo), all.out.find("Valeur Z : 2") - firstBlockOfTwo.find("Valeur Z : 2"));
+
+    // A variant that fails is named once per Z, with its Z.
+    const CalcRun failing = run({dataFile("calc_single_class.pdo"), "--z", "5", "--z", "6,5"});
+    EXPECT_EQ(failing.status, 1);
+    EXPECT_EQ(blockCount(failing.out), 2u);
+    EXPECT_NE(failing.err.find("variante 1, Z = 5 : calcul impossible"), std::string::npos) << failing.err;
+    EXPECT_NE(failing.err.find("variante 1, Z = 6,5 : calcul impossible"), std::string::npos) << failing.err;
+    EXPECT_EQ(std::count(failing.err.begin(), failing.err.end(), '\n'), 2);
+}
+
+TEST(PondoCalcExports, StandardInputAndVersion)
+{
+    const std::string project = readAll(dataFile("calc_archive.pdo"));
+    const CalcRun fromInput = runWithInput({"-", "--z", "5", "--format", "csv"}, project);
+    const CalcRun fromFile = run({dataFile("calc_archive.pdo"), "--z", "5", "--format", "csv"});
+    EXPECT_EQ(fromInput.status, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, fromFile.out);
+
+    const CalcRun bad = runWithInput({"-", "--z", "5"}, "c Titre|C|1\r\nx\r\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_NE(bad.err.find("(entr\u00e9e standard)"), std::string::npos) << bad.err;
+
+    const CalcRun version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("pondo-calc ", 0), 0u);
+    EXPECT_EQ(version.out.back(), '\n');
+}
+
+// A stream whose writes fail after `room` bytes, as a full disk does.
+class FullBuffer : public std::streambuf {
+public:
+    explicit FullBuffer(std::size_t room) : room_(room) {}
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override
+    {
+        if (static_cast<std::size_t>(n) > room_)
+            return 0;
+        room_ -= static_cast<std::size_t>(n);
+        return n;
+    }
+    int_type overflow(int_type c) override { return xsputn(nullptr, 1) == 1 ? c : traits_type::eof(); }
+
+private:
+    std::size_t room_;
+};
+
+TEST(PondoCalcExports, AFailedWriteIsAnErrorNeverASuccess)
+{
+    for (const char* format : {"report", "csv", "json", "xmcda"}) {
+        for (const std::size_t room : {std::size_t{0}, std::size_t{200}}) {
+            FullBuffer full(room);
+            std::ostream out(&full);
+            std::istringstream in;
+            std::ostringstream err;
+            const int status =
+                runPondoCalc({dataFile("calc_archive.pdo"), "--z", "5", "--format", format}, in, out, err);
+            EXPECT_EQ(status, 1) << format << " " << room;
+            EXPECT_NE(err.str().find("\u00e9criture impossible sur la sortie standard"), std::string::npos)
+                << err.str();
+        }
+    }
+    FullBuffer full(0);
+    std::ostream out(&full);
+    std::istringstream in;
+    std::ostringstream err;
+    EXPECT_EQ(runPondoCalc({dataFile("calc_archive.pdo"), "--z", "5", "--summary"}, in, out, err), 1);
 }
 
 }  // namespace

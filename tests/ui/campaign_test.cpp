@@ -13,8 +13,8 @@
 // data/campaign; pondo-calc, run on the saved file, printing the blocks the
 // log holds for the same Z and Format; and the printed page.
 //
-// The printed page needs a CUPS queue writing PDF files as the default
-// printer (scripts/printer.sh sets one up): without one that step is
+// The printed page needs the tests' own print server, whose default queue
+// writes PDF files (ctest starts it, tests/print): without it that step is
 // skipped, unless CI=true, where it fails.
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,6 @@
-// The printed reports on a real printer: the default printer must be a CUPS
-// queue that writes each job as a PDF file (scripts/printer.sh sets one up);
+// The printed reports on a real printer: the default printer of the tests'
+// own CUPS server, a queue that writes each job as a PDF file (ctest starts
+// it, tests/print);
 // the files are read back as text and as placed words. Also the refusals:
 // no default printer, a printer that cannot be found, is stopped or refuses
 // jobs. Without CUPS the tests that need it are skipped, unless CI=true, where
@@ -9,6 +10,7 @@
 #include <QPrinterInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -30,9 +32,7 @@ using kardo::test::findPdfQueue;
 using kardo::test::PdfQueue;
 using kardo::test::PrintedFiles;
 using kardo::test::runTool;
-using kardo::test::schedulerRunning;
 using kardo::test::textLines;
-using kardo::test::tool;
 namespace ui = kardo::ui;
 
 namespace {
@@ -229,15 +229,18 @@ struct LookupInPlace {
     ~LookupInPlace() { ui::setPrinterLookup({}); }
 };
 
-// A CUPS queue of this test, removed at the end.
+// A queue of this test on the tests' print server, removed at the end. Its
+// jobs would land in a folder of their own, which none should reach.
 struct TemporaryQueue {
     QString name = QStringLiteral("KardoEssai%1").arg(QCoreApplication::applicationPid());
+    QTemporaryDir folder;
     bool created = false;
     bool create()
     {
-        created = runTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-v"),
-                                                  QStringLiteral("cups-pdf:/"), QStringLiteral("-m"),
-                                                  QStringLiteral("raw")})
+        created = runTool(QStringLiteral("lpadmin"),
+                          {QStringLiteral("-p"), name, QStringLiteral("-v"),
+                           QLatin1String(kardo::test::kPdfScheme) + folder.path(), QStringLiteral("-m"),
+                           QStringLiteral("raw")})
                       .code == 0;
         return created;
     }
@@ -440,11 +443,9 @@ void PrintTest::queueNotReady()
     QFETCH(QByteArray, item);
     QFETCH(QString, setup);
     QFETCH(QString, error);
-    REQUIRE_MACHINE(tool(QStringLiteral("lpadmin")).isEmpty() || !schedulerRunning()
-                        ? QStringLiteral("CUPS is not installed or not running")
-                        : QString());
+    REQUIRE_MACHINE(findPdfQueue().problem);
     TemporaryQueue queue;
-    REQUIRE_MACHINE(queue.create() ? QString() : QStringLiteral("cannot create a CUPS queue (lpadmin needs root)"));
+    REQUIRE_MACHINE(queue.create() ? QString() : QStringLiteral("cannot create a queue on the print server"));
     for (const QString& command : setup.split(QLatin1Char(' ')))
         QCOMPARE(runTool(command, {queue.name}).code, 0);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/form.hpp"
 #include "app/style.hpp"
 
 #include "app/PondoMenu.hpp"
@@ -91,5 +92,20 @@ KardoApplication::~KardoApplication()
 }
 
 void KardoApplication::start() { ctx_->screens.present->showForm(); }
+
+bool KardoApplication::openProject(const QString& path)
+{
+    Screens& s = ctx_->screens;
+    bool loaded = false;
+    runGuarded(*ctx_, s.present, [&] {
+        s.openDialog->openFile(path);
+        loaded = true;
+    });
+    if (loaded) {
+        s.menu->showMenu();
+        bringToFront(s.browser);
+    }
+    return loaded;
+}
 
 }  // namespace kardo::ui

@@ -6,6 +6,7 @@
 
 #include "app/context.hpp"
 
+class QString;
 class QWidget;
 
 namespace kardo::ui {
@@ -22,6 +23,11 @@ public:
     const Screens& screens() const { return ctx_->screens; }
     // Shows the presentation page.
     void start();
+    // Opens a project file named on the command line, as "&Ouvrir" then
+    // "Continuer" would: on success the main menu window and the browser are
+    // shown; a file that does not load leaves the program at its
+    // presentation page with the error shown. True when it loaded.
+    bool openProject(const QString& path);
     // The screens in the order they were created.
     const std::vector<QWidget*>& creationOrder() const { return order_; }
 

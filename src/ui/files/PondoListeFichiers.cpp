@@ -34,6 +34,15 @@ QString canonical(const QString& path)
     return c.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : c;
 }
 
+// Makes `target` (canonical) the working directory; DesktopError when it
+// cannot.
+void enterWorkingDirectory(const QString& target)
+{
+    if (!QDir::setCurrent(target))
+        throw DesktopError(QStringLiteral("Le dossier « %1 » ne peut pas devenir le dossier de travail.")
+                               .arg(QDir::toNativeSeparators(target)));
+}
+
 // The mounted file systems that are directories one can enter.
 QStringList volumeRoots()
 {
@@ -224,10 +233,11 @@ void ProjectFileBrowser::restoreFileRoot()
 void ProjectFileBrowser::chooseDirectory(const QString& path)
 {
     const QString target = canonical(path);
-    if (!QDir::setCurrent(target)) {
+    try {
+        enterWorkingDirectory(target);
+    } catch (const DesktopError&) {
         showDirectory(directory_);
-        throw DesktopError(QStringLiteral("Le dossier « %1 » ne peut pas devenir le dossier de travail.")
-                               .arg(QDir::toNativeSeparators(target)));
+        throw;
     }
     showDirectory(target);
 }
@@ -302,7 +312,24 @@ void TListeFichiersForm::onLoad()
         return;
     }
     browser_->enterDirectory();
+    load(name);
+}
 
+void TListeFichiersForm::openFile(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString before = QDir::currentPath();
+    enterWorkingDirectory(canonical(file.absolutePath()));
+    try {
+        load(file.fileName());
+    } catch (...) {
+        QDir::setCurrent(before);
+        throw;
+    }
+}
+
+void TListeFichiersForm::load(const QString& name)
+{
     Context& c = ctx();
     // The whole file first, into the staging store: a file that cannot be
     // read leaves the project, the screens, the log and the menus as they

@@ -93,11 +93,20 @@ public:
     // "Continuer": the file read whole first; only then the project, the
     // results log and the screens replaced.
     void onLoad();
+    // The same load for a file named from outside the dialog (the command
+    // line): its folder becomes the working directory, then the file is
+    // loaded as "Continuer" loads a file chosen here. When it does not load,
+    // the working directory goes back to what it was and the error is
+    // thrown as "Continuer" throws it.
+    void openFile(const QString& path);
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Reads `name` in the working directory and replaces the project by it.
+    void load(const QString& name);
+
     ProjectFileBrowser* browser_;
     QLineEdit* edit1_;
 };

@@ -58,26 +58,15 @@ bool schedulerRunning()
         .contains(QLatin1String("scheduler is running"));
 }
 
-QString pdfOutputDirectory()
-{
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    QString out = QStringLiteral("${HOME}/PDF");
-    if (conf.open(QIODevice::ReadOnly)) {
-        static const QRegularExpression outLine(QStringLiteral("^\\s*Out\\s+(\\S.*?)\\s*$"));
-        for (const QString& line : QString::fromUtf8(conf.readAll()).split(QLatin1Char('\n'))) {
-            const QRegularExpressionMatch m = outLine.match(line);
-            if (m.hasMatch())
-                out = m.captured(1);
-        }
-    }
-    out.replace(QLatin1String("${HOME}"), QDir::homePath());
-    out.replace(QLatin1String("${USER}"), qEnvironmentVariable("USER", QStringLiteral("root")));
-    return out;
-}
-
 PdfQueue findPdfQueue()
 {
     PdfQueue q;
+    // A server of the machine is never printed on: only a private socket.
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    if (!server.startsWith(QLatin1Char('/'))) {
+        q.problem = QStringLiteral("no print server of the tests (CUPS_SERVER does not name a socket)");
+        return q;
+    }
     for (const char* name : {"lpstat", "pdftotext"}) {
         if (tool(QString::fromLatin1(name)).isEmpty()) {
             q.problem = QStringLiteral("%1 is not installed").arg(QString::fromLatin1(name));
@@ -85,7 +74,7 @@ PdfQueue findPdfQueue()
         }
     }
     if (!schedulerRunning()) {
-        q.problem = QStringLiteral("the CUPS scheduler is not running");
+        q.problem = QStringLiteral("the print server of the tests is not running on %1").arg(server);
         return q;
     }
     q.printer = QPrinterInfo::defaultPrinterName();
@@ -93,12 +82,15 @@ PdfQueue findPdfQueue()
         q.problem = QStringLiteral("there is no default printer");
         return q;
     }
+    // "device for NAME: kardo-pdf:/folder"
     const ProgramRun device = runTool(QStringLiteral("lpstat"), {QStringLiteral("-v"), q.printer});
-    if (device.code != 0 || !device.text().contains(QLatin1String("cups-pdf:/"))) {
-        q.problem = QStringLiteral("the default printer %1 is not a PDF queue").arg(q.printer);
+    const QString prefix = QStringLiteral(": ") + QLatin1String(kPdfScheme);
+    const qsizetype at = device.text().indexOf(prefix);
+    if (device.code != 0 || at < 0) {
+        q.problem = QStringLiteral("the default printer %1 is not a PDF queue of the tests").arg(q.printer);
         return q;
     }
-    q.directory = pdfOutputDirectory();
+    q.directory = device.text().mid(at + prefix.size()).trimmed();
     if (!QFileInfo(q.directory).isDir())
         q.problem = QStringLiteral("the PDF directory %1 does not exist").arg(q.directory);
     return q;

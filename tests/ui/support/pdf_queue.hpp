@@ -1,7 +1,8 @@
 #pragma once
 // The CUPS queue that writes each print job as a PDF file, as the printing
-// tests use it: the tools of the system, the default printer when it is
-// such a queue, and the files it writes read back as text.
+// tests use it: the tests' own print server (started by ctest and reached
+// through CUPS_SERVER, never the machine's), its default queue and the
+// files it writes read back as text.
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -39,13 +40,14 @@ ProgramRun runTool(const QString& program, const QStringList& args);
 // Whether lpstat reports the CUPS scheduler running.
 bool schedulerRunning();
 
-// Where the PDF queue writes: the Out line of /etc/cups/cups-pdf.conf, its
-// ${HOME} and ${USER} filled in (${HOME}/PDF without one).
-QString pdfOutputDirectory();
+// The device URI scheme of the tests' PDF queues: the backend writes each
+// job into the folder after the colon ("kardo-pdf:/folder").
+inline constexpr const char* kPdfScheme = "kardo-pdf:";
 
-// The default printer when it is a PDF queue ready to print and the
-// directory it writes to; `problem` says otherwise. Never a paper printer:
-// the tests would print on it.
+// The default printer of the tests' own print server when it is a PDF
+// queue ready to print, and the directory it writes to; `problem` says
+// otherwise. Never a printer of the machine: without CUPS_SERVER naming a
+// socket the tests would print on it.
 struct PdfQueue {
     QString printer;
     QString directory;
@@ -83,6 +85,6 @@ QStringList textLines(const QString& text);
         if (!why_.isEmpty()) {                                                                      \
             if (::kardo::test::inCi())                                                              \
                 QFAIL(qPrintable(why_));                                                            \
-            QSKIP(qPrintable(why_ + QStringLiteral(" (scripts/printer.sh, as root, sets it up)"))); \
+            QSKIP(qPrintable(why_ + QStringLiteral(" (ctest starts the print server: tests/print)")));  \
         }                                                                                           \
     } while (false)

@@ -1,0 +1,25 @@
+# `cpack -G DEB` in the build directory: a Debian package of what
+# `cmake --install` installs, under /usr, its library dependencies found by
+# dpkg-shlibdeps (package dpkg-dev).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kardo)
+set(CPACK_PACKAGE_VENDOR "l'équipe Kardo")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "pondération des critères d'un problème multicritère par la méthode des cartes")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Kardo calcule les poids des critères d'un problème de décision multicritère,
+pour les méthodes de surclassement de la famille ELECTRE, par la méthode des
+cartes. Le paquet contient le programme de bureau pondo et l'outil en ligne de
+commande pondo-calc.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "L'équipe Kardo <equipe@kardo.invalid>")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The screens and the printed pages are drawn in the Liberation faces.
+if(KARDO_BUILD_UI)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+endif()
+include(CPack)

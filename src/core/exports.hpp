@@ -1,0 +1,100 @@
+#pragma once
+// Result rows written for other programs: spreadsheets (csv, csv2), scripts
+// (tsv, json) and decision-aid tools (XMCDA v3). Every number is the text
+// the results table shows for it (7 significant digits), with a point or,
+// for csv2, a comma as decimal separator; texts are converted from
+// Windows-1252 to UTF-8. The output is built a piece at a time so that a
+// large campaign never has to be held whole.
+//
+// Columns, one row per criterion of each calculated variant and Z:
+//   acteur,iteration,variante,z,decimales,numero,code,intitule,classe,poids,poids_norme
+//
+// csv   RFC 4180: comma, decimal point, fields quoted when they hold a
+//       comma, a quote or a line break (quotes doubled), lines ended by CR LF.
+// csv2  the same with a semicolon and a decimal comma, for spreadsheets set
+//       to French; a text that a spreadsheet would take for a formula (it
+//       begins with =, +, -, @, a tab or a carriage return) is preceded by
+//       an apostrophe.
+// tsv   tab, decimal point, lines ended by LF; a tab, a line break or a
+//       backslash inside a text is written \t, \n, \r or \\.
+// json  an array of objects with the column names as keys, numbers as JSON
+//       numbers, one object per line.
+// xmcda XMCDA 3.1.1: the criteria (id c<number>, named by their code), then
+//       one criteriaValues (mcdaConcept "weights") per variant and Z holding
+//       the normalized weights.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "real6.hpp"
+#include "results_model.hpp"
+#include "store.hpp"
+
+namespace kardo {
+
+enum class ExportFormat { Csv, Csv2, Tsv, Json, Xmcda };
+
+// The format of a name given by the user ("csv", "csv2", "tsv", "json",
+// "xmcda"); empty for any other name.
+std::optional<ExportFormat> exportFormatNamed(std::string_view name);
+
+// The decimal separator of a format's numbers.
+char exportDecimalSeparator(ExportFormat format);
+
+inline constexpr const char* kXmcdaNamespace = "http://www.decision-deck.org/2019/XMCDA-3.1.1";
+
+// The texts of 6-byte values as the results table writes them, remembered:
+// a campaign repeats the same few hundred weights millions of times.
+class ShownNumbers {
+public:
+    explicit ShownNumbers(char decimalSeparator) : separator_(decimalSeparator) {}
+    const std::string& text(Extended x);
+
+private:
+    struct Key {
+        std::uint64_t low = 0;
+        std::uint16_t high = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const { return std::hash<std::uint64_t>()(k.low ^ (std::uint64_t(k.high) << 48)); }
+    };
+    char separator_;
+    std::unordered_map<Key, std::string, KeyHash> cache_;
+};
+
+// Writes the rows of result sets in one format: begin() once, set() for
+// each result set in order, end() once; the caller writes the pieces out.
+class RowExporter {
+public:
+    // `store` gives the criteria (numbers 1..criteriaCount, codes, titles).
+    RowExporter(ExportFormat format, const ProjectStore& store);
+
+    std::string begin();
+    std::string set(const ResultSet& set);
+    std::string end();
+
+private:
+    void appendField(std::string& out, std::string_view utf8) const;
+    ExportFormat format_;
+    int n_;
+    char separator_;  // between fields
+    ShownNumbers numbers_;
+    std::vector<std::string> codes_;   // UTF-8, escaped for the format
+    std::vector<std::string> titles_;  // the same
+    std::size_t sets_ = 0;
+};
+
+// The whole export in one text (the desktop writes it to a file).
+std::string exportRows(ExportFormat format, const ProjectStore& store, const std::vector<ResultSet>& sets);
+
+// Escaping, exposed for the summary's writer.
+std::string csvField(std::string_view utf8, char fieldSeparator, bool guardFormulas);
+std::string tsvField(std::string_view utf8);
+std::string jsonString(std::string_view utf8);
+std::string xmlText(std::string_view utf8);
+
+}  // namespace kardo

@@ -1,0 +1,63 @@
+#pragma once
+// The results that leave Kardo: stored variants calculated for one or more
+// values of Z, one set of weights per variant and Z, in the order actor,
+// iteration, variant, then Z as asked. The store is only read: the working
+// ranking and the cursor stay as they are.
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "errors.hpp"
+#include "real6.hpp"
+#include "store.hpp"
+#include "weights.hpp"
+
+namespace kardo {
+
+// Which variants are calculated.
+enum class ResultScope {
+    CurrentVariant,  // the working ranking, as the results table shows it
+    CurrentActor,    // every variant of every iteration of the cursor's actor
+    AllActors,       // every variant of every iteration of every actor
+};
+
+// One calculation: one variant for one Z, with the Format it was made with.
+struct ResultSet {
+    int actor = 0;
+    int iteration = 0;
+    int variant = 0;
+    int digits = 0;          // the Format: 0, 1 or 2 decimals
+    int criteriaCount = 0;   // n: the criteria 1..n of the project
+    WorkingRanking working;  // the variant taken back, zValue the Z used
+    WeightResults results;
+};
+
+// A calculation that could not be made: `error` holds the core's failure
+// (a CoreError), `message` its message.
+struct ResultFailure {
+    int actor = 0;
+    int iteration = 0;
+    int variant = 0;
+    std::string actorName;  // Windows-1252
+    Real6 z;
+    std::exception_ptr error;
+    Message message;
+};
+
+struct ResultRequest {
+    ResultScope scope = ResultScope::AllActors;
+    std::vector<Real6> zValues;
+    int digits = 1;
+};
+
+// Calculates every variant of the scope for every Z of the request, calling
+// `onSet` with each result and `onFailure` with each calculation that fails
+// (the others go on). Iterations without variants are passed over; a
+// cursor pointing at no actor gives nothing for CurrentActor. The Format
+// must be 0, 1 or 2 (std::invalid_argument otherwise).
+void computeResultSets(const ProjectStore& store, const ResultRequest& request,
+                       const std::function<void(const ResultSet&)>& onSet,
+                       const std::function<void(const ResultFailure&)>& onFailure);
+
+}  // namespace kardo

@@ -1,0 +1,285 @@
+#include "summary.hpp"
+
+#include <limits>
+#include <stdexcept>
+
+#include "layout.hpp"
+#include "results_table.hpp"
+#include "text.hpp"
+
+namespace kardo {
+namespace {
+
+std::int64_t pow10(int k)
+{
+    std::int64_t p = 1;
+    while (k-- > 0)
+        p *= 10;
+    return p;
+}
+
+std::int64_t checkedAdd(std::int64_t a, std::int64_t b)
+{
+    std::int64_t r = 0;
+    if (__builtin_add_overflow(a, b, &r))
+        throw std::overflow_error("summary: sum of weights out of range");
+    return r;
+}
+
+// num / den rounded to the nearest integer, halves away from zero (den > 0).
+std::int64_t roundedQuotient(std::int64_t num, std::int64_t den)
+{
+    const std::int64_t q = num / den;
+    const std::int64_t r = num % den;
+    // |r| * 2 >= den, computed without overflow.
+    const std::int64_t ar = r < 0 ? -r : r;
+    if (ar >= den - ar)
+        return r < 0 ? q - 1 : q + 1;
+    return q;
+}
+
+// A shown value (digits, one point, no exponent) in units of 10^-decimals.
+// The normalized weights are multiples of the Format's unit below 100, so
+// their text never has more decimals than the Format.
+std::int64_t unitsOf(std::string_view shown, int decimals)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < shown.size() && shown[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    std::int64_t units = 0;
+    int fraction = -1;
+    for (; i < shown.size(); ++i) {
+        const char c = shown[i];
+        if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else if (c >= '0' && c <= '9' && fraction < decimals && units <= (std::numeric_limits<std::int64_t>::max() - 9) / 10) {
+            units = units * 10 + (c - '0');
+            if (fraction >= 0)
+                ++fraction;
+        } else {
+            throw std::invalid_argument("summary: a shown weight that is not a plain decimal: " + std::string(shown));
+        }
+    }
+    units *= pow10(decimals - (fraction < 0 ? 0 : fraction));
+    return negative ? -units : units;
+}
+
+}  // namespace
+
+std::string scaledText(std::int64_t units, int decimals, char separator, bool trim)
+{
+    const bool negative = units < 0;
+    const unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(units) : static_cast<unsigned long long>(units);
+    std::string digits = std::to_string(magnitude);
+    const auto d = static_cast<std::size_t>(decimals);
+    if (digits.size() <= d)
+        digits.insert(0, d + 1 - digits.size(), '0');
+    std::string out = negative ? "-" : "";
+    out += digits.substr(0, digits.size() - d);
+    std::string frac = digits.substr(digits.size() - d);
+    if (trim)
+        while (!frac.empty() && frac.back() == '0')
+            frac.pop_back();
+    if (!frac.empty()) {
+        out += separator;
+        out += frac;
+    }
+    return out;
+}
+
+SummaryBuilder::SummaryBuilder(int digits) : digits_(digits) {}
+
+void SummaryBuilder::addTo(Group& g, int t, std::int64_t value)
+{
+    if (g.criteria.size() < static_cast<std::size_t>(t))
+        g.criteria.resize(static_cast<std::size_t>(t));
+    Criterion& c = g.criteria[static_cast<std::size_t>(t - 1)];
+    ++c.counts[value];
+    c.sum = checkedAdd(c.sum, value);
+    ++c.count;
+}
+
+void SummaryBuilder::add(const ResultSet& set)
+{
+    Group& actor = actors_[set.actor];
+    if (actor.criteria.empty())
+        actor.actorName = set.working.actorName.str();
+    // The weights are read back from the text the results table shows.
+    for (int t = 1; t <= set.criteriaCount; ++t) {
+        const std::int64_t v = unitsOf(shown_.text(set.results.normalizedWeight[t]), digits_ + 2);
+        addTo(all_, t, v);
+        addTo(actor, t, v);
+    }
+}
+
+std::vector<SummaryRow> SummaryBuilder::groupRows(const Group& g, bool all, int actor) const
+{
+    std::vector<SummaryRow> rows;
+    for (std::size_t k = 0; k < g.criteria.size(); ++k) {
+        const Criterion& c = g.criteria[k];
+        if (c.count == 0)
+            continue;
+        SummaryRow r;
+        r.allActors = all;
+        r.actor = actor;
+        r.actorName = all ? std::string() : g.actorName;
+        r.criterion = static_cast<int>(k) + 1;
+        r.count = c.count;
+        r.minimum = c.counts.begin()->first;
+        r.maximum = c.counts.rbegin()->first;
+        r.mean = roundedQuotient(c.sum, static_cast<std::int64_t>(c.count));
+        // The middle value (1-based rank (count + 1) / 2), and the next one
+        // when the count is even.
+        const std::uint64_t lowRank = (c.count + 1) / 2;
+        const std::uint64_t highRank = c.count / 2 + 1;
+        std::uint64_t seen = 0;
+        std::optional<std::int64_t> low, high;
+        for (const auto& [value, times] : c.counts) {
+            seen += times;
+            if (!low && seen >= lowRank)
+                low = value;
+            if (!high && seen >= highRank) {
+                high = value;
+                break;
+            }
+        }
+        r.median = roundedQuotient(checkedAdd(*low, *high), 2);
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+std::vector<SummaryRow> SummaryBuilder::rows() const
+{
+    std::vector<SummaryRow> rows = groupRows(all_, true, 0);
+    for (const auto& [actor, group] : actors_) {
+        std::vector<SummaryRow> more = groupRows(group, false, actor);
+        rows.insert(rows.end(), more.begin(), more.end());
+    }
+    return rows;
+}
+
+// ------------------------------------------------------------------ writing
+
+namespace {
+
+constexpr const char* kSummaryColumns[] = {"groupe", "numero",  "code",    "intitule", "n",
+                                           "min",    "mediane", "moyenne", "max"};
+
+}  // namespace
+
+std::string exportSummary(ExportFormat format, const ProjectStore& store, const std::vector<SummaryRow>& rows,
+                          int digits)
+{
+    if (format == ExportFormat::Xmcda)
+        throw std::invalid_argument("exportSummary: no summary in XMCDA");
+    const char sep = format == ExportFormat::Csv2 ? ';' : format == ExportFormat::Tsv ? '\t' : ',';
+    const char dec = exportDecimalSeparator(format);
+    const char* eol = format == ExportFormat::Tsv ? "\n" : "\r\n";
+    const int d = digits + 2;
+    auto field = [&](std::string_view utf8) {
+        return format == ExportFormat::Tsv ? tsvField(utf8) : csvField(utf8, sep, format == ExportFormat::Csv2);
+    };
+
+    std::string out;
+    if (format == ExportFormat::Json) {
+        out = "[";
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const SummaryRow& r = rows[k];
+            const CriterionRecord& c = store.criteria[r.criterion];
+            out += k == 0 ? "\n" : ",\n";
+            out += "{\"groupe\":" + jsonString(r.allActors ? kSummaryAllGroup : cp1252ToUtf8(r.actorName)) +
+                   ",\"numero\":" + decimal(r.criterion) + ",\"code\":" + jsonString(cp1252ToUtf8(c.code.view())) +
+                   ",\"intitule\":" + jsonString(cp1252ToUtf8(c.title.view())) +
+                   ",\"n\":" + std::to_string(r.count) + ",\"min\":" + scaledText(r.minimum, d, '.', true) +
+                   ",\"mediane\":" + scaledText(r.median, d, '.', false) +
+                   ",\"moyenne\":" + scaledText(r.mean, d, '.', false) +
+                   ",\"max\":" + scaledText(r.maximum, d, '.', true) + "}";
+        }
+        out += rows.empty() ? "]\n" : "\n]\n";
+        return out;
+    }
+
+    for (std::size_t k = 0; k < std::size(kSummaryColumns); ++k) {
+        if (k > 0)
+            out += sep;
+        out += kSummaryColumns[k];
+    }
+    out += eol;
+    for (const SummaryRow& r : rows) {
+        const CriterionRecord& c = store.criteria[r.criterion];
+        const std::string values[] = {
+            field(r.allActors ? kSummaryAllGroup : cp1252ToUtf8(r.actorName)),
+            decimal(r.criterion),
+            field(cp1252ToUtf8(c.code.view())),
+            field(cp1252ToUtf8(c.title.view())),
+            std::to_string(r.count),
+            scaledText(r.minimum, d, dec, true),
+            scaledText(r.median, d, dec, false),
+            scaledText(r.mean, d, dec, false),
+            scaledText(r.maximum, d, dec, true),
+        };
+        for (std::size_t k = 0; k < std::size(values); ++k) {
+            if (k > 0)
+                out += sep;
+            out += values[k];
+        }
+        out += eol;
+    }
+    return out;
+}
+
+std::vector<std::string> summaryReportLines(const ProjectStore& store, const std::vector<SummaryRow>& rows,
+                                            int digits, std::uint64_t setCount)
+{
+    constexpr std::size_t kGroupWidth = 10;
+    constexpr std::size_t kTextColumn = 12;
+    constexpr std::size_t kLastDotColumn = 49;
+    constexpr std::size_t kCountColumn = 57;  // last digit of n
+    constexpr std::size_t kCommas[] = {64, 74, 84, 94};
+    const int d = digits + 2;
+
+    std::vector<std::string> lines;
+    lines.push_back("SYNTH\xC8SE DES POIDS NORM\xC9S :");
+    lines.push_back("    Format : " + decimal(digits) + "    Calculs : " + std::to_string(setCount));
+    std::string heading = blankLine(100);
+    putAt(heading, 1, "Groupe");
+    putAt(heading, kTextColumn, "Num\xE9ro - (Code) Intitul\xE9");
+    putRightAligned(heading, kCountColumn, "n");
+    putAt(heading, kCommas[0] - 3, "Min.");
+    putAt(heading, kCommas[1] - 4, "M\xE9" "diane");
+    putAt(heading, kCommas[2] - 4, "Moyenne");
+    putAt(heading, kCommas[3] - 3, "Max.");
+    lines.push_back(heading);
+    lines.push_back(std::string(100, '_'));
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const SummaryRow& r = rows[k];
+        if (k > 0 && rows[k - 1].actor != r.actor)
+            lines.push_back(blankLine(100));
+        std::string line = blankLine(100);
+        std::string group = r.allActors ? kSummaryAllGroup : r.actorName;
+        if (group.size() > kGroupWidth)
+            group.resize(kGroupWidth);
+        putAt(line, 1, group);
+        std::string text = criteriaListLine(store.criteria[r.criterion]);
+        if (text.size() > kResultsTextWidth)
+            text.resize(kResultsTextWidth);
+        putAt(line, kTextColumn, text);
+        for (std::size_t col = kTextColumn + text.size(); col <= kLastDotColumn; ++col)
+            line[col - 1] = '.';
+        putRightAligned(line, kCountColumn, std::to_string(r.count));
+        putOnComma(line, kCommas[0], scaledText(r.minimum, d, ',', true));
+        putOnComma(line, kCommas[1], scaledText(r.median, d, ',', false));
+        putOnComma(line, kCommas[2], scaledText(r.mean, d, ',', false));
+        putOnComma(line, kCommas[3], scaledText(r.maximum, d, ',', true));
+        lines.push_back(line);
+    }
+    lines.push_back(std::string(100, '_'));
+    return lines;
+}
+
+}  // namespace kardo
