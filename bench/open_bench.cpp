@@ -23,6 +23,7 @@
 #include "app/application.hpp"
 #include "archive/PondoActeur.hpp"
 #include "core/project_file.hpp"
+#include "driver/driver.hpp"
 #include "files/PondoListeFichiers.hpp"
 #include "largest_project.hpp"
 
@@ -32,19 +33,12 @@ const QString kFileName = QStringLiteral("grand.pdo");
 
 // Message boxes would stop the benchmark: they are counted instead, and a
 // run that met one is reported as failed.
-class CountingSink : public kardo::ui::MessageSink {
-public:
-    void message(QWidget*, const QString& text) override { last = text, ++count; }
-    void error(QWidget*, const QString& text) override { last = text, ++count; }
-    int count = 0;
-    QString last;
-};
 
 // The program with the largest project written in a fresh working directory.
 struct Program {
     QTemporaryDir dir;
     QString oldDir = QDir::currentPath();
-    CountingSink sink;
+    kardo::driver::RecordingSink sink;
     std::unique_ptr<kardo::ui::KardoApplication> app;
 
     Program()
@@ -73,8 +67,8 @@ struct Program {
     // Empty when the load went through, else what went wrong.
     std::string failure() const
     {
-        if (sink.count != 0)
-            return "message: " + sink.last.toStdString();
+        if (!sink.all.isEmpty())
+            return "message: " + sink.all.last().toStdString();
         const kardo::ProjectStore& s = app->context().store;
         if (s.criteriaCount != kardo::kMaxCriteria || s.actorCount != kardo::kMaxActors)
             return "the project was not loaded whole";

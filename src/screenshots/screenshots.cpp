@@ -33,6 +33,7 @@
 #include "app/application.hpp"
 #include "app/style.hpp"
 #include "app/widgets.hpp"
+#include "driver/driver.hpp"
 #include "archive/PondoActeur.hpp"
 #include "entry/PondoDialogue10.hpp"
 #include "entry/PondoDialogue11.hpp"
@@ -68,20 +69,14 @@ void require(bool condition, const char* what)
 
 // Any message box means the demonstration went off its road: the boxes
 // are recorded and the step that showed one fails.
-class RecordingSink : public kardo::ui::MessageSink {
-public:
-    void message(QWidget*, const QString& text) override { shown << text; }
-    void error(QWidget*, const QString& text) override { shown << text; }
-    QStringList shown;
-};
-RecordingSink* sink = nullptr;
+kardo::driver::RecordingSink* sink = nullptr;
 
 void settle()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
-    if (sink != nullptr && !sink->shown.isEmpty())
-        fail(QStringLiteral("message inattendu : ") + sink->shown.join(QStringLiteral(" / ")));
+    if (sink != nullptr && !sink->all.isEmpty())
+        fail(QStringLiteral("message inattendu : ") + sink->all.join(QStringLiteral(" / ")));
 }
 
 template <typename T>
@@ -108,14 +103,9 @@ void click(QWidget* screen, const char* button)
 // menu above it enabled.
 void menu(kardo::ui::TPondoMenuForm* m, const char* name)
 {
-    QAction* a = m->item(name);
-    require(a != nullptr, name);
-    for (QObject* o = a; o != nullptr; o = o->parent()) {
-        if (auto* act = qobject_cast<QAction*>(o); act != nullptr && !act->isEnabled())
-            fail(QStringLiteral("menu inaccessible : ") + QString::fromLatin1(name));
-        if (auto* sub = qobject_cast<QMenu*>(o); sub != nullptr && !sub->menuAction()->isEnabled())
-            fail(QStringLiteral("menu inaccessible : ") + QString::fromLatin1(name));
-    }
+    QAction* a = kardo::driver::reachableMenuItem(*m, name);
+    if (a == nullptr)
+        fail(QStringLiteral("menu inaccessible : ") + QString::fromLatin1(name));
     a->trigger();
     settle();
 }
@@ -221,7 +211,7 @@ const char* const kZ = "6";
 
 void run(const QString& outDir)
 {
-    RecordingSink messages;
+    kardo::driver::RecordingSink messages;
     sink = &messages;
     KardoApplication app(&messages);
     const kardo::ui::Screens& s = app.screens();
