@@ -129,6 +129,9 @@ void EntryTest::newProjectWithoutItsLogKeepsTheProject()
     QCOMPARE(h.store().actors[2].name.view(), std::string_view("Alice"));
     QCOMPARE(h.store().working.actorName.view(), std::string_view("Alice"));
     QVERIFY(!h.screens().criteriaEntry->isVisible());
+    // Nor the menus: the project can still be saved.
+    QVERIFY(h.menuEnabled("Sauver1"));
+    QVERIFY(h.menuEnabled("Ajouter1"));
 }
 
 void EntryTest::criteriaChecks_data()

@@ -56,13 +56,14 @@ void closeScreens(Context& ctx, std::initializer_list<const KardoForm*> keep)
 void newProject(Context& ctx)
 {
     Screens& s = ctx.screens;
+    // The results log first: when it cannot be created, the project, the
+    // screens and the menus stay as they are (and the project can still be
+    // saved).
+    s.zEntry->createLog();
     // Both charts as empty frames, the chart by rank first.
     s.chartByRank->resetChart();
     s.chartByCriterion->resetChart();
     ctx.menuState->report(MenuEvent::NewProject);
-    // A log that cannot be created stops "Nouveau" here, the project in
-    // hand untouched.
-    s.zEntry->createLog();
     ctx.menuState->setFormat(1);
     s.zEntry->clearZScreen();
     // The placeholder actor 1; archive, working ranking and criteria cleared.

@@ -21,8 +21,9 @@ namespace kardo::ui::workflow {
 // as they are.
 void closeScreens(Context& ctx, std::initializer_list<const KardoForm*> keep = {});
 
-// "Nouveau": charts, menu, results log, Format, Z screen, the project in
-// the store, the lists, the screens, then criteria entry.
+// "Nouveau": the results log (first, so that a log that cannot be created
+// changes nothing), charts, menu, Format, Z screen, the project in the
+// store, the lists, the screens, then criteria entry.
 void newProject(Context& ctx);
 
 // "Ajouter Acteur": the rank table without ranks, the working screens
