@@ -169,6 +169,13 @@ load calcr "$work/calc.txt"
 # The weight calculation alone (informative).
 "$bin/weights_bench" "${weights_args[@]}" --benchmark_format=json > "$work/weights.json" 2>/dev/null
 weights_us=$(calc_fig "%.1f" "$(gb_time "$work/weights.json" BM_ComputeWeights49Classes) / 1000")
+plain_us=$(calc_fig "%.1f" "$(gb_time "$work/weights.json" BM_PlainDoubleWeights49Classes) / 1000")
+errors=$(gb_errors "$work/weights.json")
+if [ -n "$errors" ]; then
+  echo "bench.sh : weights_bench : $errors" >&2
+  exit 1
+fi
+weights_ratio=$(calc_fig "%.2f" "$(gb_time "$work/weights.json" BM_ComputeWeights49Classes) / $(gb_time "$work/weights.json" BM_PlainDoubleWeights49Classes)")
 
 # --- the machine -----------------------------------------------------------
 cpu_model=$(grep -m1 '^model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//' || echo "?")
@@ -226,6 +233,7 @@ mkdir -p "$(dirname "$report")"
     echo "| 1–3. Desktop program | | not built (no Qt): not measured | |"
   fi
   echo "| 4. \`pondo-calc\` over the largest project (10 000 variants), output to /dev/null, one core (median wall time) | < 1 s | $(calc_fig "%.3f" "${calcr[wall_ms]} / 1000") s | $(verdict "${calcr[wall_ms]}" 999.999) |"
+  echo "| 5. The weight calculation (49 criteria in 49 classes), 6-byte reals / the same steps in plain double (median) | ≤ 2 | $weights_ratio ($weights_us µs / $plain_us µs) | $(verdict "$weights_ratio" 2) |"
   echo
   if [ "$ui" = 1 ]; then
     echo "## 1 and 2. Start-up and memory"
@@ -303,8 +311,15 @@ mkdir -p "$(dirname "$report")"
   echo "peak memory $(calc_fig "%.1f" "${calcr[maxrss_kb]} / 1024") MiB. It writes 10 000 results blocks (about 200 MB:"
   echo "the result lines are 200 columns wide)."
   echo
-  echo "The weight calculation alone on a ranking of 49 classes (\`weights_bench\`,"
-  echo "BM_ComputeWeights49Classes): $weights_us µs."
+  echo "## 5. The weight calculation"
+  echo
+  echo "\`weights_bench\` on a ranking of 49 criteria in 49 classes with white"
+  echo "cards, Z = 37.5, two decimals: BM_ComputeWeights49Classes ($weights_us µs)"
+  echo "is \`computeWeights\`; BM_PlainDoubleWeights49Classes ($plain_us µs) is the"
+  echo "same steps in the same shape in plain double, nothing rounded to the"
+  echo "6-byte format (it lives in the benchmark only, and refuses to run when its"
+  echo "weights stray from the 6-byte ones by more than a unit of the Format)."
+  echo "Ratio: $weights_ratio."
   echo
   cat "$root/bench/performance-notes.md"
 } > "$report.tmp"

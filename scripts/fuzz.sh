@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Sanitizer run: configures a clang build in ./build-fuzz with
 # AddressSanitizer and UndefinedBehaviorSanitizer, runs the core tests once
-# under them, then fuzzes the project file reader for a bounded time.
+# under them, then runs each fuzz target for a bounded time:
+#   project_file_fuzzer      the project file reader (and writer round trip)
+#   project_results_fuzzer   a loaded project: every variant computed, its
+#                            table, log block, charts and printed report
 # Exits non-zero on any failure or finding (crash inputs are kept in
-# build-fuzz/fuzz-artifacts/).
+# build-fuzz/fuzz-artifacts/). The corpus grown by each target is kept in
+# build-fuzz/fuzz-corpus/<target>/ and reused by the next run.
 #
-#   scripts/fuzz.sh [seconds]     fuzzing time, 60 by default (or FUZZ_SECONDS)
+#   scripts/fuzz.sh [seconds]     time per target, 60 by default (or
+#                                 FUZZ_SECONDS); hours are fine:
+#                                 scripts/fuzz.sh 14400
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -46,12 +52,8 @@ else
   fuzz_build=$build/fuzz-standalone
   cmake -S tests/fuzz -B "$fuzz_build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$fuzz_build" --parallel "$jobs" --target project_file_fuzzer
-fuzzer=$(find "$fuzz_build" -type f -name project_file_fuzzer -perm -u+x | head -n 1)
-if [ -z "$fuzzer" ]; then
-  echo "Le fuzzer n'a pas été construit." >&2
-  exit 1
-fi
+targets=(project_file_fuzzer project_results_fuzzer)
+cmake --build "$fuzz_build" --parallel "$jobs" --target "${targets[@]}"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:strict_string_checks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -59,16 +61,27 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 echo "== Tests du noyau sous AddressSanitizer et UndefinedBehaviorSanitizer"
 "$build/tests/core/core_tests" --gtest_brief=1
 
-echo "== Fuzzing du lecteur de fichiers projet pendant $seconds s"
-corpus=$build/fuzz-corpus
 artifacts=$build/fuzz-artifacts
-mkdir -p "$corpus" "$artifacts"
-"$fuzzer" \
-  -max_total_time="$seconds" \
-  -timeout=10 \
-  -rss_limit_mb=2048 \
-  -max_len=65536 \
-  -print_final_stats=1 \
-  -dict=tests/fuzz/pdo.dict \
-  -artifact_prefix="$artifacts/" \
-  "$corpus" tests/fuzz/corpus
+mkdir -p "$artifacts"
+for target in "${targets[@]}"; do
+  fuzzer=$(find "$fuzz_build" -type f -name "$target" -perm -u+x | head -n 1)
+  if [ -z "$fuzzer" ]; then
+    echo "Le fuzzer $target n'a pas été construit." >&2
+    exit 1
+  fi
+  corpus=$build/fuzz-corpus/$target
+  mkdir -p "$corpus"
+  echo "== Fuzzing : $target pendant $seconds s"
+  # Inputs up to 64 KiB (a project at full capacity is about 40 KiB), grown
+  # without libFuzzer's slow length ramp; whole lines from the dictionary.
+  "$fuzzer" \
+    -max_total_time="$seconds" \
+    -timeout=10 \
+    -rss_limit_mb=2048 \
+    -max_len=65536 \
+    -len_control=0 \
+    -print_final_stats=1 \
+    -dict=tests/fuzz/pdo.dict \
+    -artifact_prefix="$artifacts/$target-" \
+    "$corpus" tests/fuzz/corpus
+done

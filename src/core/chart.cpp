@@ -8,53 +8,33 @@
 #include "results_table.hpp"
 
 namespace kardo {
-namespace {
 
-// Records drawing operations with the brush and font in force, the way a
-// canvas keeps its state between calls. Making the brush transparent keeps
-// its colour, as a canvas does.
-class Recorder {
-public:
-    explicit Recorder(std::vector<ChartOp> start = {}) : ops_(std::move(start)) {}
+void ChartRecorder::rectangle(int x1, int y1, int x2, int y2)
+{
+    ChartOp op;
+    op.kind = ChartOp::Kind::Rectangle;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.fontSize = font_;
+    op.brush = brush_;
+    ops_.push_back(std::move(op));
+}
 
-    void solidBrush(Colour c) { brush_ = {true, c}; }
-    void clearBrush() { brush_.solid = false; }
-    void fontSize(int size) { font_ = size; }
+void ChartRecorder::text(int x, int y, std::string s)
+{
+    ChartOp op;
+    op.kind = ChartOp::Kind::Text;
+    op.x1 = x;
+    op.y1 = y;
+    op.text = std::move(s);
+    op.fontSize = font_;
+    op.brush = brush_;
+    ops_.push_back(std::move(op));
+}
 
-    void rectangle(int x1, int y1, int x2, int y2)
-    {
-        ChartOp op;
-        op.kind = ChartOp::Kind::Rectangle;
-        op.x1 = x1;
-        op.y1 = y1;
-        op.x2 = x2;
-        op.y2 = y2;
-        op.fontSize = font_;
-        op.brush = brush_;
-        ops_.push_back(std::move(op));
-    }
-
-    void text(int x, int y, std::string s)
-    {
-        ChartOp op;
-        op.kind = ChartOp::Kind::Text;
-        op.x1 = x;
-        op.y1 = y;
-        op.text = std::move(s);
-        op.fontSize = font_;
-        op.brush = brush_;
-        ops_.push_back(std::move(op));
-    }
-
-    std::vector<ChartOp> take() { return std::move(ops_); }
-
-private:
-    std::vector<ChartOp> ops_;
-    Brush brush_;
-    int font_ = 7;
-};
-
-void frame(Recorder& r, ChartKind kind)
+void recordChartFrame(ChartRecorder& r, ChartKind kind)
 {
     r.solidBrush(kWhite);
     r.rectangle(0, 0, kChartWidth, kChartHeight);
@@ -67,8 +47,7 @@ void frame(Recorder& r, ChartKind kind)
     r.text(290, 189, kind == ChartKind::ByCriterion ? "Crit\xE8res" : "Rang");
 }
 
-// Scale lines at y = 20, 60, 100, 140, each with its label, then "0".
-void scaleLines(Recorder& r, int top, char sep)
+void recordScaleLines(ChartRecorder& r, int top, char sep)
 {
     static constexpr Extended kFractions[] = {1.0L, 0.75L, 0.5L, 0.25L};
     for (int i = 0; i < 4; ++i) {
@@ -79,16 +58,28 @@ void scaleLines(Recorder& r, int top, char sep)
     r.text(8, 175, "0");
 }
 
+namespace {
+
 Colour paletteEntry(int k) { return kBarPalette[static_cast<std::size_t>(k % 10)]; }
 
 int halfBar(int w) { return static_cast<int>(truncX(Extended(w) * 0.5L)); }
 
 }  // namespace
 
+void recordCriterionNumbers(ChartRecorder& r, int n, int w)
+{
+    r.clearBrush();
+    if (n <= 30) {
+        r.fontSize(n > 20 ? 6 : 7);
+        for (int t = 1; t <= n; ++t)
+            r.text(halfBar(w) + (t - 1) * w + 30, 180, decimal(t));
+    }
+}
+
 std::vector<ChartOp> drawChartFrame(ChartKind kind)
 {
-    Recorder r;
-    frame(r, kind);
+    ChartRecorder r;
+    recordChartFrame(r, kind);
     return r.take();
 }
 
@@ -133,21 +124,16 @@ std::vector<ChartOp> drawCriterionChart(const ProjectStore& store, const WeightR
     const int n = store.criteriaCount;
     const ChartScale sc = chartScale(n, results);
     const int w = sc.barWidth;
-    Recorder r;
-    frame(r, ChartKind::ByCriterion);
+    ChartRecorder r;
+    recordChartFrame(r, ChartKind::ByCriterion);
 
     for (int t = 1; t <= n; ++t) {
         r.solidBrush(paletteEntry(t - 1));
         r.rectangle((t - 1) * w + 35, sc.barTop[static_cast<std::size_t>(t - 1)], t * w + 35, 180);
     }
-    r.clearBrush();
-    if (n <= 30) {
-        r.fontSize(n > 20 ? 6 : 7);
-        for (int t = 1; t <= n; ++t)
-            r.text(halfBar(w) + (t - 1) * w + 30, 180, decimal(t));
-    }
+    recordCriterionNumbers(r, n, w);
 
-    scaleLines(r, sc.top, decimalSeparator);
+    recordScaleLines(r, sc.top, decimalSeparator);
     return r.take();
 }
 
@@ -159,8 +145,8 @@ std::vector<ChartOp> drawRankChart(const ProjectStore& store, const WeightResult
     const int w = sc.barWidth;
     const std::vector<TableEntry> entries = criteriaInTableOrder(n, store.working, m);
     const auto barTop = [&sc](int t) { return sc.barTop[static_cast<std::size_t>(t - 1)]; };
-    Recorder r;
-    frame(r, ChartKind::ByRank);
+    ChartRecorder r;
+    recordChartFrame(r, ChartKind::ByRank);
 
     // One colour per class; the bars follow the order of the table.
     int s = 0;
@@ -193,7 +179,7 @@ std::vector<ChartOp> drawRankChart(const ProjectStore& store, const WeightResult
         }
     }
 
-    scaleLines(r, sc.top, decimalSeparator);
+    recordScaleLines(r, sc.top, decimalSeparator);
     return r.take();
 }
 

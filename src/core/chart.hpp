@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "real6.hpp"
@@ -60,6 +61,33 @@ struct ChartOp {
 
     bool operator==(const ChartOp&) const = default;
 };
+
+// Records drawing operations with the brush and font in force, the way a
+// canvas keeps its state between calls. Making the brush transparent keeps
+// its colour, as a canvas does. Starts with a transparent brush and size 7.
+class ChartRecorder {
+public:
+    void solidBrush(Colour c) { brush_ = {true, c}; }
+    void clearBrush() { brush_.solid = false; }
+    void fontSize(int size) { font_ = size; }
+    void rectangle(int x1, int y1, int x2, int y2);
+    void text(int x, int y, std::string s);
+    std::vector<ChartOp> take() { return std::move(ops_); }
+
+private:
+    std::vector<ChartOp> ops_;
+    Brush brush_;
+    int font_ = 7;
+};
+
+// Pieces shared by the charts. The frame: the white background, the two
+// axes, "Poids" and the title of the x axis, ending with a transparent
+// brush and font size 7. The criterion numbers under the bars (up to 30
+// criteria, size 6 above 20) with a transparent brush. The scale lines at
+// y = 20, 60, 100, 140 with their labels, then "0".
+void recordChartFrame(ChartRecorder& r, ChartKind kind);
+void recordCriterionNumbers(ChartRecorder& r, int n, int barWidth);
+void recordScaleLines(ChartRecorder& r, int top, char decimalSeparator);
 
 // Clears a chart image and draws its frame: the white background, the two
 // axes, "Poids" and the title of the x axis. Ends with a transparent brush

@@ -49,4 +49,13 @@ public:
     using CoreError::CoreError;
 };
 
+// A field of the store holding what no file may contain (a control
+// character, which would split its line). Entry and the project-file reader
+// keep such characters out, so the writers meet one only through an
+// internal fault; they refuse it and write nothing.
+class FieldError : public CoreError {
+public:
+    using CoreError::CoreError;
+};
+
 }  // namespace kardo

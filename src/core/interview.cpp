@@ -21,6 +21,18 @@ int firstMissingNumber(const ProjectStore& store, int n, int extra)
     return 0;
 }
 
+// The first character of a field that the files cannot hold: looked for in
+// the text as typed (UTF-8) when the screen gave it, otherwise among the
+// control bytes of the Windows-1252 text.
+std::optional<char32_t> unstorableCharacter(std::string_view cp1252, std::string_view typed)
+{
+    if (!typed.empty())
+        return firstUnstorableCharacter(typed);
+    if (const std::size_t at = findControlByte(cp1252); at != std::string_view::npos)
+        return static_cast<unsigned char>(cp1252[at]);
+    return std::nullopt;
+}
+
 bool cursorOnVariant(const SessionCursor& c)
 {
     return c.currentActor >= 1 && c.currentActor <= kMaxActors && c.currentIteration >= 1 &&
@@ -28,6 +40,12 @@ bool cursorOnVariant(const SessionCursor& c)
 }
 
 }  // namespace
+
+Message refusedCharacterMessage(EntryField field, char32_t cp)
+{
+    return Message(isControlCharacter(cp) ? MessageId::CharacterControl : MessageId::CharacterNotCp1252,
+                   {static_cast<std::int64_t>(field), static_cast<std::int64_t>(cp)});
+}
 
 // ---------------------------------------------------------------------------
 // Criteria entry
@@ -46,6 +64,10 @@ Message checkCriterion(const ProjectStore& store, CriteriaButton button, const C
         return MessageId::BarInTitle;
     if (holdsBar(f.code))
         return MessageId::BarInCode;
+    if (const auto cp = unstorableCharacter(f.title, f.typedTitle))
+        return refusedCharacterMessage(EntryField::CriterionTitle, *cp);
+    if (const auto cp = unstorableCharacter(f.code, f.typedCode))
+        return refusedCharacterMessage(EntryField::CriterionCode, *cp);
 
     // The number field holds at most 2 characters; a longer text could not be
     // kept as typed, so it is refused like any other unreadable number.
@@ -123,12 +145,21 @@ bool actorNameAcceptable(std::string_view name)
     return !isBlank(name) && name != kActorNameMarker && !holdsBar(name);
 }
 
-ActorEntry identifyActor(ProjectStore& store, std::string_view name)
+Message actorNameCharacterRefusal(std::string_view name, std::string_view typedName)
+{
+    if (const auto cp = unstorableCharacter(name, typedName))
+        return refusedCharacterMessage(EntryField::ActorName, *cp);
+    return {};
+}
+
+ActorEntry identifyActor(ProjectStore& store, std::string_view name, std::string_view typedName)
 {
     if (store.actorCount >= kMaxActors)
         return ActorEntry::ArchiveFull;
     if (!actorNameAcceptable(name))
         return ActorEntry::Refused;
+    if (!actorNameCharacterRefusal(name, typedName).empty())
+        return ActorEntry::RefusedCharacter;
     store.addActor(name);
     return ActorEntry::Added;
 }

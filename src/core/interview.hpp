@@ -33,11 +33,22 @@ inline constexpr std::string_view kCountMarker = "???";
 // ends the entry. Their checks and messages differ slightly.
 enum class CriteriaButton { Continue, Finish };
 
+// The message refusing character `cp` in `field`: a control character (the
+// fields hold one line) or a character outside Windows-1252 (the encoding
+// of the project file and of the results log).
+Message refusedCharacterMessage(EntryField field, char32_t cp);
+
 // The three fields as typed (Windows-1252).
 struct CriterionFields {
     std::string_view title;
     std::string_view code;
     std::string_view number;
+    // The title and the code as the screen holds them (UTF-8), to refuse a
+    // character that Windows-1252 cannot hold before it is turned into
+    // "?". Left empty, only the control characters of the Windows-1252
+    // texts are refused.
+    std::string_view typedTitle = {};
+    std::string_view typedCode = {};
 };
 
 struct CriterionEntryOutcome {
@@ -81,14 +92,21 @@ std::vector<std::string> rankTableLines(const ProjectStore& store);
 // replaced by the marker in the field.
 bool actorNameAcceptable(std::string_view name);
 
+// The message refusing the first character of a name (Windows-1252, and as
+// typed in UTF-8 when `typedName` is not empty) that the files cannot hold,
+// or an empty message.
+Message actorNameCharacterRefusal(std::string_view name, std::string_view typedName = {});
+
 enum class ActorEntry {
-    ArchiveFull,  // the dialog closes, nothing stored, no message
-    Refused,      // the field shows "??????", the dialog stays open
-    Added,        // actor added with its first ranking; the cursor points at it
+    ArchiveFull,     // the dialog closes, nothing stored, no message
+    Refused,         // the field shows "??????", the dialog stays open
+    RefusedCharacter,  // actorNameCharacterRefusal's message; the field keeps the name
+    Added,           // actor added with its first ranking; the cursor points at it
 };
 
 // "Continuer" of the actor dialog as far as the store is concerned.
-ActorEntry identifyActor(ProjectStore& store, std::string_view name);
+// `typedName` is the name as the field holds it (UTF-8), when known.
+ActorEntry identifyActor(ProjectStore& store, std::string_view name, std::string_view typedName = {});
 
 // ---------------------------------------------------------------------------
 // Rank dialog and rank screen

@@ -36,14 +36,25 @@ enum class MessageId {
     WhiteTotalMismatch,  // numbers: the total of the table
     TooManyVariants,
 
+    // A character that a single-line field cannot keep: numbers: EntryField,
+    // the code point.
+    CharacterControl,     // a control character (the field holds one line)
+    CharacterNotCp1252,   // outside Windows-1252, the files' encoding
+
     // Project files. texts[0] is the file's name.
     SaveNameRefused,
-    SaveFailed,  // numbers: SaveFailure, then the index for IndexOutOfRange
+    SaveFailed,  // numbers: SaveFailure, then its values (see SaveFailure)
+    SaveProtected,        // the file is read-only or another user's
+    SaveNotRegular,       // the name is no regular file
+    SaveInPlaceFailed,    // numbers: SaveFailure; the file may be incomplete
     FileCannotOpen,
     FileCannotRead,
     FileTooLarge,
     FileEmpty,
     FileCut,  // numbers: the last line
+    FileVanished,
+    FileNotRegular,
+    FileByteOrderMark,
 
     // Content of a project file: texts[0] the file's name, numbers[0] the
     // line, then the values of each.
@@ -61,12 +72,18 @@ enum class MessageId {
     ListValueNegative,   // numbers: the value
     TooManyValues,       // numbers: the limit
     TooManyActors,       // numbers: the limit
+    FieldHoldsControl,   // numbers: FieldName, the code point
+    TooManyActorNames,   // numbers: the limit
+    TooManyRanks,        // numbers: ranks read, criteria
+    TooManyClassStarts,  // numbers: class starts read, criteria
+    WhiteCardCount,      // numbers: counts read, counts expected
 
     // Results log. texts[0] is the file's name.
     LogCannotCreate,
     LogWriteError,
     LogVanished,
     LogCannotAppend,
+    LogBlockRefused,  // numbers: StoredField, its number, the code point
     ResultsTableTooShort,  // numbers: lines held, lines needed
 
     // Calculation, charts, printing, limits.
@@ -82,14 +99,32 @@ enum class MessageId {
     ReportTooLong,
     UnknownFormat,    // numbers: the digits asked for
     IndexOutOfRange,  // numbers: the index
+
+    // An internal fault: a field of the store holds a control character
+    // (numbers: StoredField, its number, the code point).
+    StoredFieldHoldsControl,
 };
 
 // The field of a project-file line whose closing bar is missing.
 enum class FieldName { Title, Code, Number, Name, Count };
 // The count or number of a project-file line outside its range.
 enum class CountName { ActorNumber, IterationCount, IterationNumber, VariantCount, VariantNumber };
-// Why a project file could not be saved.
-enum class SaveFailure { Content, CannotCreate, WriteError, CannotReplace };
+// A single-line field of the entry screens.
+enum class EntryField { CriterionTitle, CriterionCode, ActorName };
+// A field of the store that the writers check before writing it.
+enum class StoredField { CriterionTitle, CriterionCode, CriterionNumber, ActorName, WorkingActorName, TableLine };
+// Why a file could not be saved. Content: numbers[1] is the index out of
+// range; Field: numbers[1..3] are those of StoredFieldHoldsControl.
+enum class SaveFailure {
+    Content,
+    CannotCreate,
+    WriteError,
+    CannotReplace,
+    ModeNotKept,
+    LinkLoop,
+    NoAccess,
+    Field,
+};
 
 struct Message {
     MessageId id = MessageId::None;

@@ -1,13 +1,19 @@
 #include "project_file.hpp"
 
-#include <cstdio>
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <new>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <stdexcept>
 #include <system_error>
 
 #include "layout.hpp"
 #include "numbers.hpp"
+#include "save_file.hpp"
 #include "text.hpp"
 
 namespace kardo {
@@ -55,6 +61,9 @@ std::string projectFileBytes(const ProjectStore& store)
     std::string out;
     for (int k = 1; k <= store.criteriaCount; ++k) {
         const CriterionRecord& c = store.criteria[k];
+        requireNoControlByte(c.title.view(), StoredField::CriterionTitle, k);
+        requireNoControlByte(c.code.view(), StoredField::CriterionCode, k);
+        requireNoControlByte(c.number.view(), StoredField::CriterionNumber, k);
         std::string line = "c ";
         line += c.title.view();
         line += '|';
@@ -65,6 +74,7 @@ std::string projectFileBytes(const ProjectStore& store)
     }
     for (int a = 1; a <= store.actorCount; ++a) {
         const ActorRecord& actor = store.actors[a];
+        requireNoControlByte(actor.name.view(), StoredField::ActorName, a);
         appendLine(out, "a " + decimal(a) + "|");
         appendLine(out, "d " + actor.name.str() + "|");
         appendLine(out, "n " + decimal(actor.iterationCount) + "|");
@@ -103,30 +113,14 @@ std::string projectFileBytes(const ProjectStore& store)
 
 namespace {
 
-[[noreturn]] void saveFailed(const std::filesystem::path& path, SaveFailure reason, std::int64_t index = 0)
+// A failure whose values (the index out of range, the field holding a
+// control character) follow the reason.
+[[noreturn]] void saveFailed(const std::filesystem::path& path, SaveFailure reason,
+                             const std::vector<std::int64_t>& values = {})
 {
     Message m(MessageId::SaveFailed, {path.string()}, {static_cast<std::int64_t>(reason)});
-    if (reason == SaveFailure::Content)
-        m.numbers.push_back(index);
+    m.numbers.insert(m.numbers.end(), values.begin(), values.end());
     throw IoError(std::move(m));
-}
-
-// Creates a temporary file beside `path` that did not exist before. Returns
-// nullptr when none can be created.
-std::FILE* createTemporary(const std::filesystem::path& path, std::filesystem::path& temporary)
-{
-    const std::filesystem::path directory = path.parent_path();
-    const std::string base = "." + path.filename().string() + ".kardo-tmp";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = directory / (attempt == 0 ? base : base + decimal(attempt));
-        // "x": fails rather than opening a file that is already there.
-        if (std::FILE* f = std::fopen(temporary.string().c_str(), "wbx"))
-            return f;
-        std::error_code ec;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(temporary, ec)))
-            return nullptr;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -136,37 +130,15 @@ void saveProjectFile(const ProjectStore& store, const std::filesystem::path& pat
     std::string bytes;
     try {
         bytes = projectFileBytes(store);
+    } catch (const FieldError& e) {
+        // A field holding a control character.
+        saveFailed(path, SaveFailure::Field, e.message().numbers);
     } catch (const CoreError& e) {
         // A count beyond the store's capacity (IndexOutOfRange).
         const std::vector<std::int64_t>& n = e.message().numbers;
-        saveFailed(path, SaveFailure::Content, n.empty() ? 0 : n[0]);
+        saveFailed(path, SaveFailure::Content, {n.empty() ? 0 : n[0]});
     }
-
-    std::filesystem::path temporary;
-    std::FILE* f = createTemporary(path, temporary);
-    if (f == nullptr)
-        saveFailed(path, SaveFailure::CannotCreate);
-
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool flushed = std::fflush(f) == 0;
-    const bool closed = std::fclose(f) == 0;
-    std::error_code ec;
-    if (!written || !flushed || !closed) {
-        std::filesystem::remove(temporary, ec);
-        saveFailed(path, SaveFailure::WriteError);
-    }
-
-    // A replaced file keeps its permissions.
-    const std::filesystem::file_status old = std::filesystem::status(path, ec);
-    if (!ec && std::filesystem::is_regular_file(old))
-        std::filesystem::permissions(temporary, old.permissions(), ec);
-
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        saveFailed(path, SaveFailure::CannotReplace);
-    }
+    SaveFile::writeWhole(path, bytes);
 }
 
 // ---------------------------------------------------------------- reading
@@ -297,6 +269,9 @@ private:
             fail(MessageId::BarMissing, {static_cast<std::int64_t>(what)});
         std::string_view text = line.substr(pos, bar - pos);
         pos = bar + 1;
+        if (const std::size_t at = findControlByte(text); at != std::string_view::npos)
+            fail(MessageId::FieldHoldsControl,
+                 {static_cast<std::int64_t>(what), static_cast<unsigned char>(text[at])});
         return text;
     }
 
@@ -366,12 +341,13 @@ private:
     }
 
     // The values of a list after the number, stored from entry 1 upward.
-    void values(std::string_view line, std::size_t pos, IntArray& target) const
+    // Returns how many there were.
+    int values(std::string_view line, std::size_t pos, IntArray& target) const
     {
         if (pos >= line.size())
             fail(MessageId::ListBarMissing);
         if (line[pos] == '|')
-            return;
+            return 0;
         int count = 0;
         while (line[pos] == ' ') {
             const std::size_t start = ++pos;
@@ -389,6 +365,18 @@ private:
                 fail(MessageId::TooManyValues, {kEntries});
             target[++count] = v;
         }
+        return count;
+    }
+
+    // The number of class-start values that the writer puts on the "p"
+    // line of an iteration: its positive entries.
+    static int classStartCount(const IterationRecord& it)
+    {
+        int p = 0;
+        for (int j = 1; j <= kEntries; ++j)
+            if (it.classStart[j] > 0)
+                ++p;
+        return p;
     }
 
     void actorLine(std::string_view line)
@@ -406,6 +394,8 @@ private:
         case 'd': {
             ActorRecord& act = actor('d');
             const std::string_view name = field(line, pos, FieldName::Name);
+            if (names_.size() >= static_cast<std::size_t>(kMaxActors))
+                fail(MessageId::TooManyActorNames, {kMaxActors});
             act.name = name;
             s_.working.actorName = name;
             names_.emplace_back(name);
@@ -421,13 +411,20 @@ private:
             ActorRecord& act = actor('i');
             const std::string_view num = lineNumber(line, pos);
             s_.cursor.currentIteration = numberWithin(num, 1, kMaxIterations, CountName::IterationNumber);
-            values(line, pos, act.iterations[s_.cursor.currentIteration].rank);
+            const int count = values(line, pos, act.iterations[s_.cursor.currentIteration].rank);
+            // One rank per criterion at most (none while the ranking is
+            // not finished).
+            if (count > s_.criteriaCount)
+                fail(MessageId::TooManyRanks, {count, s_.criteriaCount});
             break;
         }
         case 'p': {
             IterationRecord& it = iteration('p');
             lineNumber(line, pos);  // read, not used
-            values(line, pos, it.classStart);
+            // m + 1 values for m classes of the n criteria: at most n + 1.
+            const int count = values(line, pos, it.classStart);
+            if (count > s_.criteriaCount + 1)
+                fail(MessageId::TooManyClassStarts, {count, s_.criteriaCount});
             break;
         }
         case 'k': {
@@ -440,7 +437,12 @@ private:
             IterationRecord& it = iteration('v');
             const std::string_view num = lineNumber(line, pos);
             s_.cursor.currentVariant = numberWithin(num, 1, kMaxVariants, CountName::VariantNumber);
-            values(line, pos, it.variants[s_.cursor.currentVariant].whiteCards);
+            const int count = values(line, pos, it.variants[s_.cursor.currentVariant].whiteCards);
+            // One count per gap between two classes: P - 2 for the P values
+            // of the iteration's "p" line.
+            const int expected = std::max(classStartCount(it) - 2, 0);
+            if (count != expected)
+                fail(MessageId::WhiteCardCount, {count, expected});
             break;
         }
         default:
@@ -461,6 +463,10 @@ std::vector<std::string> readProjectBytes(std::string_view bytes, std::string_vi
 {
     if (&live == &staging)
         throw std::logic_error("readProjectBytes: the staging store must not be the live one");
+    // A text editor that saved the file as UTF-8 put these three bytes in
+    // front of the first criterion.
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        throw ProjectFileError(Message(MessageId::FileByteOrderMark, {std::string(fileName)}));
     staging.cursor = live.cursor;
     staging.clearForLoad();
     return Reader(bytes, fileName, staging).run();
@@ -470,18 +476,57 @@ std::vector<std::string> readProjectFile(const std::filesystem::path& path, cons
                                          ProjectStore& staging)
 {
     const std::string name = path.string();
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Opened without waiting: a FIFO or a device named like a project file
+    // is refused instead of blocking the program.
+    int fd = -1;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            throw IoError(Message(MessageId::FileVanished, {name}));
         throw IoError(Message(MessageId::FileCannotOpen, {name}));
-    std::string data;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        data.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (data.size() > kMaxProjectFileBytes)
-            throw ProjectFileError(Message(MessageId::FileTooLarge, {name}));
     }
-    if (in.bad())
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
         throw IoError(Message(MessageId::FileCannotRead, {name}));
+    if (!S_ISREG(st.st_mode))
+        throw IoError(Message(MessageId::FileNotRegular, {name}));
+    if (st.st_size > static_cast<off_t>(kMaxProjectFileBytes))
+        throw ProjectFileError(Message(MessageId::FileTooLarge, {name}));
+
+    // Read into pages of their own, given back to the system as soon as
+    // the reading is over (refused or not): a large file leaves nothing
+    // behind in the heap. Only the pages the file fills are used.
+    const std::size_t capacity = kMaxProjectFileBytes + 1;
+    void* pages = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (pages == MAP_FAILED)
+        throw std::bad_alloc();
+    struct Unmapper {
+        void* p;
+        std::size_t n;
+        ~Unmapper() { ::munmap(p, n); }
+    } unmapper{pages, capacity};
+    char* const buffer = static_cast<char*>(pages);
+    std::size_t used = 0;
+    while (used < capacity) {
+        const ssize_t n = ::read(fd, buffer + used, capacity - used);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw IoError(Message(MessageId::FileCannotRead, {name}));
+        }
+        if (n == 0)
+            break;
+        used += static_cast<std::size_t>(n);
+    }
+    if (used > kMaxProjectFileBytes)
+        throw ProjectFileError(Message(MessageId::FileTooLarge, {name}));
+    const std::string_view data(buffer, used);
     return readProjectBytes(data, name, live, staging);
 }
 

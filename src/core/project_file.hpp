@@ -43,13 +43,15 @@ bool isValidSaveName(std::string_view name);
 std::string projectFileName(std::string_view saveName);
 
 // The bytes of the project file of `store`. Throws IndexError when a count
-// of the store lies beyond its capacity.
+// of the store lies beyond its capacity, FieldError when a title, code,
+// number or name holds a control character.
 std::string projectFileBytes(const ProjectStore& store);
 
-// Writes the project file to `path`. The bytes go first to a temporary file
-// in the same directory, which replaces `path` only once it is complete;
-// on any failure the temporary file is removed, an existing file at `path`
-// is left whole and IoError is thrown with a message naming `path`.
+// Writes the project file to `path` through SaveFile (a symbolic link is
+// followed, a file the user may not write is refused, the new content
+// replaces the old one only once complete and keeps its permissions). On
+// any failure nothing is written and IoError is thrown with a message
+// naming `path`.
 void saveProjectFile(const ProjectStore& store, const std::filesystem::path& path);
 
 // Reads a project file into `staging`: its cursor is first set to the one

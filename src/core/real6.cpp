@@ -54,7 +54,7 @@ Extended keepByScaling(Extended x)
 
 }  // namespace
 
-Extended keep(Extended x)
+Extended keepOutOfLine(Extended x)
 {
     if (std::isnan(x))
         throw CalculationError(Message(MessageId::InvalidOperation));

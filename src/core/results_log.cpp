@@ -1,11 +1,16 @@
 #include "results_log.hpp"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "errors.hpp"
 #include "layout.hpp"
 #include "numbers.hpp"
 #include "results_table.hpp"
+#include "text.hpp"
 
 namespace kardo {
 namespace {
@@ -14,6 +19,16 @@ std::string nameOf(const std::filesystem::path& path)
 {
     const std::u8string s = path.u8string();
     return std::string(s.begin(), s.end());
+}
+
+Message cannotCreateMessage(const std::filesystem::path& path)
+{
+    return Message(MessageId::LogCannotCreate, {nameOf(path)});
+}
+
+Message writeErrorMessage(const std::filesystem::path& path)
+{
+    return Message(MessageId::LogWriteError, {nameOf(path)});
 }
 
 void writeLines(std::ostream& out, const std::vector<std::string>& lines, const std::filesystem::path& path)
@@ -50,6 +65,11 @@ std::vector<std::string> resultsLogBlock(const ProjectStore& store, const Weight
         throw IndexError(Message(MessageId::ResultsTableTooShort,
                                  {static_cast<std::int64_t>(tableLines.size()), static_cast<std::int64_t>(L)}));
 
+    // Every line of the block is one line of the file.
+    requireNoControlByte(store.working.actorName.view(), StoredField::WorkingActorName);
+    for (int i = 0; i < L; ++i)
+        requireNoControlByte(tableLines[static_cast<std::size_t>(i)], StoredField::TableLine, i + 1);
+
     const std::string equals(80, '=');
     const std::string underscores(80, '_');
     std::vector<std::string> block;
@@ -73,11 +93,42 @@ std::vector<std::string> resultsLogBlock(const ProjectStore& store, const Weight
 
 void createResultsLog(const std::filesystem::path& path)
 {
-    std::fstream out(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!out.is_open())
-        throw IoError(Message(MessageId::LogCannotCreate, {nameOf(path)}));
-    writeLines(out, resultsLogHeader(), path);
-    finish(out, path);
+    std::string bytes;
+    for (const std::string& line : resultsLogHeader())
+        bytes += line + "\r\n";
+
+    // The old log goes and a new file is created in its place, exclusively:
+    // a symbolic link left under this name is replaced, and the file it
+    // points at is never touched.
+    // Only a regular file or a link is removed: a device or a folder of that
+    // name stays and the log cannot be created.
+    struct stat old {};
+    if (::lstat(path.c_str(), &old) == 0) {
+        if (!S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
+            throw IoError(cannotCreateMessage(path));
+        if (::unlink(path.c_str()) != 0)
+            throw IoError(cannotCreateMessage(path));
+    } else if (errno != ENOENT) {
+        throw IoError(cannotCreateMessage(path));
+    }
+    int fd = -1;
+    do
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        throw IoError(cannotCreateMessage(path));
+    std::string_view rest = bytes;
+    bool ok = true;
+    while (ok && !rest.empty()) {
+        const ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (::close(fd) != 0 || !ok)
+        throw IoError(writeErrorMessage(path));
 }
 
 bool appendResults(const std::filesystem::path& path, const ProjectStore& store, const WeightResults& results,
@@ -85,7 +136,14 @@ bool appendResults(const std::filesystem::path& path, const ProjectStore& store,
 {
     if (!store.resultsReady)
         return false;
-    const std::vector<std::string> block = resultsLogBlock(store, results, tableLines, decimalSeparator);
+    std::vector<std::string> block;
+    try {
+        block = resultsLogBlock(store, results, tableLines, decimalSeparator);
+    } catch (const FieldError& e) {
+        Message m(MessageId::LogBlockRefused, {nameOf(path)});
+        m.numbers = e.message().numbers;
+        throw FieldError(std::move(m));
+    }
 
     // Opened for reading and writing so that a log that has disappeared is
     // reported instead of being created again without its header.

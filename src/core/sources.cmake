@@ -5,6 +5,8 @@ set(KARDO_CORE_SOURCES
   browser.hpp
   chart.cpp
   chart.hpp
+  chart_svg.cpp
+  chart_svg.hpp
   errors.hpp
   exports.cpp
   exports.hpp
@@ -30,10 +32,14 @@ set(KARDO_CORE_SOURCES
   results_model.hpp
   results_table.cpp
   results_table.hpp
+  save_file.cpp
+  save_file.hpp
   store.cpp
   store.hpp
   summary.cpp
   summary.hpp
+  summary_layout.cpp
+  summary_layout.hpp
   text.cpp
   text.hpp
   weights.cpp

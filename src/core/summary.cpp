@@ -1,10 +1,12 @@
 #include "summary.hpp"
 
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
 #include "layout.hpp"
 #include "results_table.hpp"
+#include "summary_layout.hpp"
 #include "text.hpp"
 
 namespace kardo {
@@ -236,49 +238,15 @@ std::string exportSummary(ExportFormat format, const ProjectStore& store, const 
 std::vector<std::string> summaryReportLines(const ProjectStore& store, const std::vector<SummaryRow>& rows,
                                             int digits, std::uint64_t setCount)
 {
-    constexpr std::size_t kGroupWidth = 10;
-    constexpr std::size_t kTextColumn = 12;
-    constexpr std::size_t kLastDotColumn = 49;
-    constexpr std::size_t kCountColumn = 57;  // last digit of n
-    constexpr std::size_t kCommas[] = {64, 74, 84, 94};
-    const int d = digits + 2;
-
     std::vector<std::string> lines;
     lines.push_back("SYNTH\xC8SE DES POIDS NORM\xC9S :");
     lines.push_back("    Format : " + decimal(digits) + "    Calculs : " + std::to_string(setCount));
-    std::string heading = blankLine(100);
-    putAt(heading, 1, "Groupe");
-    putAt(heading, kTextColumn, "Num\xE9ro - (Code) Intitul\xE9");
-    putRightAligned(heading, kCountColumn, "n");
-    putAt(heading, kCommas[0] - 3, "Min.");
-    putAt(heading, kCommas[1] - 4, "M\xE9" "diane");
-    putAt(heading, kCommas[2] - 4, "Moyenne");
-    putAt(heading, kCommas[3] - 3, "Max.");
-    lines.push_back(heading);
-    lines.push_back(std::string(100, '_'));
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const SummaryRow& r = rows[k];
-        if (k > 0 && rows[k - 1].actor != r.actor)
-            lines.push_back(blankLine(100));
-        std::string line = blankLine(100);
-        std::string group = r.allActors ? kSummaryAllGroup : r.actorName;
-        if (group.size() > kGroupWidth)
-            group.resize(kGroupWidth);
-        putAt(line, 1, group);
-        std::string text = criteriaListLine(store.criteria[r.criterion]);
-        if (text.size() > kResultsTextWidth)
-            text.resize(kResultsTextWidth);
-        putAt(line, kTextColumn, text);
-        for (std::size_t col = kTextColumn + text.size(); col <= kLastDotColumn; ++col)
-            line[col - 1] = '.';
-        putRightAligned(line, kCountColumn, std::to_string(r.count));
-        putOnComma(line, kCommas[0], scaledText(r.minimum, d, ',', true));
-        putOnComma(line, kCommas[1], scaledText(r.median, d, ',', false));
-        putOnComma(line, kCommas[2], scaledText(r.mean, d, ',', false));
-        putOnComma(line, kCommas[3], scaledText(r.maximum, d, ',', true));
-        lines.push_back(line);
-    }
-    lines.push_back(std::string(100, '_'));
+    lines.push_back(summaryHeadingLine());
+    lines.push_back(std::string(kSummaryLineWidth, '_'));
+    SummaryListing listing = summaryListing(store, rows, digits);
+    lines.insert(lines.end(), std::make_move_iterator(listing.lines.begin()),
+                 std::make_move_iterator(listing.lines.end()));
+    lines.push_back(std::string(kSummaryLineWidth, '_'));
     return lines;
 }
 

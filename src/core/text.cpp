@@ -1,5 +1,7 @@
 #include "text.hpp"
 
+#include "errors.hpp"
+
 namespace kardo {
 namespace {
 
@@ -25,8 +27,13 @@ void appendUtf8(std::string& out, char32_t cp)
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
@@ -106,6 +113,66 @@ std::string utf8ToCp1252(std::string_view s)
         i += static_cast<std::size_t>(extra) + 1;
     }
     return out;
+}
+
+bool isControlCharacter(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
+
+std::size_t findControlByte(std::string_view cp1252)
+{
+    for (std::size_t i = 0; i < cp1252.size(); ++i) {
+        const auto b = static_cast<unsigned char>(cp1252[i]);
+        if (b < 0x20 || b == 0x7F)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+void requireNoControlByte(std::string_view cp1252, StoredField field, int number)
+{
+    const std::size_t at = findControlByte(cp1252);
+    if (at == std::string_view::npos)
+        return;
+    throw FieldError(Message(MessageId::StoredFieldHoldsControl,
+                             {static_cast<std::int64_t>(field), number, static_cast<unsigned char>(cp1252[at])}));
+}
+
+std::optional<char32_t> firstUnstorableCharacter(std::string_view utf8)
+{
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        int extra = 0;
+        char32_t cp = 0;
+        if (b < 0x80) {
+            cp = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = b & 0x07;
+        } else {
+            return U'\uFFFD';
+        }
+        if (extra > 0 && i + static_cast<std::size_t>(extra) >= utf8.size())
+            return U'\uFFFD';
+        for (int j = 1; j <= extra; ++j) {
+            const auto cb = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(j)]);
+            if ((cb & 0xC0) != 0x80)
+                return U'\uFFFD';
+            cp = (cp << 6) | (cb & 0x3F);
+        }
+        static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+            return U'\uFFFD';
+        if (isControlCharacter(cp) || (cp >= 0x80 && fromCodePoint(cp) == '?'))
+            return cp;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return std::nullopt;
 }
 
 bool isBlank(std::string_view s)

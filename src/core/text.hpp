@@ -4,8 +4,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "messages.hpp"
 
 namespace kardo {
 
@@ -57,5 +60,27 @@ std::string utf8ToCp1252(std::string_view utf8);
 
 // Text made of blanks only (or empty).
 bool isBlank(std::string_view s);
+
+// Control characters: U+0000..U+001F, U+007F and U+0080..U+009F. In
+// Windows-1252 bytes, 0x00..0x1F and 0x7F (the bytes 0x81, 0x8D, 0x8F, 0x90
+// and 0x9D, which Windows-1252 leaves undefined, are kept as read).
+bool isControlCharacter(char32_t cp);
+
+// The position of the first byte 0x00..0x1F or 0x7F of Windows-1252 text,
+// or npos. No field of a project file or of the results log may hold one:
+// a line end would split its line.
+std::size_t findControlByte(std::string_view cp1252);
+
+// Throws FieldError (StoredFieldHoldsControl) when `cp1252` holds a
+// control byte; `field` and `number` (the criterion's, the actor's, the
+// table line's) name it in the message, which the writers place in their
+// own.
+void requireNoControlByte(std::string_view cp1252, StoredField field, int number = 0);
+
+// The first character of text typed in a single-line field (UTF-8) that
+// the project file and the results log cannot hold: a control character or
+// a character outside Windows-1252. A malformed UTF-8 sequence gives
+// U+FFFD. Nothing when every character can be kept.
+std::optional<char32_t> firstUnstorableCharacter(std::string_view utf8);
 
 }  // namespace kardo

@@ -16,4 +16,10 @@ QString messageText(const Message& m);
 // The same in UTF-8, for pondo-calc's output.
 std::string messageUtf8(const Message& m);
 
+// How a message names a character: "une tabulation", "un retour à la
+// ligne", "un retour chariot", "un caractère de contrôle (U+001B)" for the
+// other control characters, "« ő » (U+0151)" for the others.
+QString characterName(char32_t cp);
+std::string characterNameUtf8(char32_t cp);
+
 }  // namespace kardo::text

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <unistd.h>
 
 #include "core/browser.hpp"
 #include "core/errors.hpp"
@@ -279,6 +282,36 @@ void finishOutput(std::ostream& out)
         throw OutputFailed{};
 }
 
+// A message for the terminal (UTF-8): control characters taken from a file
+// or from the command line are shown escaped (\x1b), so that they cannot
+// act on the terminal.
+std::string escapedControls(std::string_view utf8)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        unsigned code = 0x100;
+        if (b < 0x20 || b == 0x7F)
+            code = b;
+        else if (b == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                 static_cast<unsigned char>(utf8[i + 1]) <= 0x9F)
+            code = static_cast<unsigned char>(utf8[++i]);  // C1 control, U+0080..U+009F
+        if (code == 0x100) {
+            out += static_cast<char>(b);
+            continue;
+        }
+        out += "\\x";
+        out += kHex[code >> 4];
+        out += kHex[code & 0xF];
+    }
+    return out;
+}
+
+// One line of message: its text escaped, then the line end.
+void printMessage(std::ostream& err, std::string_view utf8) { err << escapedControls(utf8) << '\n'; }
+
 // The first byte of `bytes` from `i` on that is 0x80 or above, or the end;
 // eight bytes at a time while they are all below.
 std::size_t nextHighByte(std::string_view bytes, std::size_t i)
@@ -400,11 +433,11 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
 
     int status = 0;
     auto failed = [&](const ResultFailure& f) {
-        err << "pondo-calc : acteur " << decimal(f.actor) << " « " << cp1252ToUtf8(f.actorName)
-            << " », itération " << decimal(f.iteration) << ", variante " << decimal(f.variant);
+        std::string where = "pondo-calc : acteur " + decimal(f.actor) + " « " + cp1252ToUtf8(f.actorName) +
+                            " », itération " + decimal(f.iteration) + ", variante " + decimal(f.variant);
         if (zs.size() > 1)
-            err << ", Z = " << formatGeneral7(f.z, ',');
-        err << " : calcul impossible : " << text::messageUtf8(f.message) << "\n";
+            where += ", Z = " + formatGeneral7(f.z, ',');
+        printMessage(err, where + " : calcul impossible : " + text::messageUtf8(f.message));
         status = 1;
     };
     ResultRequest request;
@@ -452,14 +485,10 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
 int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
     for (const auto& a : args)
-        if (a == "--help" || a == "-h") {
-            out << kUsage;
-            return 0;
-        }
-    for (const auto& a : args)
-        if (a == "--version") {
+        if (a == "--help" || a == "-h" || a == "--version") {
             try {
-                emit(out, std::string("pondo-calc (Kardo) ") + KARDO_VERSION + "\n");
+                emit(out, a == "--version" ? std::string("pondo-calc (Kardo) ") + KARDO_VERSION + "\n"
+                                           : std::string(kUsage));
                 finishOutput(out);
             } catch (const OutputFailed&) {
                 err << "pondo-calc : " << outputFailedMessage() << ".\n";
@@ -472,22 +501,23 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
         if (cl.file)
             return calculateFile(cl, in, out, err);
         calculate(cl, out);
+        finishOutput(out);
         return 0;
     } catch (const Refusal& r) {
-        err << "pondo-calc : " << r.message << ".\n";
+        printMessage(err, "pondo-calc : " + r.message + ".");
         return 2;
     } catch (const Unreadable& u) {
-        err << "pondo-calc : " << u.message << "\n";
+        printMessage(err, "pondo-calc : " + u.message);
         return 2;
     } catch (const OutputFailed&) {
-        err << "pondo-calc : " << outputFailedMessage() << ".\n";
+        printMessage(err, "pondo-calc : " + outputFailedMessage() + ".");
         return 1;
     } catch (const CoreError& e) {
-        err << "pondo-calc : " << text::messageUtf8(e.message()) << "\n";
+        printMessage(err, "pondo-calc : " + text::messageUtf8(e.message()));
         return 1;
     } catch (const std::exception& e) {
         // A fault of the program itself: said, never a crash.
-        err << "pondo-calc : " << internalErrorMessage(e.what()) << "\n";
+        printMessage(err, "pondo-calc : " + internalErrorMessage(e.what()));
         return 1;
     }
 }
@@ -495,6 +525,21 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
 int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     return runPondoCalc(args, std::cin, out, err);
+}
+
+int closeStandardOutput(int status, std::ostream& err)
+{
+    // Flushed, then the descriptor closed (the FILE itself stays for the
+    // streams flushed at exit): a close can still report a write that
+    // failed. A standard output closed from the start that received
+    // nothing is no failure.
+    const bool flushedOut = std::fflush(stdout) == 0;
+    const bool closed = ::close(STDOUT_FILENO) == 0 || errno == EBADF;
+    if ((!flushedOut || !closed) && status == 0) {
+        err << "pondo-calc : " << outputFailedMessage() << ".\n";
+        return 1;
+    }
+    return status;
 }
 
 }  // namespace kardo

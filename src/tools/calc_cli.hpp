@@ -9,11 +9,19 @@ namespace kardo {
 // Runs pondo-calc with the arguments after the program name. Returns the
 // exit status: 0 on success, 1 when the calculation of a ranking or of a
 // variant of a project file failed or the output could not be written, 2
-// on a refused command line or a project file that cannot be read.
+// on a refused command line or a project file that cannot be read. Every
+// write to `out` is checked: when one fails (a full disk, a closed output),
+// a French message goes to `err` and the status is 1. Messages show control
+// characters escaped (\x1b); the results keep the bytes of the file.
 int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The same, with `in` as the standard input that "-" names as project file.
-// A write on `out` that fails ends the run with status 1 and a message.
 int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+// The end of the program: flushes the C standard output (where std::cout
+// writes) and closes its descriptor; returns `status`, or 1 with a French
+// message on `err` when either fails after a run that wrote its results
+// (status 0).
+int closeStandardOutput(int status, std::ostream& err);
 
 }  // namespace kardo

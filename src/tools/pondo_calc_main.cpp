@@ -7,5 +7,5 @@
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return kardo::runPondoCalc(args, std::cin, std::cout, std::cerr);
+    return kardo::closeStandardOutput(kardo::runPondoCalc(args, std::cin, std::cout, std::cerr), std::cerr);
 }

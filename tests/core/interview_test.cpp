@@ -246,6 +246,69 @@ TEST(ActorName, IdentifyAddsOrRefusesOrIgnores)
     EXPECT_EQ(s->cursor.currentActor, 2);
 }
 
+// A line break pasted into a field, or a character outside Windows-1252,
+// would split or change the lines of the project file and of the log.
+TEST(SingleLineFields, CriterionCharactersRefusedAfterTheEmptinessChecks)
+{
+    const std::string title = "Intitulé du critère";
+    const std::string code = "Code du critère";
+    const struct {
+        const char* title;
+        const char* code;
+        const char* typedTitle;  // UTF-8 as the screen holds it; "" for none
+        const char* typedCode;
+        std::string message;
+        std::string finishMessage = "";  // when "Fin Saisie" says it otherwise
+    } cases[] = {
+        {"Co\xFBt\ntotal", "C", "", "",
+         "La case '" + title + "' contient un retour à la ligne : ce caractère n'est pas permis, la case tient sur une "
+                               "seule ligne"},
+        {"T", "C\tX", "", "",
+         "La case '" + code + "' contient une tabulation : ce caractère n'est pas permis, la case tient sur une "
+                              "seule ligne"},
+        {"Erd?s", "E", "Erdős", "E",
+         "Le caractère « ő » (U+0151) n'est pas permis dans la case '" + title +
+             "' : le fichier de projet et le journal ne gardent que les caractères de Windows-1252"},
+        {"T", "?", "T", "😀",
+         "Le caractère « 😀 » (U+1F600) n'est pas permis dans la case '" + code +
+             "' : le fichier de projet et le journal ne gardent que les caractères de Windows-1252"},
+        // The emptiness checks come first.
+        {"a\nb", "", "", "", "Remplir la case 'Code du critère'", "Remplir la case 'Code du critère '"},
+        // The bar first, as before.
+        {"a|b\n", "C", "", "", "Le caractère '|' n'est pas permis dans l'intitulé du critère"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        for (const CriteriaButton button : {CriteriaButton::Continue, CriteriaButton::Finish}) {
+            auto s = newProject();
+            const CriterionEntryOutcome out =
+                enterCriterion(*s, button, CriterionFields{c.title, c.code, "1", c.typedTitle, c.typedCode});
+            const bool finish = button == CriteriaButton::Finish && !c.finishMessage.empty();
+            EXPECT_EQ(french(out.message), finish ? c.finishMessage : c.message);
+            EXPECT_EQ(s->criteriaCount, 0);
+            EXPECT_FALSE(s->criteria[1].occupied());
+        }
+    }
+}
+
+TEST(SingleLineFields, ActorNameCharactersRefused)
+{
+    auto s = newProject();
+    EXPECT_EQ(identifyActor(*s, "Jean\r\nP"), ActorEntry::RefusedCharacter);
+    EXPECT_EQ(french(actorNameCharacterRefusal("Jean\r\nP")),
+              "La case 'Nom de l'acteur' contient un retour chariot : ce caractère n'est pas permis, la case tient "
+              "sur une seule ligne");
+    EXPECT_EQ(identifyActor(*s, "Wa?", "Wał"), ActorEntry::RefusedCharacter);
+    EXPECT_EQ(french(actorNameCharacterRefusal("Wa?", "Wał")),
+              "Le caractère « ł » (U+0142) n'est pas permis dans la case 'Nom de l'acteur' : le fichier de projet et "
+              "le journal ne gardent que les caractères de Windows-1252");
+    // The marker and the blanks keep their own refusal.
+    EXPECT_EQ(identifyActor(*s, "  ", "  "), ActorEntry::Refused);
+    EXPECT_EQ(s->actorCount, 1);
+    EXPECT_EQ(identifyActor(*s, "H\xE9l\xE8ne", "Hélène"), ActorEntry::Added);
+    EXPECT_TRUE(actorNameCharacterRefusal("H\xE9l\xE8ne", "Hélène").empty());
+}
+
 TEST(RankDialog, ClassTextReadAsOneToN)
 {
     const struct {

@@ -12,6 +12,11 @@
 #if defined(__unix__)
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#endif
+
+#if defined(__GLIBC__)
+#include <malloc.h>
 #endif
 
 #include "core/errors.hpp"
@@ -361,6 +366,37 @@ TEST(ProjectFileSave, WriteErrorLeavesTheOldFileWhole)
 }
 #endif
 
+TEST(ProjectFileSave, ControlCharacterInAFieldWritesNothing)
+{
+    const struct {
+        std::function<void(ProjectStore&)> damage;
+        std::string field;
+    } cases[] = {
+        {[](ProjectStore& s) { s.criteria[2].title = "Co\xFBt\ntotal"; },
+         "l'intitulé du critère 2 contient un retour à la ligne"},
+        {[](ProjectStore& s) { s.criteria[1].code = "C\t1"; }, "le code du critère 1 contient une tabulation"},
+        {[](ProjectStore& s) { s.actors[2].name = "Al\r\npha"; }, "le nom de l'acteur 2 contient un retour chariot"},
+    };
+    TempDir dir;
+    const fs::path file = dir.path() / "PROJET.pdo";
+    writeWhole(file, "ancien contenu");
+    for (const auto& c : cases) {
+        auto s = exampleStore();
+        c.damage(*s);
+        EXPECT_THROW(projectFileBytes(*s), FieldError);
+        try {
+            saveProjectFile(*s, file);
+            ADD_FAILURE() << c.field;
+        } catch (const IoError& e) {
+            EXPECT_EQ(french(e.message()), "Le fichier « " + file.string() +
+                                                 " » n'a pas pu être enregistré : erreur interne : " + c.field +
+                                                 ". Un fichier de ce nom déjà présent reste inchangé.");
+        }
+        EXPECT_EQ(readWhole(file), "ancien contenu");
+    }
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"PROJET.pdo"});
+}
+
 // ------------------------------------------------------------ read rules
 
 using Check = std::function<void(const ProjectStore&, const std::vector<std::string>&)>;
@@ -442,7 +478,8 @@ TEST(ProjectFileReader, ReadingRules)
              EXPECT_EQ(names, (std::vector<std::string>{"Eve", "Ann"}));
          }},
         {"two-character numbers; values stored from entry 1, zeros after",
-         kTwoCriteria + "a 1|\r\nd X|\r\nn 12|\r\ni12 3 1 1|\r\np12 1 2 4|\r\nk 10|\r\nv10 0 7|\r\n" + kEnd,
+         kTwoCriteria + "c C|c|3\r\na 1|\r\nd X|\r\nn 12|\r\ni12 3 1 1|\r\np12 1 2 3 4|\r\nk 10|\r\nv10 0 7|\r\n" +
+             kEnd,
          [](const ProjectStore& s, const auto&) {
              const IterationRecord& it = s.actors[1].iterations[12];
              EXPECT_EQ(s.actors[1].iterationCount, 12);
@@ -450,8 +487,8 @@ TEST(ProjectFileReader, ReadingRules)
              EXPECT_EQ(it.rank[2], 1);
              EXPECT_EQ(it.rank[3], 1);
              EXPECT_EQ(it.rank[4], 0);
-             EXPECT_EQ(it.classStart[3], 4);
-             EXPECT_EQ(it.classStart[4], 0);
+             EXPECT_EQ(it.classStart[4], 4);
+             EXPECT_EQ(it.classStart[5], 0);
              EXPECT_EQ(it.variantCount, 10);
              EXPECT_EQ(it.variants[10].whiteCards[1], 0);
              EXPECT_EQ(it.variants[10].whiteCards[2], 7);
@@ -564,6 +601,29 @@ TEST(ProjectFileReader, RefusedFilesLeaveTheProjectUntouched)
          line + "7 : le numéro de variante 11 n'est pas entre 1 et 10."},
         {kTwoCriteria + actor + "i1 1 2|\r\nv0 1|\r\n" + kEnd,
          line + "7 : le numéro de variante 0 n'est pas entre 1 et 10."},
+        // Saved by an editor as UTF-8: the first criterion would be skipped
+        // and every ranking read against the wrong criteria.
+        {"\xEF\xBB\xBF" + kTwoCriteria + kEnd,
+         "Le fichier « essai.pdo » commence par une marque d'encodage UTF-8 : un fichier de projet doit être "
+         "enregistré en Windows-1252."},
+        // Control characters in a text field (a line of its own in the store).
+        {"c Co\tut|C|1\r\n" + kEnd, line + "1 : l'intitulé contient une tabulation."},
+        {"c Cout|C\rX|1\r\n" + kEnd, line + "1 : le code contient un retour chariot."},
+        {kTwoCriteria + "a 1|\r\nd \x1b]0;X\x07|\r\n" + kEnd,
+         line + "4 : le nom contient un caractère de contrôle (U+001B)."},
+        // Lists that do not fit the criteria and classes read.
+        {kTwoCriteria + actor + "i1 1 2 3|\r\n" + kEnd, line + "6 : 3 rangs pour 2 critères."},
+        {kTwoCriteria + actor + "i1 1 2|\r\np1 1 2 3 4|\r\n" + kEnd,
+         line + "7 : 4 débuts de classes pour 2 critères."},
+        {kTwoCriteria + actor + "i1 1 2|\r\np1 1 2 3|\r\nk 1|\r\nv1 1 2|\r\n" + kEnd,
+         line + "9 : 2 nombres de cartes blanches au lieu de 1 (un par intervalle entre deux classes de l'itération)."},
+        {kTwoCriteria + actor + "i1 1 2|\r\np1 1 2 3|\r\nk 1|\r\nv1|\r\n" + kEnd,
+         line + "9 : 0 nombres de cartes blanches au lieu de 1 (un par intervalle entre deux classes de l'itération)."},
+        {kTwoCriteria + actor + "i1 1 2|\r\np1|\r\nk 1|\r\nv1 0|\r\n" + kEnd,
+         line + "9 : 1 nombres de cartes blanches au lieu de 0 (un par intervalle entre deux classes de l'itération)."},
+        // No more actor names than actors: memory stays bounded.
+        {kTwoCriteria + "a 1|\r\n" + repeat("d X|\r\n", 51) + kEnd,
+         line + "54 : plus de 50 noms d'acteurs (lignes « d »)."},
         // The project in hand points at no iteration: p, k and v lines need an i line.
         {kTwoCriteria + "a 1|\r\np1 1 3|\r\n" + kEnd, line + "4 : la ligne « p » ne suit aucune ligne « i »."},
         {kTwoCriteria + "a 1|\r\nk 1|\r\n" + kEnd, line + "4 : la ligne « k » ne suit aucune ligne « i »."},
@@ -592,9 +652,16 @@ TEST(ProjectFileReader, UnreadableFilesLeaveTheProjectUntouched)
         std::string message;
     } cases[] = {
         {dir.path() / "absent.pdo",
-         "Impossible d'ouvrir le fichier « " + (dir.path() / "absent.pdo").string() + " »."},
-        {dir.path(), "Impossible de lire le fichier « " + dir.path().string() + " »."},
+         "Le fichier « " + (dir.path() / "absent.pdo").string() +
+             " » est introuvable : il n'existe pas, ou a été supprimé ou renommé."},
+        {dir.path(), "« " + dir.path().string() + " » n'est pas un fichier ordinaire : seul un fichier de projet peut "
+                                                 "être ouvert."},
+        // A FIFO would block the reader for ever; a device too.
+        {dir.path() / "tube.pdo", "« " + (dir.path() / "tube.pdo").string() +
+                                      " » n'est pas un fichier ordinaire : seul un fichier de projet peut être ouvert."},
+        {"/dev/zero", "« /dev/zero » n'est pas un fichier ordinaire : seul un fichier de projet peut être ouvert."},
     };
+    ASSERT_EQ(mkfifo((dir.path() / "tube.pdo").c_str(), 0600), 0);
     for (const auto& c : cases) {
         auto live = liveStore({3, 2, 1});
         const auto snapshot = std::make_unique<ProjectStore>(*live);
@@ -608,6 +675,30 @@ TEST(ProjectFileReader, UnreadableFilesLeaveTheProjectUntouched)
         EXPECT_EQ(firstDifference(*live, *snapshot), "");
     }
 }
+
+#if defined(__GLIBC__)
+TEST(ProjectFileReader, AHugeFileOfActorLinesLeavesNothingBehind)
+{
+    // 3 000 000 "d" lines (24 MB): refused at the 51st name, and the memory
+    // it took is given back.
+    TempDir dir;
+    const fs::path file = dir.path() / "enorme.pdo";
+    writeWhole(file, kTwoCriteria + "a 1|\r\n" + repeat("d X|\r\n", 3'000'000) + kEnd);
+    auto live = liveStore({3, 2, 1});
+    auto staging = std::make_unique<ProjectStore>();
+    const struct mallinfo2 before = mallinfo2();
+    try {
+        loadProjectFile(file, *live, *staging);
+        ADD_FAILURE() << "accepted";
+    } catch (const ProjectFileError& e) {
+        EXPECT_EQ(french(e.message()),
+                  "Fichier « " + file.string() + " », ligne 54 : plus de 50 noms d'acteurs (lignes « d »).");
+    }
+    const struct mallinfo2 after = mallinfo2();
+    EXPECT_LT(after.uordblks + after.hblkhd, before.uordblks + before.hblkhd + (1u << 20));
+    EXPECT_LT(after.arena, before.arena + (4u << 20));
+}
+#endif
 
 TEST(ProjectFileReader, StagingMustBeAnotherStore)
 {

@@ -87,11 +87,16 @@ TEST(Real6Keep, AgreesWithTheRuleAroundEveryExponent)
         for (int sign = 0; sign < 2; ++sign) {
             for (int k = 0; k < 48; ++k) {
                 std::uint64_t s = random() | top;
-                switch (k % 6) {
+                switch (k % 8) {
                 case 0: s &= ~low24; break;                                   // exactly 40 bits
                 case 1: s = (s & ~low24) | (std::uint64_t{1} << 23); break;  // exact half
                 case 2: s |= top - 1; break;                                  // carry to the next power
                 case 3: s = top | (s & low24); break;                         // just above a power of two
+                // Bits 42 to 54 all ones: rounding to a double carries into
+                // the 41 bits that decide the result.
+                case 4: s |= std::uint64_t{0x7FFC00}; break;
+                // Bits 42 to 53 all zero, the rest of the tail random.
+                case 5: s &= ~std::uint64_t{0x7FF800}; break;
                 default: break;
                 }
                 const auto field = static_cast<std::uint16_t>(exponent | (sign << 15));

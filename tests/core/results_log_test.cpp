@@ -12,6 +12,7 @@
 #include "core/results_log.hpp"
 #include "core/results_table.hpp"
 #include "core/weights.hpp"
+#include "french.hpp"
 
 using namespace kardo;
 namespace fs = std::filesystem;
@@ -182,9 +183,48 @@ TEST_F(ResultsLog, CreationAndWriteFailures)
     EXPECT_THROW(createResultsLog(dir), IoError);  // a directory
     EXPECT_THROW(appendResults(dir, *s, r, table, ','), IoError);
     if (fs::exists("/dev/full")) {
-        EXPECT_THROW(createResultsLog("/dev/full"), IoError);
+        EXPECT_THROW(createResultsLog("/dev/full"), IoError);  // a device is never removed
+        EXPECT_TRUE(fs::is_character_file("/dev/full"));
         EXPECT_THROW(appendResults("/dev/full", *s, r, table, ','), IoError);
     }
+}
+
+TEST_F(ResultsLog, CreationReplacesALinkAndLeavesItsTarget)
+{
+    const fs::path target = dir / "autre.txt";
+    {
+        std::ofstream other(target, std::ios::binary);
+        other << "un autre fichier";
+    }
+    fs::create_symlink(target, log);
+    createResultsLog(log);
+    EXPECT_FALSE(fs::is_symlink(log));
+    EXPECT_EQ(readBytes(log), kHeaderBytes);
+    EXPECT_EQ(readBytes(target), "un autre fichier");
+
+    // A link to nowhere is replaced as well.
+    fs::remove(log);
+    fs::create_symlink(dir / "nulle-part", log);
+    createResultsLog(log);
+    EXPECT_FALSE(fs::is_symlink(log));
+    EXPECT_FALSE(fs::exists(dir / "nulle-part"));
+}
+
+TEST_F(ResultsLog, ControlCharacterInALineWritesNothing)
+{
+    createResultsLog(log);
+    s->working.actorName = "Du\npont";
+    try {
+        appendResults(log, *s, r, table, ',');
+        FAIL() << "no error";
+    } catch (const FieldError& e) {
+        EXPECT_EQ(french(e.message()), "Rien n'a été ajouté au fichier « " + log.string() +
+                                             " » : erreur interne : le nom de l'acteur contient un retour à la ligne.");
+    }
+    s->working.actorName = "Dupont";
+    table[0][20] = '\t';
+    EXPECT_THROW(appendResults(log, *s, r, table, ','), FieldError);
+    EXPECT_EQ(readBytes(log), kHeaderBytes);
 }
 
 }  // namespace

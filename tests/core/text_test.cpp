@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/text.hpp"
+#include "french.hpp"
 
 using namespace kardo;
 
@@ -57,6 +58,61 @@ TEST(BlankText, OnlySpacesCount)
     EXPECT_TRUE(isBlank(""));
     EXPECT_TRUE(isBlank("   "));
     EXPECT_FALSE(isBlank(" a "));
+}
+
+}  // namespace
+
+namespace {
+
+// Single-line fields: what the project file and the results log cannot hold.
+TEST(SingleLineField, FirstUnstorableCharacter)
+{
+    const struct {
+        const char* typed;
+        char32_t refused;  // 0: every character can be kept
+    } cases[] = {
+        {"Coûts d'implantation", 0},
+        {"€ œ Ÿ « »", 0},               // Windows-1252 beyond Latin-1
+        {"Coût\ntotal", U'\n'},
+        {"Coût\r\ntotal", U'\r'},
+        {"a\tb", U'\t'},
+        {"\x1b]0;titre\x07", 0x1B},
+        {"a\x7f", 0x7F},
+        {"a\xc2\x85", 0x85},            // C1 control (next line)
+        {"Erdős", 0x151},
+        {"Łódź", 0x141},
+        {"a → b", 0x2192},
+        {"😀", 0x1F600},
+        {"中文", 0x4E2D},
+        {"ok ő\t", 0x151},              // the first one counts
+        {"\xff", 0xFFFD},               // malformed UTF-8
+        {"\xc3", 0xFFFD},               // cut sequence
+        {"\xc0\xaf", 0xFFFD},           // overlong form
+    };
+    for (const auto& c : cases) {
+        const std::optional<char32_t> got = firstUnstorableCharacter(c.typed);
+        if (c.refused == 0)
+            EXPECT_FALSE(got.has_value()) << c.typed;
+        else
+            EXPECT_EQ(got.value_or(0), c.refused) << c.typed;
+    }
+}
+
+TEST(SingleLineField, CharacterNamesAndControlBytes)
+{
+    EXPECT_EQ(text::characterNameUtf8(U'\t'), "une tabulation");
+    EXPECT_EQ(text::characterNameUtf8(U'\n'), "un retour à la ligne");
+    EXPECT_EQ(text::characterNameUtf8(U'\r'), "un retour chariot");
+    EXPECT_EQ(text::characterNameUtf8(0x1B), "un caractère de contrôle (U+001B)");
+    EXPECT_EQ(text::characterNameUtf8(0x85), "un caractère de contrôle (U+0085)");
+    EXPECT_EQ(text::characterNameUtf8(0x151), "« ő » (U+0151)");
+    EXPECT_EQ(text::characterNameUtf8(0x1F600), "« 😀 » (U+1F600)");
+
+    EXPECT_EQ(findControlByte("Co\xFBt total"), std::string_view::npos);
+    EXPECT_EQ(findControlByte("\x81\x8D\x8F\x90\x9D"), std::string_view::npos);  // kept as read
+    EXPECT_EQ(findControlByte("ab\r\n"), 2u);
+    EXPECT_EQ(findControlByte(std::string_view("a\0b", 3)), 1u);
+    EXPECT_EQ(findControlByte("a\x7F"), 1u);
 }
 
 }  // namespace

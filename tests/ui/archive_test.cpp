@@ -26,6 +26,7 @@
 #include "entry/PondoIntervalle.hpp"
 #include "entry/PondoIterVar.hpp"
 #include "entry/PondoRangs.hpp"
+#include "entry/PondoSaisie.hpp"
 #include "files/PondoListeFichiers.hpp"
 #include "files/PondoSauve.hpp"
 #include "support/harness.hpp"
@@ -206,6 +207,8 @@ private slots:
     void openWithoutAFileChosen();
     void damagedFileLeavesEverythingInPlace();
     void directoriesAndFilesOfTheDialogs();
+    void aFileThatDisappearsStaysChosen();
+    void newProjectWithoutALogChangesNothing();
 };
 
 void ArchiveTest::clicksFillTheLowerLists()
@@ -639,6 +642,81 @@ void ArchiveTest::directoriesAndFilesOfTheDialogs()
     QCOMPARE(h.store().actorCount, 0);
     QCOMPARE(QDir::current().canonicalPath(), sub);
     QVERIFY(QFile::exists(sub + QStringLiteral("/") + QString::fromLatin1(kardo::kResultsLogName)));
+}
+
+void ArchiveTest::aFileThatDisappearsStaysChosen()
+{
+    Harness h;
+    setUpArchive(h);
+    const std::string before = projectBytes(h.store());
+    const QByteArray log = fileBytes(QString::fromLatin1(kardo::kResultsLogName));
+    const MenuState menus = menuState(h);
+    const QString here = QDir(h.dir()).canonicalPath();
+    writeFile(here + QStringLiteral("/zz1.pdo"), "c A|A|1\r\nc B|B|2\r\ne\r\ne\r\n");
+    writeFile(here + QStringLiteral("/zz2.pdo"), "c C|C|1\r\nc D|D|2\r\ne\r\ne\r\n");
+
+    h.menu("Ouvrir1");
+    auto* dialog = h.screens().openDialog;
+    auto* files = h.find<QListView>(dialog, "ListeFichiersListeFichiers");
+    QAbstractItemModel* model = dialog->browser()->fileListModel();
+    QTRY_COMPARE(model->rowCount(files->rootIndex()), 2);
+    const QModelIndex first = model->index(0, 0, files->rootIndex());
+    QCOMPARE(model->data(first).toString(), QStringLiteral("zz1.pdo"));
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualRect(first).center());
+    QCOMPARE(h.text(dialog, "Edit1"), QStringLiteral("zz1.pdo"));
+
+    // Deleted from outside: the list loses it, the choice stays.
+    QVERIFY(QFile::remove(here + QStringLiteral("/zz1.pdo")));
+    QTRY_COMPARE(model->rowCount(files->rootIndex()), 1);
+    QTest::qWait(50);
+    QCOMPARE(h.text(dialog, "Edit1"), QStringLiteral("zz1.pdo"));
+    QVERIFY(!files->selectionModel()->hasSelection());
+
+    // "Continuer" on it: a message, and nothing changed.
+    h.click(dialog, "Button2");
+    QCOMPARE(h.sink().errors,
+             QStringList{QStringLiteral("Le fichier « zz1.pdo » est introuvable : il n'existe pas, ou a été supprimé "
+                                        "ou renommé.")});
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(projectBytes(h.store()), before);
+    QCOMPARE(fileBytes(QString::fromLatin1(kardo::kResultsLogName)), log);
+    QVERIFY(menuState(h) == menus);
+
+    // The file left can still be chosen with a click.
+    const QModelIndex left = model->index(0, 0, files->rootIndex());
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualRect(left).center());
+    QCOMPARE(h.text(dialog, "Edit1"), QStringLiteral("zz2.pdo"));
+}
+
+// "Nouveau" creates the log first: when it cannot, the project in hand
+// stays as it was, menus included, and can still be saved.
+void ArchiveTest::newProjectWithoutALogChangesNothing()
+{
+    Harness h;
+    setUpArchive(h);
+    const std::string before = projectBytes(h.store());
+    const MenuState menus = menuState(h);
+    const std::vector<std::string> archive = h.screens().criteriaList->list()->lines();
+    const QStringList actors = texts(browser(h)->actors());
+    // A folder in the log's place cannot be removed or replaced.
+    const QString logName = QString::fromLatin1(kardo::kResultsLogName);
+    QVERIFY(QFile::remove(logName));
+    QVERIFY(QDir().mkdir(logName));
+    writeFile(logName + QStringLiteral("/garde"), "x");
+
+    h.menu("Nouveau1");
+    QCOMPARE(h.sink().errors.size(), 1);
+    QVERIFY2(h.sink().errors[0].contains(logName), qPrintable(h.sink().errors[0]));
+    QCOMPARE(projectBytes(h.store()), before);
+    QVERIFY(menuState(h) == menus);
+    QVERIFY(h.menuEnabled("Sauver1"));
+    QVERIFY(!h.screens().criteriaEntry->isVisible());
+    QVERIFY(h.screens().criteriaList->list()->lines() == archive);
+    QCOMPARE(texts(browser(h)->actors()), actors);
+
+    save(h, QStringLiteral("sauve"));
+    QVERIFY2(h.sink().errors.size() == 1, qPrintable(h.sink().all.join('\n')));
+    QCOMPARE(fileBytes(QStringLiteral("sauve.pdo")).toStdString(), before);
 }
 
 QTEST_MAIN(ArchiveTest)

@@ -1,5 +1,7 @@
 // A new project, criteria entry, the list of criteria window and the actor
 // dialog, driven on the real screens.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QtTest>
 
 #include "app/PondoMenu.hpp"
@@ -58,6 +60,8 @@ private slots:
     void archiveFullClosesTheDialog();
     void addActorKeepsCriteriaAndBlanksRanks();
     void helpAndArchivesButtons();
+    void pastedControlCharactersAreRefused_data();
+    void pastedControlCharactersAreRefused();
 };
 
 void EntryTest::menuThroughAnInterviewStart()
@@ -167,6 +171,23 @@ void EntryTest::criteriaChecks_data()
                            << "Ce numéro de critère est déjà dans les archives";
     QTest::newRow("taken as 03") << title << "C" << "03" << "Ce numéro est déjà dans les archives"
                                  << "Ce numéro de critère est déjà dans les archives";
+    // The files are Windows-1252: a character it cannot hold would be
+    // saved and logged as "?".
+    const QString latin = QStringLiteral("' : le fichier de projet et le journal ne gardent que les caractères de "
+                                         "Windows-1252");
+    const QString inTitle = QStringLiteral(" n'est pas permis dans la case 'Intitulé du critère") + latin;
+    const QString inCode = QStringLiteral(" n'est pas permis dans la case 'Code du critère") + latin;
+    const QString titleO = QStringLiteral("Le caractère « ő » (U+0151)") + inTitle;
+    QTest::newRow("title ő") << "Erdős" << "E" << "4" << titleO << titleO;
+    const QString arrow = QStringLiteral("Le caractère « → » (U+2192)") + inTitle;
+    QTest::newRow("title arrow") << "a → b" << "A" << "4" << arrow << arrow;
+    const QString han = QStringLiteral("Le caractère « 中 » (U+4E2D)") + inCode;
+    QTest::newRow("code 中文") << title << "中文" << "4" << han << han;
+    const QString emoji = QStringLiteral("Le caractère « 😀 » (U+1F600)") + inCode;
+    QTest::newRow("code emoji") << title << "😀" << "4" << emoji << emoji;
+    // After the emptiness checks.
+    QTest::newRow("ł then empty code") << "Łódź" << "" << "4" << "Remplir la case 'Code du critère'"
+                                       << "Remplir la case 'Code du critère '";
 }
 
 void EntryTest::criteriaChecks()
@@ -382,6 +403,79 @@ void EntryTest::helpAndArchivesButtons()
     h.menu("Nouveau1");
     QVERIFY(!h.screens().criteriaList->isVisible());
     QVERIFY(!h.screens().criteriaHelp->isVisible());
+}
+
+void EntryTest::pastedControlCharactersAreRefused_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("line feed") << "Coût\ntotal" << "un retour à la ligne";
+    QTest::newRow("carriage return and line feed") << "Coût\r\ntotal" << "un retour chariot";
+    QTest::newRow("tab") << "Coût\ttotal" << "une tabulation";
+    QTest::newRow("escape") << "Co\x1b[2J" << "un caractère de contrôle (U+001B)";
+}
+
+// Fields hold one line: a text pasted with a line break (or another control
+// character) would split its line of the project file and of the log.
+void EntryTest::pastedControlCharactersAreRefused()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, named);
+    const auto refusal = [&](const char* field) {
+        return QStringLiteral("La case '") + QString::fromUtf8(field) + QStringLiteral("' contient ") + named +
+               QStringLiteral(" : ce caractère n'est pas permis, la case tient sur une seule ligne");
+    };
+    const auto paste = [&](QWidget* screen, const char* editName) {
+        auto* e = screen->findChild<QLineEdit*>(QString::fromLatin1(editName));
+        QVERIFY(e != nullptr);
+        e->clear();
+        e->setFocus();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY2(e->text() == pasted.left(e->maxLength()), qPrintable(e->text()));
+    };
+
+    Harness h;
+    h.menu("Nouveau1");
+    QWidget* saisie = h.screens().criteriaEntry;
+    for (const char* button : {kContinue, kFinish}) {
+        h.sink().clear();
+        fill(h, QString(), QStringLiteral("C"), QStringLiteral("1"));
+        paste(saisie, kTitle);
+        h.click(saisie, button);
+        QCOMPARE(h.sink().messages, QStringList{refusal("Intitulé du critère")});
+        QCOMPARE(h.store().criteriaCount, 0);
+        QCOMPARE(h.text(saisie, kTitle), pasted);  // kept, to be corrected
+
+        h.sink().clear();
+        fill(h, QStringLiteral("Titre"), QString(), QStringLiteral("1"));
+        paste(saisie, kCode);
+        h.click(saisie, button);
+        QCOMPARE(h.sink().messages, QStringList{refusal("Code du critère")});
+        QCOMPARE(h.store().criteriaCount, 0);
+    }
+
+    fill(h, QStringLiteral("Un"), QStringLiteral("A"), QStringLiteral("1"));
+    h.click(saisie, kContinue);
+    fill(h, QStringLiteral("Deux"), QStringLiteral("B"), QStringLiteral("2"));
+    h.click(saisie, kFinish);
+    QVERIFY(h.screens().actorDialog->isVisible());
+    h.sink().clear();
+    paste(h.screens().actorDialog, "EditerActeurDialogue10");
+    h.click(h.screens().actorDialog, "BoutonContinueDialogue10");
+    QCOMPARE(h.sink().messages, QStringList{refusal("Nom de l'acteur")});
+    QCOMPARE(h.store().actorCount, 1);
+    QVERIFY(h.screens().actorDialog->isVisible());
+    QCOMPARE(h.text(h.screens().actorDialog, "EditerActeurDialogue10"), pasted.left(10));  // at most 10 characters
+    // A character outside Windows-1252 in a name.
+    h.sink().clear();
+    h.type(h.screens().actorDialog, "EditerActeurDialogue10", QStringLiteral("Wałęsa"));
+    h.click(h.screens().actorDialog, "BoutonContinueDialogue10");
+    QCOMPARE(h.sink().messages,
+             QStringList{QStringLiteral("Le caractère « ł » (U+0142) n'est pas permis dans la case 'Nom de l'acteur' : "
+                                        "le fichier de projet et le journal ne gardent que les caractères de "
+                                        "Windows-1252")});
+    QCOMPARE(h.store().actorCount, 1);
 }
 
 QTEST_MAIN(EntryTest)

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/PondoMenu.hpp"
@@ -21,6 +23,7 @@ private slots:
     void quitThenBackToTheMenu();
     void closingThePresentationPageEndsTheProgram();
     void everyControlHasANameAndAnAccessibleName();
+    void messageBoxesShowPlainText();
 };
 
 void MenuTest::allScreensCreatedInOrder()
@@ -136,6 +139,33 @@ void MenuTest::everyControlHasANameAndAnAccessibleName()
         }
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+}
+
+// A file name or a piece of a file in a message is shown as it is: never
+// read as markup.
+void MenuTest::messageBoxesShowPlainText()
+{
+    Harness h;
+    const QString text = QStringLiteral("Fichier « x.pdo », ligne 2 : « a <b>BIG</b><br>X » n'est pas un nombre");
+    kardo::ui::BoxMessageSink boxes;
+    for (const bool error : {false, true}) {
+        QString shown;
+        Qt::TextFormat format = Qt::RichText;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            format = box->textFormat();
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                shown = label->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        if (error)
+            boxes.error(h.screens().menu, text);
+        else
+            boxes.message(h.screens().menu, text);
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(shown, text);
+    }
 }
 
 QTEST_MAIN(MenuTest)

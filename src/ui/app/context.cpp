@@ -11,7 +11,11 @@ namespace {
 void showBox(QWidget* parent, const QString& text, QMessageBox::Icon icon)
 {
     // A parent keeps the box above the screens that stay on top.
-    QMessageBox box(icon, QStringLiteral("Pondo"), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, QStringLiteral("Pondo"), QString(), QMessageBox::Ok, parent);
+    // The text may quote a file name or a piece of a file: shown as it is,
+    // never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.exec();
 }

@@ -29,12 +29,17 @@ void TPondoDialogue10Boite::clearName() { name_->clear(); }
 void TPondoDialogue10Boite::onContinue()
 {
     const std::string name = fromQ(name_->text());
-    switch (identifyActor(store(), name)) {
+    const QByteArray typed = name_->text().toUtf8();
+    const std::string_view typedName(typed.constData(), static_cast<std::size_t>(typed.size()));
+    switch (identifyActor(store(), name, typedName)) {
     case ActorEntry::ArchiveFull:
         closeForm();
         return;
     case ActorEntry::Refused:
         name_->setText(utf8(kActorNameMarker));
+        return;
+    case ActorEntry::RefusedCharacter:
+        message(actorNameCharacterRefusal(name, typedName));
         return;
     case ActorEntry::Added:
         break;

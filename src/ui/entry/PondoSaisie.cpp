@@ -62,7 +62,13 @@ CriterionEntryOutcome TPondoSaisieForm::enter(CriteriaButton button)
     const std::string title = fromQ(title_->text());
     const std::string code = fromQ(code_->text());
     const std::string number = fromQ(number_->text());
-    CriterionEntryOutcome out = enterCriterion(store(), button, CriterionFields{title, code, number});
+    // As typed too: a character that Windows-1252 cannot hold is refused.
+    const QByteArray typedTitle = title_->text().toUtf8();
+    const QByteArray typedCode = code_->text().toUtf8();
+    CriterionEntryOutcome out = enterCriterion(
+        store(), button,
+        CriterionFields{title, code, number, std::string_view(typedTitle.constData(), typedTitle.size()),
+                        std::string_view(typedCode.constData(), typedCode.size())});
     if (!out.accepted()) {
         message(out.message);
         return out;

@@ -123,7 +123,13 @@ ProjectFileBrowser::ProjectFileBrowser(Context& ctx, KardoForm* form, const Cont
     fileModel_->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
     fileModel_->setNameFilterDisables(false);
     fileList_ = new FilesOnly(this);
+    // While the model takes rows out (a file deleted or renamed from
+    // outside), the view moves its current row to a neighbour: that is no
+    // choice of the user. Connected before the proxy so that it is known
+    // before the proxy passes the removal on.
+    connect(fileModel_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { removingFiles_ = true; });
     fileList_->setSourceModel(fileModel_);
+    connect(fileModel_, &QAbstractItemModel::rowsRemoved, this, [this] { removingFiles_ = false; });
     files_ = new QListView(form);
     nameControl(files_, files.name);
     files_->setGeometry(files.place);
@@ -154,9 +160,16 @@ ProjectFileBrowser::ProjectFileBrowser(Context& ctx, KardoForm* form, const Cont
     };
     connect(directories_, &QTreeView::clicked, this, dirChosen);
     connect(directories_, &QTreeView::activated, this, dirChosen);
-    // A file chosen with the mouse or the keys.
+    // A file chosen with the mouse or the keys. A file that disappears is
+    // no choice of another one: the name chosen stays and the list shows
+    // no file as chosen.
     connect(files_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
+                if (removingFiles_) {
+                    QMetaObject::invokeMethod(
+                        this, [this] { files_->selectionModel()->clear(); }, Qt::QueuedConnection);
+                    return;
+                }
                 if (current.isValid())
                     emit fileChosen(fileModel_->fileName(fileList_->mapToSource(current)));
             });

@@ -74,6 +74,7 @@ private:
     QFileSystemModel* fileModel_;
     QSortFilterProxyModel* fileList_;
     QString directory_;
+    bool removingFiles_ = false;
 };
 
 // The open dialog: chooses a project file in the working directory and
