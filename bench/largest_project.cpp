@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "core/layout.hpp"
@@ -76,7 +77,7 @@ void fillLargestProject(ProjectStore& store)
                 std::swap(classes[t], classes[u]);
             }
             if (deriveRanks(n, classes, it.rank, nullptr) != RankingCheck::Ok)
-                throw CoreError("classement de banc d'essai refus\xC3\xA9");
+                throw std::logic_error("classement de banc d'essai refus\xC3\xA9");
             const int m = deriveClassStarts(n, it.rank, it.classStart);
             it.variantCount = kMaxVariants;
             for (int v = 1; v <= kMaxVariants; ++v) {

@@ -2,7 +2,7 @@
 // on the real screens, offscreen: "&Ouvrir", the file chosen, "Continuer".
 //
 //   BM_OpenContinue      only the click on "Continuer" of the open dialog
-//                        (TListeFichiersForm::Button2Click): the file read,
+//                        (TListeFichiersForm::onLoad): the file read,
 //                        the project replaced, the screens refilled.
 //   BM_OpenUntilIdle     "&Ouvrir" through "Continuer" and the event loop
 //                        run until it would wait (the browser painted).
@@ -23,6 +23,7 @@
 #include "app/application.hpp"
 #include "archive/PondoActeur.hpp"
 #include "core/project_file.hpp"
+#include "driver/driver.hpp"
 #include "files/PondoListeFichiers.hpp"
 #include "largest_project.hpp"
 
@@ -32,19 +33,12 @@ const QString kFileName = QStringLiteral("grand.pdo");
 
 // Message boxes would stop the benchmark: they are counted instead, and a
 // run that met one is reported as failed.
-class CountingSink : public kardo::ui::MessageSink {
-public:
-    void message(QWidget*, const QString& text) override { last = text, ++count; }
-    void error(QWidget*, const QString& text) override { last = text, ++count; }
-    int count = 0;
-    QString last;
-};
 
 // The program with the largest project written in a fresh working directory.
 struct Program {
     QTemporaryDir dir;
     QString oldDir = QDir::currentPath();
-    CountingSink sink;
+    kardo::driver::RecordingSink sink;
     std::unique_ptr<kardo::ui::KardoApplication> app;
 
     Program()
@@ -62,23 +56,23 @@ struct Program {
     const kardo::ui::Screens& screens() const { return app->screens(); }
     QPushButton* continuer() const
     {
-        return screens().listeFichiers->findChild<QPushButton*>(QStringLiteral("Button2"));
+        return screens().openDialog->findChild<QPushButton*>(QStringLiteral("Button2"));
     }
     // "&Ouvrir" and the file chosen in the file list.
     void openDialog() const
     {
-        screens().menu->Ouvrir1Click();
-        screens().listeFichiers->chooseFile(kFileName);
+        screens().menu->onOpen();
+        screens().openDialog->chooseFile(kFileName);
     }
     // Empty when the load went through, else what went wrong.
     std::string failure() const
     {
-        if (sink.count != 0)
-            return "message: " + sink.last.toStdString();
+        if (!sink.all.isEmpty())
+            return "message: " + sink.all.last().toStdString();
         const kardo::ProjectStore& s = app->context().store;
         if (s.criteriaCount != kardo::kMaxCriteria || s.actorCount != kardo::kMaxActors)
             return "the project was not loaded whole";
-        if (!screens().acteur->isVisible() || screens().listeFichiers->isVisible())
+        if (!screens().browser->isVisible() || screens().openDialog->isVisible())
             return "the browser is not shown in place of the open dialog";
         return {};
     }

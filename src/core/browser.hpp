@@ -6,23 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "ranking.hpp"
 #include "store.hpp"
 
 namespace kardo {
-
-// Number of classes m of a stored ranking: the non-zero entries of its
-// class starts minus one (0 when it has none).
-int classCount(const IntArray& classStart);
-
-// Number of the positions 1..n that some entry of `rank` holds: the classes
-// of a ranking whose class starts were never derived.
-int rankPositionCount(int n, const IntArray& rank);
-
-// Class numbers from position ranks: with position = 1, class k = 1..m gets
-// every criterion t = 1..n whose rank is that position, and the position
-// moves on by their number. Criteria that no class reaches are left as they
-// are (the callers clear `enteredClass` first).
-void recoverClasses(int n, int m, const IntArray& rank, IntArray& enteredClass);
 
 // Lines "1".."count" of the iteration list of an actor and of the variant
 // list of an iteration; empty for an actor or iteration outside the store.

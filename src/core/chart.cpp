@@ -87,7 +87,7 @@ int chartScaleTop(Extended largestWeight)
 {
     const Extended x = largestWeight * 0.1L;
     if (!(x >= 0 && x < 100000000))
-        throw CalculationError("Poids normé hors de l'échelle de l'histogramme");
+        throw CalculationError(Message(MessageId::ChartWeightOutOfScale));
     int top = 10 * (static_cast<int>(truncX(x)) + 1);
     if (fracX(x) < 0.5L)
         top -= 5;
@@ -97,10 +97,10 @@ int chartScaleTop(Extended largestWeight)
 ChartScale chartScale(int n, const WeightResults& results)
 {
     if (n < 1 || n > kMaxCriteria)
-        throw CalculationError("Nombre de critères invalide pour l'histogramme : " + decimal(n));
+        throw CalculationError(Message(MessageId::ChartCriteriaInvalid, {static_cast<std::int64_t>(n)}));
     for (int t = 1; t <= n; ++t)
         if (results.normalizedWeight[t] < 0)
-            throw CalculationError("Poids normé négatif : l'histogramme ne peut pas être tracé");
+            throw CalculationError(Message(MessageId::ChartNegativeWeight));
     ChartScale s;
     Extended largest = results.normalizedWeight[1];
     for (int t = 2; t <= n; ++t)

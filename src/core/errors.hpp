@@ -1,15 +1,22 @@
 #pragma once
-// Errors raised by the core. The screens catch every CoreError in one place
-// and show its French message in an error box; the handler that raised it
-// stops there and what it did before stays done.
+// Errors raised by the core. Each carries the Message to show; the screens
+// catch every CoreError in one place and show its text in an error box; the
+// handler that raised it stops there and what it did before stays done.
 #include <stdexcept>
 #include <string>
+
+#include "messages.hpp"
 
 namespace kardo {
 
 class CoreError : public std::runtime_error {
 public:
-    explicit CoreError(const std::string& frenchMessage) : std::runtime_error(frenchMessage) {}
+    explicit CoreError(Message message) : std::runtime_error(technicalText(message)), message_(std::move(message)) {}
+
+    const Message& message() const { return message_; }
+
+private:
+    Message message_;
 };
 
 // A result too large for the 6-byte real.

@@ -41,57 +41,53 @@ bool cursorOnVariant(const SessionCursor& c)
 
 }  // namespace
 
-std::string refusedCharacterMessage(std::string_view field, char32_t cp)
+Message refusedCharacterMessage(EntryField field, char32_t cp)
 {
-    if (isControlCharacter(cp))
-        return "La case '" + std::string(field) + "' contient " + characterName(cp) +
-               " : ce caractère n'est pas permis, la case tient sur une seule ligne";
-    return "Le caractère " + characterName(cp) + " n'est pas permis dans la case '" + std::string(field) +
-           "' : le fichier de projet et le journal ne gardent que les caractères de Windows-1252";
+    return Message(isControlCharacter(cp) ? MessageId::CharacterControl : MessageId::CharacterNotCp1252,
+                   {static_cast<std::int64_t>(field), static_cast<std::int64_t>(cp)});
 }
 
 // ---------------------------------------------------------------------------
 // Criteria entry
 
-std::string checkCriterion(const ProjectStore& store, CriteriaButton button, const CriterionFields& f)
+Message checkCriterion(const ProjectStore& store, CriteriaButton button, const CriterionFields& f)
 {
     const bool finish = button == CriteriaButton::Finish;
 
     if (isBlank(f.title))
-        return "Remplir la case 'Intitulé du critère'";
+        return MessageId::FillTitle;
     if (isBlank(f.code))
-        return finish ? "Remplir la case 'Code du critère '" : "Remplir la case 'Code du critère'";
+        return finish ? MessageId::FillCodeOnFinish : MessageId::FillCode;
     if (finish ? f.number.empty() : isBlank(f.number))
-        return "Remplir la case 'Numéro du critère'";
+        return MessageId::FillNumber;
     if (holdsBar(f.title))
-        return "Le caractère '|' n'est pas permis dans l'intitulé du critère";
+        return MessageId::BarInTitle;
     if (holdsBar(f.code))
-        return "Le caractère '|' n'est pas permis dans le code du critère";
+        return MessageId::BarInCode;
     if (const auto cp = unstorableCharacter(f.title, f.typedTitle))
-        return refusedCharacterMessage(kTitleFieldName, *cp);
+        return refusedCharacterMessage(EntryField::CriterionTitle, *cp);
     if (const auto cp = unstorableCharacter(f.code, f.typedCode))
-        return refusedCharacterMessage(kCodeFieldName, *cp);
+        return refusedCharacterMessage(EntryField::CriterionCode, *cp);
 
     // The number field holds at most 2 characters; a longer text could not be
     // kept as typed, so it is refused like any other unreadable number.
     const std::optional<std::int32_t> value =
         f.number.size() <= 2 ? parseInteger(f.number) : std::nullopt;
     if (!value)
-        return "Ce carácter n'est pas permis comme numéro";
+        return MessageId::NumberUnreadable;
     if (*value < 1 || *value > kMaxCriteria)
-        return "Le numéro doit être 1,...,49";
+        return MessageId::NumberOutOfRange;
     if (store.criteria[*value].occupied())
-        return finish ? "Ce numéro de critère est déjà dans les archives" : "Ce numéro est déjà dans les archives";
+        return finish ? MessageId::NumberTakenOnFinish : MessageId::NumberTaken;
     if (!finish)
         return {};
 
     if (store.criteriaCount == 0)
-        return "Nombre de critères insuffisant";
+        return MessageId::TooFewCriteria;
     // Every later step takes slot t as criterion t for t = 1..n.
     const int n = store.criteriaCount + 1;
     if (const int missing = firstMissingNumber(store, n, *value); missing != 0)
-        return "Numérotation incomplète : il manque le critère numéro " + decimal(missing) +
-               " (les critères doivent être numérotés de 1 à " + decimal(n) + ")";
+        return Message(MessageId::NumberingIncomplete, {missing, n});
     return {};
 }
 
@@ -149,10 +145,10 @@ bool actorNameAcceptable(std::string_view name)
     return !isBlank(name) && name != kActorNameMarker && !holdsBar(name);
 }
 
-std::string actorNameCharacterRefusal(std::string_view name, std::string_view typedName)
+Message actorNameCharacterRefusal(std::string_view name, std::string_view typedName)
 {
     if (const auto cp = unstorableCharacter(name, typedName))
-        return refusedCharacterMessage(kActorNameFieldName, *cp);
+        return refusedCharacterMessage(EntryField::ActorName, *cp);
     return {};
 }
 
@@ -201,13 +197,13 @@ RankScreenCheck checkRankScreen(ProjectStore& store)
     case RankingCheck::Ok:
         break;
     case RankingCheck::SingleRank:
-        out.message = "Il n'y a qu'un seul Rang?!...";
+        out.message = MessageId::SingleRank;
         break;
     case RankingCheck::MissingClass:
         out.showExample = true;
         break;
     case RankingCheck::Unranked:
-        out.message = "Certains critères n'ont pas de Rang ?!...";
+        out.message = MessageId::Unranked;
         break;
     }
     return out;
@@ -233,49 +229,45 @@ WhiteCardTable fillWhiteCardTable(ProjectStore& store)
 {
     IterationRecord& iteration = store.currentIterationRecord();
     if (iteration.variantCount >= kMaxVariants)
-        throw IndexError("Nombre maximal de variantes atteint");
+        throw IndexError(Message(MessageId::TooManyVariants));
 
     WhiteCardTable table;
     ++iteration.variantCount;
     store.cursor.currentVariant = iteration.variantCount;
 
     table.lines.push_back(std::string(74, '_'));
-    iteration.classStart.fill(0);
-    store.working.classStart.fill(0);
     store.working.whiteCards.fill(0);
 
+    // The class starts of the ranking, then one block of criterion lines per
+    // class, the blocks separated by the line of the gap's white cards. When
+    // some position holds no criterion the table stops after the classes
+    // found so far and is not shown.
     const int n = store.criteriaCount;
-    int position = 1;
+    IntArray& starts = store.working.classStart;
+    const bool complete = deriveClassStarts(n, store.working.rank, starts) > 0 || n == 0;
+    iteration.classStart = starts;
     int listed = 0;
-    int k = 1;
-    while (listed < n) {
-        iteration.classStart[k] = position;
-        store.working.classStart[k] = position;
+    for (int k = 1; k <= kEntries && starts[k] != 0 && listed < n; ++k) {
         int found = 0;
         for (int t = 1; t <= n; ++t) {
-            if (store.working.rank[t] != position)
+            if (store.working.rank[t] != starts[k])
                 continue;
             table.lines.push_back(whiteCardCriterionLine(store.criteria[t], store.working.enteredClass[t]));
             ++found;
         }
-        if (found == 0) {
-            table.gapLines = gapLineIndices(store.working.classStart);
-            return table;
-        }
-        position += found;
+        if (found == 0)
+            break;
         listed += found;
         if (listed < n) {
             table.lines.push_back(std::string(68, '-'));
             table.lines.push_back(std::string(43, ' ') + "#cartes blanches");
             table.lines.push_back(std::string(67, '-'));
-            ++k;
         }
     }
-    const int m = n > 0 ? k : 0;
-    iteration.classStart[m + 1] = n + 1;
-    store.working.classStart[m + 1] = n + 1;
+    table.gapLines = gapLineIndices(starts);
+    if (!complete)
+        return table;
     table.lines.push_back(std::string(70, '_'));
-    table.gapLines = gapLineIndices(store.working.classStart);
     table.show = true;
     return table;
 }
@@ -309,13 +301,13 @@ GapChoice chooseGapLine(int selectedLine, const std::vector<int>& gapLines)
     return gapOfLine(gapLines, selectedLine) != 0 ? GapChoice::Gap : GapChoice::NotAGap;
 }
 
-std::string gapChoiceMessage(GapChoice choice)
+Message gapChoiceMessage(GapChoice choice)
 {
     switch (choice) {
     case GapChoice::NoSelection:
-        return "Choisir une ligne";
+        return MessageId::ChooseALine;
     case GapChoice::NotAGap:
-        return "Cette ligne ne peut pas être chosie";
+        return MessageId::LineCannotBeChosen;
     case GapChoice::Gap:
         break;
     }
@@ -383,7 +375,7 @@ TotalCheckOutcome checkWhiteTotal(std::string_view text, std::int64_t total)
         return out;
     if (*typed != total) {
         out.result = TotalCheck::Mismatch;
-        out.message = "Erreur! Le tableau en mentionne " + decimal(total);
+        out.message = Message(MessageId::WhiteTotalMismatch, {total});
         return out;
     }
     out.result = TotalCheck::Match;

@@ -4,7 +4,7 @@
 // its counts, further rankings and white-card variants.
 //
 // Texts read from the screens' fields and every line returned here are
-// Windows-1252 bytes; the messages to show are UTF-8. A screen reads its
+// Windows-1252 bytes; refusals are Messages. A screen reads its
 // widgets, calls one function and shows what it returns; the functions
 // change the store themselves and leave it unchanged when they refuse.
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "messages.hpp"
 #include "ranking.hpp"
 #include "store.hpp"
 
@@ -32,16 +33,10 @@ inline constexpr std::string_view kCountMarker = "???";
 // ends the entry. Their checks and messages differ slightly.
 enum class CriteriaButton { Continue, Finish };
 
-// The names of the single-line fields in the messages that refuse one of
-// their characters (UTF-8).
-inline constexpr std::string_view kTitleFieldName = "Intitulé du critère";
-inline constexpr std::string_view kCodeFieldName = "Code du critère";
-inline constexpr std::string_view kActorNameFieldName = "Nom de l'acteur";
-
-// The message refusing character `cp` in the field named `field` (UTF-8):
-// a control character (the fields hold one line) or a character outside
-// Windows-1252 (the encoding of the project file and of the results log).
-std::string refusedCharacterMessage(std::string_view field, char32_t cp);
+// The message refusing character `cp` in `field`: a control character (the
+// fields hold one line) or a character outside Windows-1252 (the encoding
+// of the project file and of the results log).
+Message refusedCharacterMessage(EntryField field, char32_t cp);
 
 // The three fields as typed (Windows-1252).
 struct CriterionFields {
@@ -57,9 +52,9 @@ struct CriterionFields {
 };
 
 struct CriterionEntryOutcome {
-    // Empty when accepted; otherwise the message to show (UTF-8), and the
+    // Empty when accepted; otherwise the message to show, and the
     // store and the fields are left as they are.
-    std::string message;
+    Message message;
     // A criterion was stored in slot `slot`; `listLine` is its line for the
     // list of criteria window. The screen empties its fields.
     bool stored = false;
@@ -82,9 +77,9 @@ struct CriterionEntryOutcome {
 // requires the numbers stored, the new one included, to be exactly 1..n.
 CriterionEntryOutcome enterCriterion(ProjectStore& store, CriteriaButton button, const CriterionFields& fields);
 
-// The message of the first check that fails, or an empty string. Changes
+// The message of the first check that fails, or an empty one. Changes
 // nothing. (enterCriterion makes the same checks.)
-std::string checkCriterion(const ProjectStore& store, CriteriaButton button, const CriterionFields& fields);
+Message checkCriterion(const ProjectStore& store, CriteriaButton button, const CriterionFields& fields);
 
 // The rank table: one line per criterion slot 1..criteriaCount.
 std::vector<std::string> rankTableLines(const ProjectStore& store);
@@ -99,8 +94,8 @@ bool actorNameAcceptable(std::string_view name);
 
 // The message refusing the first character of a name (Windows-1252, and as
 // typed in UTF-8 when `typedName` is not empty) that the files cannot hold,
-// or an empty string.
-std::string actorNameCharacterRefusal(std::string_view name, std::string_view typedName = {});
+// or an empty message.
+Message actorNameCharacterRefusal(std::string_view name, std::string_view typedName = {});
 
 enum class ActorEntry {
     ArchiveFull,     // the dialog closes, nothing stored, no message
@@ -134,8 +129,8 @@ ClassEntry enterClass(ProjectStore& store, int selectedRow, std::string_view cla
 
 struct RankScreenCheck {
     RankingCheck check = RankingCheck::Ok;
-    // The message to show (UTF-8), empty when none.
-    std::string message;
+    // The message to show, empty when none.
+    Message message;
     // Show the rank example dialog (a class number that no criterion
     // carries), without a message.
     bool showExample = false;
@@ -196,8 +191,8 @@ enum class GapChoice {
 
 // "Intervalle": `selectedLine` is the list's selected index (-1 for none).
 GapChoice chooseGapLine(int selectedLine, const std::vector<int>& gapLines);
-// The message of a refused choice (UTF-8), empty for a gap line.
-std::string gapChoiceMessage(GapChoice choice);
+// The message of a refused choice, empty for a gap line.
+Message gapChoiceMessage(GapChoice choice);
 
 // A count of white cards: a whole number of 0 or more. Anything else gives
 // no value, and the field shows "???".
@@ -247,7 +242,7 @@ enum class TotalCheck {
 
 struct TotalCheckOutcome {
     TotalCheck result = TotalCheck::Unreadable;
-    std::string message;  // "Erreur! Le tableau en mentionne " + total on a mismatch
+    Message message;  // WhiteTotalMismatch with the table's total on a mismatch
 };
 
 // "Continuer" of the total dialog: the typed total (64-bit range) against

@@ -68,8 +68,6 @@ std::string classedCriterionLine(std::string text, std::int32_t enteredClass)
 std::string rankTableLine(const CriterionRecord& c)
 {
     std::string text = criterionText(c, " (");
-    if (text.size() > 91)
-        text.resize(91);
     if (text.size() > 39)
         text.resize(39);
     std::string line = text + blankLine(200 - text.size());

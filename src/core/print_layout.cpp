@@ -5,6 +5,7 @@
 
 #include "layout.hpp"
 #include "numbers.hpp"
+#include "results_table.hpp"
 
 namespace kardo {
 
@@ -20,20 +21,17 @@ const char* const kListTitle = "LISTE DES CRIT\xC8" "RES : Num\xE9" "ro - (Code)
 const char* const kOnePageTitle = "RAPPORT D'ACTIVIT\xC9 :";
 const char* const kPage1Title = "RAPPORT D'ACTIVIT\xC9 (Page 1) :";
 const char* const kPage2Title = "RAPPORT D'ACTIVIT\xC9 (Page 2) :";
-const char* const kResultsHeading = "R\xC9" "SULTATS :";
-const char* const kColumnHeader =
-    "Num\xE9" "ro - (Code) Intitul\xE9" "               Rang Intervalle  P. Non Nor.  P. Norm\xE9" "s";
 
 std::string equalsRule(std::size_t length) { return std::string(length, '='); }
 std::string underscoreRule() { return std::string(80, '_'); }
-std::string totalLine() { return blankLine(70) + "100"; }
+std::string totalLine() { return blankLine(kResultsTotalColumn - 1) + "100"; }
 
 // Row `row` counted from `firstY`, as a device coordinate.
 int rowY(int firstY, std::int64_t row)
 {
     const std::int64_t y = firstY + row * kRowStep;
     if (row < 0 || y > std::numeric_limits<int>::max())
-        throw CalculationError("Le rapport est trop long pour être imprimé.");
+        throw CalculationError(Message(MessageId::ReportTooLong));
     return static_cast<int>(y);
 }
 
@@ -56,17 +54,14 @@ private:
 void drawResultsHeader(Page& page, const ProjectStore& store, const char* title, const std::string& topRule,
                        char decimalSeparator)
 {
+    const ResultsBlockHeader header = resultsBlockHeader(store, decimalSeparator);
     page.draw(100, title);
-    std::string actor = "    Acteur : ";
-    actor += store.working.actorName.view();
-    actor += "  Iteration : " + decimal(store.cursor.currentIteration);
-    actor += "    Variante : " + decimal(store.cursor.currentVariant);
-    page.draw(260, actor);
-    page.draw(340, "    Format : " + decimal(store.DecimalDigits));
-    page.draw(420, "    Valeur Z : " + formatGeneral7(store.working.zValue, decimalSeparator));
+    page.draw(260, header.actor);
+    page.draw(340, header.format);
+    page.draw(420, header.z);
     page.draw(600, topRule);
-    page.draw(680, kResultsHeading);
-    page.draw(760, kColumnHeader);
+    page.draw(680, header.heading);
+    page.draw(760, header.columns);
     page.draw(840, underscoreRule());
 }
 

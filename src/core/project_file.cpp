@@ -19,9 +19,6 @@
 namespace kardo {
 namespace {
 
-// French quotation of a file name or of a piece of a file.
-std::string guillemets(std::string_view utf8) { return "« " + std::string(utf8) + " »"; }
-
 // A piece of the file (Windows-1252) shown in a message: UTF-8, at most 20
 // characters.
 std::string shown(std::string_view bytes)
@@ -29,27 +26,6 @@ std::string shown(std::string_view bytes)
     if (bytes.size() > 20)
         return cp1252ToUtf8(bytes.substr(0, 20)) + "...";
     return cp1252ToUtf8(bytes);
-}
-
-std::string tooLargeMessage(std::string_view file)
-{
-    return "Le fichier " + guillemets(file) + " est trop grand pour être un fichier de projet.";
-}
-
-std::string vanishedFileMessage(std::string_view file)
-{
-    return "Le fichier " + guillemets(file) + " est introuvable : il n'existe pas, ou a été supprimé ou renommé.";
-}
-
-std::string notAProjectFileMessage(std::string_view file)
-{
-    return guillemets(file) + " n'est pas un fichier ordinaire : seul un fichier de projet peut être ouvert.";
-}
-
-std::string byteOrderMarkMessage(std::string_view file)
-{
-    return "Le fichier " + guillemets(file) +
-           " commence par une marque d'encodage UTF-8 : un fichier de projet doit être enregistré en Windows-1252.";
 }
 
 // ---------------------------------------------------------------- writing
@@ -85,9 +61,9 @@ std::string projectFileBytes(const ProjectStore& store)
     std::string out;
     for (int k = 1; k <= store.criteriaCount; ++k) {
         const CriterionRecord& c = store.criteria[k];
-        requireNoControlByte(c.title.view(), "l'intitulé du critère " + decimal(k));
-        requireNoControlByte(c.code.view(), "le code du critère " + decimal(k));
-        requireNoControlByte(c.number.view(), "le numéro du critère " + decimal(k));
+        requireNoControlByte(c.title.view(), StoredField::CriterionTitle, k);
+        requireNoControlByte(c.code.view(), StoredField::CriterionCode, k);
+        requireNoControlByte(c.number.view(), StoredField::CriterionNumber, k);
         std::string line = "c ";
         line += c.title.view();
         line += '|';
@@ -98,7 +74,7 @@ std::string projectFileBytes(const ProjectStore& store)
     }
     for (int a = 1; a <= store.actorCount; ++a) {
         const ActorRecord& actor = store.actors[a];
-        requireNoControlByte(actor.name.view(), "le nom de l'acteur " + decimal(a));
+        requireNoControlByte(actor.name.view(), StoredField::ActorName, a);
         appendLine(out, "a " + decimal(a) + "|");
         appendLine(out, "d " + actor.name.str() + "|");
         appendLine(out, "n " + decimal(actor.iterationCount) + "|");
@@ -137,10 +113,14 @@ std::string projectFileBytes(const ProjectStore& store)
 
 namespace {
 
-[[noreturn]] void saveFailed(const std::filesystem::path& path, std::string_view reason)
+// A failure whose values (the index out of range, the field holding a
+// control character) follow the reason.
+[[noreturn]] void saveFailed(const std::filesystem::path& path, SaveFailure reason,
+                             const std::vector<std::int64_t>& values = {})
 {
-    throw IoError("Le fichier " + guillemets(path.string()) + " n'a pas pu être enregistré : " +
-                  std::string(reason) + ". Un fichier de ce nom déjà présent reste inchangé.");
+    Message m(MessageId::SaveFailed, {path.string()}, {static_cast<std::int64_t>(reason)});
+    m.numbers.insert(m.numbers.end(), values.begin(), values.end());
+    throw IoError(std::move(m));
 }
 
 }  // namespace
@@ -150,8 +130,13 @@ void saveProjectFile(const ProjectStore& store, const std::filesystem::path& pat
     std::string bytes;
     try {
         bytes = projectFileBytes(store);
+    } catch (const FieldError& e) {
+        // A field holding a control character.
+        saveFailed(path, SaveFailure::Field, e.message().numbers);
     } catch (const CoreError& e) {
-        saveFailed(path, e.what());
+        // A count beyond the store's capacity (IndexOutOfRange).
+        const std::vector<std::int64_t>& n = e.message().numbers;
+        saveFailed(path, SaveFailure::Content, {n.empty() ? 0 : n[0]});
     }
     SaveFile::writeWhole(path, bytes);
 }
@@ -214,7 +199,7 @@ public:
     {
         std::string_view line;
         if (!lines_.next(line))
-            throw ProjectFileError("Le fichier " + guillemets(file_) + " est vide.");
+            throw ProjectFileError(Message(MessageId::FileEmpty, {std::string(file_)}));
         checkNotEmpty(line);
 
         // Criterion part: the first line, then every line that begins with
@@ -251,35 +236,42 @@ private:
         if (!lines_.next(line)) {
             if (endSeen)
                 return false;
-            throw ProjectFileError("Le fichier " + guillemets(file_) + " se termine à la ligne " +
-                                   decimal(lines_.number()) + " sans sa marque de fin " + guillemets("e") + ".");
+            throw ProjectFileError(Message(MessageId::FileCut, {std::string(file_)}, {lines_.number()}));
         }
         checkNotEmpty(line);
         return true;
     }
 
-    [[noreturn]] void fail(const std::string& detail) const
+    // A fault of the line in hand: the file's name and the line's number
+    // come first in the message, then `values`, then `text` when given.
+    [[noreturn]] void fail(MessageId id, std::initializer_list<std::int64_t> values = {},
+                           const std::string* text = nullptr) const
     {
-        throw ProjectFileError("Fichier " + guillemets(file_) + ", ligne " + decimal(lines_.number()) + " : " + detail +
-                               ".");
+        Message m(id, {std::string(file_)}, {lines_.number()});
+        m.numbers.insert(m.numbers.end(), values.begin(), values.end());
+        if (text != nullptr)
+            m.texts.push_back(*text);
+        throw ProjectFileError(std::move(m));
     }
+    [[noreturn]] void fail(MessageId id, const std::string& text) const { fail(id, {}, &text); }
 
     void checkNotEmpty(std::string_view line) const
     {
         if (line.empty())
-            fail("ligne vide");
+            fail(MessageId::LineEmpty);
     }
 
     // The characters from `pos` up to the next bar; `pos` moves past it.
-    std::string_view field(std::string_view line, std::size_t& pos, const char* what) const
+    std::string_view field(std::string_view line, std::size_t& pos, FieldName what) const
     {
         const std::size_t bar = pos < line.size() ? line.find('|', pos) : std::string_view::npos;
         if (bar == std::string_view::npos)
-            fail(std::string("la barre ") + guillemets("|") + " qui ferme " + what + " manque");
+            fail(MessageId::BarMissing, {static_cast<std::int64_t>(what)});
         std::string_view text = line.substr(pos, bar - pos);
         pos = bar + 1;
         if (const std::size_t at = findControlByte(text); at != std::string_view::npos)
-            fail(std::string(what) + " contient " + characterName(static_cast<unsigned char>(text[at])));
+            fail(MessageId::FieldHoldsControl,
+                 {static_cast<std::int64_t>(what), static_cast<unsigned char>(text[at])});
         return text;
     }
 
@@ -287,25 +279,25 @@ private:
     {
         const std::optional<std::int32_t> v = fileInteger(text);
         if (!v)
-            fail(guillemets(shown(text)) + " n'est pas un nombre entier décimal");
+            fail(MessageId::NotADecimal, shown(text));
         return *v;
     }
 
-    std::int32_t numberWithin(std::string_view text, std::int32_t low, std::int32_t high, const char* what) const
+    std::int32_t numberWithin(std::string_view text, std::int32_t low, std::int32_t high, CountName what) const
     {
         const std::int32_t v = number(text);
         if (v < low || v > high)
-            fail(std::string(what) + " " + decimal(v) + " n'est pas entre " + decimal(low) + " et " + decimal(high));
+            fail(MessageId::NumberNotWithin, {static_cast<std::int64_t>(what), v, low, high});
         return v;
     }
 
-    static std::string tag(char c) { return guillemets(shown(std::string_view(&c, 1))); }
+    static std::string tag(char c) { return shown(std::string_view(&c, 1)); }
 
     ActorRecord& actor(char t)
     {
         const std::int32_t a = s_.cursor.currentActor;
         if (a < 1 || a > kMaxActors)
-            fail("la ligne " + tag(t) + " ne suit aucune ligne " + guillemets("a"));
+            fail(MessageId::NoActorBefore, tag(t));
         return s_.actors[a];
     }
 
@@ -314,17 +306,17 @@ private:
         ActorRecord& act = actor(t);
         const std::int32_t i = s_.cursor.currentIteration;
         if (i < 1 || i > kMaxIterations)
-            fail("la ligne " + tag(t) + " ne suit aucune ligne " + guillemets("i"));
+            fail(MessageId::NoIterationBefore, tag(t));
         return act.iterations[i];
     }
 
     void criterion(std::string_view line)
     {
         if (s_.criteriaCount >= kMaxCriteria)
-            fail("plus de " + decimal(kMaxCriteria) + " critères");
+            fail(MessageId::TooManyCriteria, {kMaxCriteria});
         std::size_t pos = 2;  // the tag and the character after it
-        const std::string_view title = field(line, pos, "l'intitulé");
-        const std::string_view code = field(line, pos, "le code");
+        const std::string_view title = field(line, pos, FieldName::Title);
+        const std::string_view code = field(line, pos, FieldName::Code);
         const int k = ++s_.criteriaCount;
         CriterionRecord& c = s_.criteria[k];
         c.title = title;
@@ -338,13 +330,13 @@ private:
     std::string_view lineNumber(std::string_view line, std::size_t& pos) const
     {
         if (line.size() < 2)
-            fail("le numéro de la ligne " + tag(line[0]) + " manque");
+            fail(MessageId::LineNumberMissing, tag(line[0]));
         std::size_t len = 1;
         if (line.size() > 2 && line[2] != ' ' && line[2] != '|')
             len = 2;
         pos = 1 + len;
         if (pos < line.size() && line[pos] != ' ' && line[pos] != '|')
-            fail("le numéro de la ligne " + tag(line[0]) + " a plus de deux caractères");
+            fail(MessageId::LineNumberTooLong, tag(line[0]));
         return line.substr(1, len);
     }
 
@@ -353,7 +345,7 @@ private:
     int values(std::string_view line, std::size_t pos, IntArray& target) const
     {
         if (pos >= line.size())
-            fail(std::string("la barre ") + guillemets("|") + " qui ferme la liste manque");
+            fail(MessageId::ListBarMissing);
         if (line[pos] == '|')
             return 0;
         int count = 0;
@@ -362,15 +354,15 @@ private:
             while (pos < line.size() && line[pos] != ' ' && line[pos] != '|')
                 ++pos;
             if (pos >= line.size())
-                fail(std::string("la barre ") + guillemets("|") + " qui ferme la liste manque");
+                fail(MessageId::ListBarMissing);
             const std::string_view text = line.substr(start, pos - start);
             if (text.empty())
-                fail("valeur manquante dans la liste (deux blancs de suite ou blanc devant la barre)");
+                fail(MessageId::ListValueMissing);
             const std::int32_t v = number(text);
             if (v < 0)
-                fail("la valeur " + decimal(v) + " est négative");
+                fail(MessageId::ListValueNegative, {v});
             if (count == kEntries)
-                fail("plus de " + decimal(kEntries) + " valeurs");
+                fail(MessageId::TooManyValues, {kEntries});
             target[++count] = v;
         }
         return count;
@@ -393,17 +385,17 @@ private:
         switch (line[0]) {
         case 'a': {
             if (s_.actorCount >= kMaxActors)
-                fail("plus de " + decimal(kMaxActors) + " acteurs");
+                fail(MessageId::TooManyActors, {kMaxActors});
             s_.cursor.currentActor = ++s_.actorCount;
-            s_.cursor.currentActor = numberWithin(field(line, pos, "le numéro"), 1, kMaxActors,
-                                                  "le numéro d'acteur");
+            s_.cursor.currentActor = numberWithin(field(line, pos, FieldName::Number), 1, kMaxActors,
+                                                  CountName::ActorNumber);
             break;
         }
         case 'd': {
             ActorRecord& act = actor('d');
-            const std::string_view name = field(line, pos, "le nom");
+            const std::string_view name = field(line, pos, FieldName::Name);
             if (names_.size() >= static_cast<std::size_t>(kMaxActors))
-                fail("plus de " + decimal(kMaxActors) + " noms d'acteurs (lignes " + guillemets("d") + ")");
+                fail(MessageId::TooManyActorNames, {kMaxActors});
             act.name = name;
             s_.working.actorName = name;
             names_.emplace_back(name);
@@ -412,18 +404,18 @@ private:
         case 'n': {
             ActorRecord& act = actor('n');
             act.iterationCount =
-                numberWithin(field(line, pos, "le nombre"), 0, kMaxIterations, "le nombre d'itérations");
+                numberWithin(field(line, pos, FieldName::Count), 0, kMaxIterations, CountName::IterationCount);
             break;
         }
         case 'i': {
             ActorRecord& act = actor('i');
             const std::string_view num = lineNumber(line, pos);
-            s_.cursor.currentIteration = numberWithin(num, 1, kMaxIterations, "le numéro d'itération");
+            s_.cursor.currentIteration = numberWithin(num, 1, kMaxIterations, CountName::IterationNumber);
             const int count = values(line, pos, act.iterations[s_.cursor.currentIteration].rank);
             // One rank per criterion at most (none while the ranking is
             // not finished).
             if (count > s_.criteriaCount)
-                fail(decimal(count) + " rangs pour " + decimal(s_.criteriaCount) + " critères");
+                fail(MessageId::TooManyRanks, {count, s_.criteriaCount});
             break;
         }
         case 'p': {
@@ -432,26 +424,25 @@ private:
             // m + 1 values for m classes of the n criteria: at most n + 1.
             const int count = values(line, pos, it.classStart);
             if (count > s_.criteriaCount + 1)
-                fail(decimal(count) + " débuts de classes pour " + decimal(s_.criteriaCount) + " critères");
+                fail(MessageId::TooManyClassStarts, {count, s_.criteriaCount});
             break;
         }
         case 'k': {
             IterationRecord& it = iteration('k');
             it.variantCount =
-                numberWithin(field(line, pos, "le nombre"), 0, kMaxVariants, "le nombre de variantes");
+                numberWithin(field(line, pos, FieldName::Count), 0, kMaxVariants, CountName::VariantCount);
             break;
         }
         case 'v': {
             IterationRecord& it = iteration('v');
             const std::string_view num = lineNumber(line, pos);
-            s_.cursor.currentVariant = numberWithin(num, 1, kMaxVariants, "le numéro de variante");
+            s_.cursor.currentVariant = numberWithin(num, 1, kMaxVariants, CountName::VariantNumber);
             const int count = values(line, pos, it.variants[s_.cursor.currentVariant].whiteCards);
             // One count per gap between two classes: P - 2 for the P values
             // of the iteration's "p" line.
             const int expected = std::max(classStartCount(it) - 2, 0);
             if (count != expected)
-                fail(decimal(count) + " nombres de cartes blanches au lieu de " + decimal(expected) +
-                     " (un par intervalle entre deux classes de l'itération)");
+                fail(MessageId::WhiteCardCount, {count, expected});
             break;
         }
         default:
@@ -475,7 +466,7 @@ std::vector<std::string> readProjectBytes(std::string_view bytes, std::string_vi
     // A text editor that saved the file as UTF-8 put these three bytes in
     // front of the first criterion.
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        throw ProjectFileError(byteOrderMarkMessage(fileName));
+        throw ProjectFileError(Message(MessageId::FileByteOrderMark, {std::string(fileName)}));
     staging.cursor = live.cursor;
     staging.clearForLoad();
     return Reader(bytes, fileName, staging).run();
@@ -493,8 +484,8 @@ std::vector<std::string> readProjectFile(const std::filesystem::path& path, cons
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (errno == ENOENT)
-            throw IoError(vanishedFileMessage(name));
-        throw IoError("Impossible d'ouvrir le fichier " + guillemets(name) + ".");
+            throw IoError(Message(MessageId::FileVanished, {name}));
+        throw IoError(Message(MessageId::FileCannotOpen, {name}));
     }
     struct FdCloser {
         int fd;
@@ -502,11 +493,11 @@ std::vector<std::string> readProjectFile(const std::filesystem::path& path, cons
     } closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-        throw IoError("Impossible de lire le fichier " + guillemets(name) + ".");
+        throw IoError(Message(MessageId::FileCannotRead, {name}));
     if (!S_ISREG(st.st_mode))
-        throw IoError(notAProjectFileMessage(name));
+        throw IoError(Message(MessageId::FileNotRegular, {name}));
     if (st.st_size > static_cast<off_t>(kMaxProjectFileBytes))
-        throw ProjectFileError(tooLargeMessage(name));
+        throw ProjectFileError(Message(MessageId::FileTooLarge, {name}));
 
     // Read into pages of their own, given back to the system as soon as
     // the reading is over (refused or not): a large file leaves nothing
@@ -527,31 +518,16 @@ std::vector<std::string> readProjectFile(const std::filesystem::path& path, cons
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw IoError("Impossible de lire le fichier " + guillemets(name) + ".");
+            throw IoError(Message(MessageId::FileCannotRead, {name}));
         }
         if (n == 0)
             break;
         used += static_cast<std::size_t>(n);
     }
     if (used > kMaxProjectFileBytes)
-        throw ProjectFileError(tooLargeMessage(name));
+        throw ProjectFileError(Message(MessageId::FileTooLarge, {name}));
     const std::string_view data(buffer, used);
     return readProjectBytes(data, name, live, staging);
-}
-
-std::vector<std::string> loadProjectBytes(std::string_view bytes, std::string_view fileName, ProjectStore& live,
-                                          ProjectStore& staging)
-{
-    std::vector<std::string> names = readProjectBytes(bytes, fileName, live, staging);
-    live = staging;
-    return names;
-}
-
-std::vector<std::string> loadProjectFile(const std::filesystem::path& path, ProjectStore& live, ProjectStore& staging)
-{
-    std::vector<std::string> names = readProjectFile(path, live, staging);
-    live = staging;
-    return names;
 }
 
 }  // namespace kardo

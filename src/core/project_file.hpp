@@ -22,8 +22,8 @@
 
 namespace kardo {
 
-// A project file whose content cannot be taken into the store. The French
-// message names the file and the line.
+// A project file whose content cannot be taken into the store. Its message
+// names the file and the line.
 class ProjectFileError : public CoreError {
 public:
     using CoreError::CoreError;
@@ -31,8 +31,6 @@ public:
 
 inline constexpr std::string_view kProjectFileExtension = ".pdo";
 
-// Message of the save dialog when the name is refused (UTF-8).
-inline constexpr std::string_view kSaveNameRefused = "Donnez un autre nom à votre fichier";
 
 // Largest file the reader takes in; a project at full capacity stays far
 // below it.
@@ -52,8 +50,8 @@ std::string projectFileBytes(const ProjectStore& store);
 // Writes the project file to `path` through SaveFile (a symbolic link is
 // followed, a file the user may not write is refused, the new content
 // replaces the old one only once complete and keeps its permissions). On
-// any failure nothing is written and IoError is thrown with a French
-// message naming `path`.
+// any failure nothing is written and IoError is thrown with a message
+// naming `path`.
 void saveProjectFile(const ProjectStore& store, const std::filesystem::path& path);
 
 // Reads a project file into `staging`: its cursor is first set to the one
@@ -62,19 +60,12 @@ void saveProjectFile(const ProjectStore& store, const std::filesystem::path& pat
 // the names of the "d" lines in file order, whole (the store keeps their
 // first 10 characters), for the browser's actor list. `live` is only read;
 // `staging` must be another object. Throws ProjectFileError (content) or
-// IoError (the file cannot be opened or read), with a French message naming
+// IoError (the file cannot be opened or read), with a message naming
 // `fileName` and, for content, the line; `staging` then holds a partial
 // load and must not be used.
 std::vector<std::string> readProjectBytes(std::string_view bytes, std::string_view fileName,
                                           const ProjectStore& live, ProjectStore& staging);
 std::vector<std::string> readProjectFile(const std::filesystem::path& path, const ProjectStore& live,
-                                         ProjectStore& staging);
-
-// The same, then the whole of `staging` copied into `live`. On failure
-// `live` is unchanged.
-std::vector<std::string> loadProjectBytes(std::string_view bytes, std::string_view fileName, ProjectStore& live,
-                                          ProjectStore& staging);
-std::vector<std::string> loadProjectFile(const std::filesystem::path& path, ProjectStore& live,
                                          ProjectStore& staging);
 
 }  // namespace kardo

@@ -66,15 +66,38 @@ int deriveClassStarts(int n, const IntArray& rank, IntArray& classStart)
     return k;
 }
 
-void classesFromRanks(int n, const IntArray& rank, const IntArray& classStart, IntArray& classes)
+int classCount(const IntArray& classStart)
 {
-    for (int t = 1; t <= n; ++t) {
-        classes[t] = 0;
-        for (int c = 1; c <= kEntries && classStart[c] > 0; ++c)
-            if (classStart[c] == rank[t]) {
-                classes[t] = c;
+    int nonZero = 0;
+    for (int j = 1; j <= kEntries; ++j)
+        if (classStart[j] != 0)
+            ++nonZero;
+    return nonZero > 0 ? nonZero - 1 : 0;
+}
+
+int rankPositionCount(int n, const IntArray& rank)
+{
+    int count = 0;
+    for (int p = 1; p <= n; ++p)
+        for (int t = 1; t <= kEntries; ++t)
+            if (rank[t] == p) {
+                ++count;
                 break;
             }
+    return count;
+}
+
+void recoverClasses(int n, int m, const IntArray& rank, IntArray& enteredClass)
+{
+    std::int32_t position = 1;
+    for (int k = 1; k <= m; ++k) {
+        std::int32_t found = 0;
+        for (int t = 1; t <= n; ++t)
+            if (rank[t] == position) {
+                enteredClass[t] = k;
+                ++found;
+            }
+        position += found;
     }
 }
 

@@ -27,8 +27,18 @@ RankingCheck deriveRanks(int n, const IntArray& enteredClass, IntArray& rank, In
 // (the entries found so far are then written, and nothing after them).
 int deriveClassStarts(int n, const IntArray& rank, IntArray& classStart);
 
-// The class number of each criterion recovered from position ranks and
-// class starts (0 for a rank that starts no class).
-void classesFromRanks(int n, const IntArray& rank, const IntArray& classStart, IntArray& classes);
+// Number of classes m of a stored ranking: the non-zero entries of its
+// class starts minus one (0 when it has none).
+int classCount(const IntArray& classStart);
+
+// Number of the positions 1..n that some entry of `rank` holds: the classes
+// of a ranking whose class starts were never derived.
+int rankPositionCount(int n, const IntArray& rank);
+
+// Class numbers from position ranks: with position = 1, class k = 1..m gets
+// every criterion t = 1..n whose rank is that position, and the position
+// moves on by their number. Criteria that no class reaches are left as they
+// are (the callers clear `enteredClass` first).
+void recoverClasses(int n, int m, const IntArray& rank, IntArray& enteredClass);
 
 }  // namespace kardo

@@ -10,7 +10,7 @@ namespace kardo {
 
 namespace {
 
-[[noreturn]] void tooLarge() { throw OverflowError("Dépassement de capacité : nombre trop grand"); }
+[[noreturn]] void tooLarge() { throw OverflowError(Message(MessageId::Overflow)); }
 
 // The 6-byte value with the 40 leading bits `kept` (already rounded, so
 // possibly 2^40 after a carry) of a number 0.f * 2^e, written back as an
@@ -57,7 +57,7 @@ Extended keepByScaling(Extended x)
 Extended keepOutOfLine(Extended x)
 {
     if (std::isnan(x))
-        throw CalculationError("Opération invalide dans le calcul (résultat indéfini)");
+        throw CalculationError(Message(MessageId::InvalidOperation));
     if (std::isinf(x))
         tooLarge();
     if (x == 0)

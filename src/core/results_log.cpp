@@ -21,19 +21,14 @@ std::string nameOf(const std::filesystem::path& path)
     return std::string(s.begin(), s.end());
 }
 
-std::string cannotCreateMessage(const std::filesystem::path& path)
+Message cannotCreateMessage(const std::filesystem::path& path)
 {
-    return "Impossible de créer le fichier « " + nameOf(path) + " »";
+    return Message(MessageId::LogCannotCreate, {nameOf(path)});
 }
 
-std::string writeErrorMessage(const std::filesystem::path& path)
+Message writeErrorMessage(const std::filesystem::path& path)
 {
-    return "Erreur d'écriture dans le fichier « " + nameOf(path) + " »";
-}
-
-std::string blockRefusedMessage(const std::filesystem::path& path, const char* reason)
-{
-    return "Rien n'a été ajouté au fichier « " + nameOf(path) + " » : " + reason + ".";
+    return Message(MessageId::LogWriteError, {nameOf(path)});
 }
 
 void writeLines(std::ostream& out, const std::vector<std::string>& lines, const std::filesystem::path& path)
@@ -42,7 +37,7 @@ void writeLines(std::ostream& out, const std::vector<std::string>& lines, const 
         out.write(line.data(), static_cast<std::streamsize>(line.size()));
         out.write("\r\n", 2);
         if (!out)
-            throw IoError(writeErrorMessage(path));
+            throw IoError(Message(MessageId::LogWriteError, {nameOf(path)}));
     }
 }
 
@@ -52,7 +47,7 @@ void finish(std::fstream& out, const std::filesystem::path& path)
     const bool flushed = static_cast<bool>(out);
     out.close();
     if (!flushed || out.fail())
-        throw IoError(writeErrorMessage(path));
+        throw IoError(Message(MessageId::LogWriteError, {nameOf(path)}));
 }
 
 }  // namespace
@@ -67,31 +62,30 @@ std::vector<std::string> resultsLogBlock(const ProjectStore& store, const Weight
 {
     const int L = resultsDataLineCount(store.criteriaCount, results.classCount);
     if (tableLines.size() < static_cast<std::size_t>(L))
-        throw IndexError("Le tableau des résultats ne contient que " + decimal(static_cast<long long>(tableLines.size())) +
-                         " lignes au lieu de " + decimal(L));
+        throw IndexError(Message(MessageId::ResultsTableTooShort,
+                                 {static_cast<std::int64_t>(tableLines.size()), static_cast<std::int64_t>(L)}));
 
     // Every line of the block is one line of the file.
-    requireNoControlByte(store.working.actorName.view(), "le nom de l'acteur");
+    requireNoControlByte(store.working.actorName.view(), StoredField::WorkingActorName);
     for (int i = 0; i < L; ++i)
-        requireNoControlByte(tableLines[static_cast<std::size_t>(i)],
-                             "la ligne " + decimal(i + 1) + " du tableau des résultats");
+        requireNoControlByte(tableLines[static_cast<std::size_t>(i)], StoredField::TableLine, i + 1);
 
     const std::string equals(80, '=');
     const std::string underscores(80, '_');
     std::vector<std::string> block;
     block.reserve(static_cast<std::size_t>(L) + 12);
+    const ResultsBlockHeader header = resultsBlockHeader(store, decimalSeparator);
     block.push_back(equals);
-    block.push_back("R\xC9" "SULTATS :");
-    block.push_back("    Acteur : " + store.working.actorName.str() + "  Iteration : " +
-                    decimal(store.cursor.currentIteration) + "    Variante : " + decimal(store.cursor.currentVariant));
-    block.push_back("    Format : " + decimal(store.DecimalDigits));
-    block.push_back("    Valeur Z : " + formatGeneral7(store.working.zValue, decimalSeparator));
+    block.push_back(header.heading);
+    block.push_back(header.actor);
+    block.push_back(header.format);
+    block.push_back(header.z);
     block.push_back(blankLine(11));
-    block.push_back("Num\xE9ro - (Code) Intitul\xE9               Rang Intervalle  P. Non Nor.  P. Norm\xE9s");
+    block.push_back(header.columns);
     block.push_back(underscores);
     block.insert(block.end(), tableLines.begin(), tableLines.begin() + L);
     block.push_back(underscores);
-    block.push_back(blankLine(70) + "100");
+    block.push_back(blankLine(kResultsTotalColumn - 1) + "100");
     block.push_back(equals);
     block.push_back(blankLine(10));
     return block;
@@ -146,19 +140,19 @@ bool appendResults(const std::filesystem::path& path, const ProjectStore& store,
     try {
         block = resultsLogBlock(store, results, tableLines, decimalSeparator);
     } catch (const FieldError& e) {
-        throw FieldError(blockRefusedMessage(path, e.what()));
+        Message m(MessageId::LogBlockRefused, {nameOf(path)});
+        m.numbers = e.message().numbers;
+        throw FieldError(std::move(m));
     }
 
     // Opened for reading and writing so that a log that has disappeared is
     // reported instead of being created again without its header.
     std::fstream out(path, std::ios::in | std::ios::out | std::ios::binary);
     if (!out.is_open())
-        throw IoError("Impossible d'ouvrir le fichier « " + nameOf(path) +
-                      " » pour y ajouter les résultats : il n'existe plus ou n'est pas accessible");
+        throw IoError(Message(MessageId::LogVanished, {nameOf(path)}));
     out.seekp(0, std::ios::end);
     if (!out)
-        throw IoError("Impossible d'ouvrir le fichier « " + nameOf(path) +
-                      " » pour y ajouter les résultats");
+        throw IoError(Message(MessageId::LogCannotAppend, {nameOf(path)}));
     writeLines(out, block, path);
     finish(out, path);
     return true;

@@ -33,7 +33,7 @@ void computeForEveryZ(const ProjectStore& store, const ResultRequest& request, R
             set.results = computeWeights(store.criteriaCount, set.working, scale);
         } catch (const CoreError& e) {
             onFailure({set.actor, set.iteration, set.variant, set.working.actorName.str(), z,
-                       std::current_exception(), e.what()});
+                       std::current_exception(), e.message()});
             continue;
         }
         onSet(set);

@@ -34,7 +34,7 @@ struct ResultSet {
 };
 
 // A calculation that could not be made: `error` holds the core's failure
-// (a CoreError), `message` its text.
+// (a CoreError), `message` its message.
 struct ResultFailure {
     int actor = 0;
     int iteration = 0;
@@ -42,7 +42,7 @@ struct ResultFailure {
     std::string actorName;  // Windows-1252
     Real6 z;
     std::exception_ptr error;
-    std::string message;
+    Message message;
 };
 
 struct ResultRequest {

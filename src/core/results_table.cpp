@@ -52,7 +52,7 @@ std::string resultsRuleLine() { return std::string(150, '_'); }
 std::string resultsTotalLine()
 {
     std::string line = blankLine(200);
-    putAt(line, 71, "100");
+    putAt(line, kResultsTotalColumn, "100");
     return line;
 }
 
@@ -93,6 +93,18 @@ ResultsHeader resultsHeader(const ProjectStore& store, char decimalSeparator)
     h.format = decimal(store.DecimalDigits);
     h.z = formatGeneral7(store.working.zValue, decimalSeparator);
     return h;
+}
+
+ResultsBlockHeader resultsBlockHeader(const ProjectStore& store, char decimalSeparator)
+{
+    const ResultsHeader h = resultsHeader(store, decimalSeparator);
+    ResultsBlockHeader b;
+    b.heading = "R\xC9" "SULTATS :";
+    b.actor = "    Acteur : " + h.actor + "  Iteration : " + h.iteration + "    Variante : " + h.variant;
+    b.format = "    Format : " + h.format;
+    b.z = "    Valeur Z : " + h.z;
+    b.columns = "Num\xE9" "ro - (Code) Intitul\xE9" "               Rang Intervalle  P. Non Nor.  P. Norm\xE9" "s";
+    return b;
 }
 
 }  // namespace kardo

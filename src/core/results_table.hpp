@@ -20,6 +20,7 @@ inline constexpr std::size_t kResultsClassColumn = 43;      // last digit of the
 inline constexpr std::size_t kResultsWhiteCardColumn = 50;  // last digit of the count
 inline constexpr std::size_t kResultsWeightComma = 62;      // non-normalized weight
 inline constexpr std::size_t kResultsNormalizedComma = 74;  // normalized weight
+inline constexpr std::size_t kResultsTotalColumn = 71;      // first digit of "100"
 
 // One criterion of the table, in table order.
 struct TableEntry {
@@ -73,5 +74,16 @@ struct ResultsHeader {
     bool operator==(const ResultsHeader&) const = default;
 };
 ResultsHeader resultsHeader(const ProjectStore& store, char decimalSeparator);
+
+// The lines that head a results table in the results log and on the printed
+// report (Windows-1252), from the same fields as the windows' header.
+struct ResultsBlockHeader {
+    std::string heading;  // "RÉSULTATS :"
+    std::string actor;    // actor, iteration and variant
+    std::string format;
+    std::string z;
+    std::string columns;  // the column titles over the table
+};
+ResultsBlockHeader resultsBlockHeader(const ProjectStore& store, char decimalSeparator);
 
 }  // namespace kardo

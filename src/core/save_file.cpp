@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <system_error>
 #include <utility>
 
@@ -16,40 +17,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// ------------------------------------------------------------- messages
+// ------------------------------------------------------------- failures
 
-std::string quoted(const fs::path& path) { return "« " + path.string() + " »"; }
-
-[[noreturn]] void notWritten(const fs::path& path, std::string_view reason)
+[[noreturn]] void notWritten(const fs::path& path, SaveFailure reason)
 {
-    throw IoError("Le fichier " + quoted(path) + " n'a pas pu être enregistré : " + std::string(reason) +
-                  ". Un fichier de ce nom déjà présent reste inchangé.");
+    throw IoError(Message(MessageId::SaveFailed, {static_cast<std::int64_t>(reason)}, {path.string()}));
 }
 
 [[noreturn]] void writeProtected(const fs::path& path)
 {
-    throw IoError("Le fichier " + quoted(path) +
-                  " est protégé en écriture ou appartient à un autre utilisateur : il n'a pas été remplacé. "
-                  "Choisissez un autre nom ou un autre dossier.");
+    throw IoError(Message(MessageId::SaveProtected, {path.string()}));
 }
 
 [[noreturn]] void notARegularFile(const fs::path& path)
 {
-    throw IoError(quoted(path) + " n'est pas un fichier ordinaire : il n'a pas été remplacé.");
+    throw IoError(Message(MessageId::SaveNotRegular, {path.string()}));
 }
 
-[[noreturn]] void inPlaceFailed(const fs::path& path, std::string_view reason)
+[[noreturn]] void inPlaceFailed(const fs::path& path, SaveFailure reason)
 {
-    throw IoError("Le fichier " + quoted(path) + " n'a pas pu être enregistré : " + std::string(reason) +
-                  ". Il était écrit sur place (le dossier n'accepte pas de nouveau fichier) et peut être incomplet.");
+    throw IoError(Message(MessageId::SaveInPlaceFailed, {static_cast<std::int64_t>(reason)}, {path.string()}));
 }
 
-constexpr std::string_view kNoTemporary = "impossible de créer un fichier dans ce dossier";
-constexpr std::string_view kWriteError = "erreur d'écriture (disque plein ?)";
-constexpr std::string_view kNotReplaced = "le fichier n'a pas pu être remplacé";
-constexpr std::string_view kModeNotKept = "ses droits d'accès n'ont pas pu être conservés";
-constexpr std::string_view kLinkLoop = "trop de liens symboliques à suivre";
-constexpr std::string_view kNoAccess = "son dossier n'est pas accessible";
+constexpr SaveFailure kNoTemporary = SaveFailure::CannotCreate;
+constexpr SaveFailure kWriteError = SaveFailure::WriteError;
+constexpr SaveFailure kNotReplaced = SaveFailure::CannotReplace;
+constexpr SaveFailure kModeNotKept = SaveFailure::ModeNotKept;
+constexpr SaveFailure kLinkLoop = SaveFailure::LinkLoop;
+constexpr SaveFailure kNoAccess = SaveFailure::NoAccess;
 
 // ------------------------------------------------------------- helpers
 
@@ -152,7 +147,7 @@ void SaveFile::commit()
                 notWritten(path_, kNoTemporary);
             inPlace = true;
         } else {
-            const auto discard = [&](std::string_view reason) {
+            const auto discard = [&](SaveFailure reason) {
                 ::close(fd);
                 ::unlink(temporary.c_str());
                 notWritten(path_, reason);

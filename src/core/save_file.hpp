@@ -35,7 +35,7 @@ public:
     void write(std::string_view bytes) { content_.append(bytes); }
 
     // Writes the content to the file, as described above. Throws IoError,
-    // with a French message naming the path, when the file cannot be
+    // with a message naming the path, when the file cannot be
     // written; the old file is then left whole (except after a failed
     // direct write, which the message says).
     void commit();

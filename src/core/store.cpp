@@ -46,7 +46,7 @@ void ProjectStore::clearCriteria()
 void ProjectStore::setFormat(int digits)
 {
     if (digits < 0 || digits > 2)
-        throw IndexError("Format inconnu : " + std::to_string(digits));
+        throw IndexError(Message(MessageId::UnknownFormat, {static_cast<std::int64_t>(digits)}));
     DecimalDigits = digits;
     DecimalScale = digits == 0 ? 1 : digits == 1 ? 10 : 100;
 }

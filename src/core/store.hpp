@@ -37,7 +37,7 @@ private:
     static void check(int i)
     {
         if (i < 1 || i > N)
-            throw IndexError("Indice hors limites : " + std::to_string(i));
+            throw IndexError(Message(MessageId::IndexOutOfRange, {static_cast<std::int64_t>(i)}));
     }
     std::array<T, N> a_{};
 };

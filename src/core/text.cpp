@@ -127,13 +127,13 @@ std::size_t findControlByte(std::string_view cp1252)
     return std::string_view::npos;
 }
 
-void requireNoControlByte(std::string_view cp1252, std::string_view field)
+void requireNoControlByte(std::string_view cp1252, StoredField field, int number)
 {
     const std::size_t at = findControlByte(cp1252);
     if (at == std::string_view::npos)
         return;
-    throw FieldError("erreur interne : " + std::string(field) + " contient " +
-                     characterName(static_cast<unsigned char>(cp1252[at])));
+    throw FieldError(Message(MessageId::StoredFieldHoldsControl,
+                             {static_cast<std::int64_t>(field), number, static_cast<unsigned char>(cp1252[at])}));
 }
 
 std::optional<char32_t> firstUnstorableCharacter(std::string_view utf8)
@@ -173,30 +173,6 @@ std::optional<char32_t> firstUnstorableCharacter(std::string_view utf8)
         i += static_cast<std::size_t>(extra) + 1;
     }
     return std::nullopt;
-}
-
-std::string characterName(char32_t cp)
-{
-    switch (cp) {
-    case 0x09:
-        return "une tabulation";
-    case 0x0A:
-        return "un retour à la ligne";
-    case 0x0D:
-        return "un retour chariot";
-    default:
-        break;
-    }
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string code = "U+";
-    const int digits = cp > 0xFFFFF ? 6 : cp > 0xFFFF ? 5 : 4;
-    for (int d = digits - 1; d >= 0; --d)
-        code += kHex[(cp >> (4 * d)) & 0xF];
-    if (isControlCharacter(cp))
-        return "un caractère de contrôle (" + code + ")";
-    std::string shown;
-    appendUtf8(shown, cp);
-    return "« " + shown + " » (" + code + ")";
 }
 
 bool isBlank(std::string_view s)

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "messages.hpp"
+
 namespace kardo {
 
 // A single-byte string of at most N characters. Storing a longer text keeps
@@ -69,20 +71,16 @@ bool isControlCharacter(char32_t cp);
 // a line end would split its line.
 std::size_t findControlByte(std::string_view cp1252);
 
-// Throws FieldError when `cp1252` holds a control byte; `field` names it in
-// the message ("l'intitulé du critère 3"), which the writers place in
-// their own.
-void requireNoControlByte(std::string_view cp1252, std::string_view field);
+// Throws FieldError (StoredFieldHoldsControl) when `cp1252` holds a
+// control byte; `field` and `number` (the criterion's, the actor's, the
+// table line's) name it in the message, which the writers place in their
+// own.
+void requireNoControlByte(std::string_view cp1252, StoredField field, int number = 0);
 
 // The first character of text typed in a single-line field (UTF-8) that
 // the project file and the results log cannot hold: a control character or
 // a character outside Windows-1252. A malformed UTF-8 sequence gives
 // U+FFFD. Nothing when every character can be kept.
 std::optional<char32_t> firstUnstorableCharacter(std::string_view utf8);
-
-// How a message names a character (UTF-8): "une tabulation", "un retour à
-// la ligne", "un retour chariot", "un caractère de contrôle (U+001B)" for
-// control characters, "« ő » (U+0151)" for the others.
-std::string characterName(char32_t cp);
 
 }  // namespace kardo

@@ -7,13 +7,11 @@
 namespace kardo {
 namespace {
 
-const char* const kDivByZero = "Division par zéro dans le calcul des poids : le classement n'a qu'une classe, "
-                               "ou un critère n'appartient à aucune classe.";
 
 Extended divide(Extended a, Extended b)
 {
     if (b == 0)
-        throw DivisionByZeroError(kDivByZero);
+        throw DivisionByZeroError(Message(MessageId::DivisionByZero));
     return a / b;
 }
 
@@ -21,7 +19,7 @@ std::int64_t checkedAdd(std::int64_t a, std::int64_t b)
 {
     std::int64_t r = 0;
     if (__builtin_add_overflow(a, b, &r))
-        throw CalculationError("Nombre de cartes blanches trop grand pour le calcul des poids.");
+        throw CalculationError(Message(MessageId::WhiteCardsTooMany));
     return r;
 }
 
@@ -65,7 +63,7 @@ double keptProduct(double a, double b)
 double keptQuotient(double a, double b)
 {
     if (b == 0)
-        throw DivisionByZeroError(kDivByZero);
+        throw DivisionByZeroError(Message(MessageId::DivisionByZero));
     double kept = 0;
     if (settledInDouble(a / b, kept))
         return kept;
@@ -89,9 +87,9 @@ struct OrderEntry {
 WeightResults computeWeights(int n, const WorkingRanking& w, int D)
 {
     if (n < 1 || n > kMaxCriteria)
-        throw CalculationError("Nombre de critères hors limites : " + std::to_string(n));
+        throw CalculationError(Message(MessageId::CriteriaCountOutOfRange, {static_cast<std::int64_t>(n)}));
     if (D != 1 && D != 10 && D != 100)
-        throw CalculationError("Format des poids inconnu.");
+        throw CalculationError(Message(MessageId::UnknownWeightFormat));
 
     WeightResults r;
     const Extended oneUnit = Extended(1) / D;

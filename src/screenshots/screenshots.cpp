@@ -33,6 +33,7 @@
 #include "app/application.hpp"
 #include "app/style.hpp"
 #include "app/widgets.hpp"
+#include "driver/driver.hpp"
 #include "archive/PondoActeur.hpp"
 #include "entry/PondoDialogue10.hpp"
 #include "entry/PondoDialogue11.hpp"
@@ -68,20 +69,14 @@ void require(bool condition, const char* what)
 
 // Any message box means the demonstration went off its road: the boxes
 // are recorded and the step that showed one fails.
-class RecordingSink : public kardo::ui::MessageSink {
-public:
-    void message(QWidget*, const QString& text) override { shown << text; }
-    void error(QWidget*, const QString& text) override { shown << text; }
-    QStringList shown;
-};
-RecordingSink* sink = nullptr;
+kardo::driver::RecordingSink* sink = nullptr;
 
 void settle()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
-    if (sink != nullptr && !sink->shown.isEmpty())
-        fail(QStringLiteral("message inattendu : ") + sink->shown.join(QStringLiteral(" / ")));
+    if (sink != nullptr && !sink->all.isEmpty())
+        fail(QStringLiteral("message inattendu : ") + sink->all.join(QStringLiteral(" / ")));
 }
 
 template <typename T>
@@ -108,14 +103,9 @@ void click(QWidget* screen, const char* button)
 // menu above it enabled.
 void menu(kardo::ui::TPondoMenuForm* m, const char* name)
 {
-    QAction* a = m->item(name);
-    require(a != nullptr, name);
-    for (QObject* o = a; o != nullptr; o = o->parent()) {
-        if (auto* act = qobject_cast<QAction*>(o); act != nullptr && !act->isEnabled())
-            fail(QStringLiteral("menu inaccessible : ") + QString::fromLatin1(name));
-        if (auto* sub = qobject_cast<QMenu*>(o); sub != nullptr && !sub->menuAction()->isEnabled())
-            fail(QStringLiteral("menu inaccessible : ") + QString::fromLatin1(name));
-    }
+    QAction* a = kardo::driver::reachableMenuItem(*m, name);
+    if (a == nullptr)
+        fail(QStringLiteral("menu inaccessible : ") + QString::fromLatin1(name));
     a->trigger();
     settle();
 }
@@ -221,7 +211,7 @@ const char* const kZ = "6";
 
 void run(const QString& outDir)
 {
-    RecordingSink messages;
+    kardo::driver::RecordingSink messages;
     sink = &messages;
     KardoApplication app(&messages);
     const kardo::ui::Screens& s = app.screens();
@@ -238,95 +228,95 @@ void run(const QString& outDir)
     const int n = static_cast<int>(std::size(kCriteria));
     for (int k = 0; k < n; ++k) {
         const Criterion& c = kCriteria[k];
-        type(s.saisie, "EditerIntitule_FormSaisie", QString::fromUtf8(c.title));
-        type(s.saisie, "EditerCode_FormSaisie", QString::fromUtf8(c.code));
-        type(s.saisie, "EditerNumero_FormSaisie", QString::fromUtf8(c.number));
+        type(s.criteriaEntry, "EditerIntitule_FormSaisie", QString::fromUtf8(c.title));
+        type(s.criteriaEntry, "EditerCode_FormSaisie", QString::fromUtf8(c.code));
+        type(s.criteriaEntry, "EditerNumero_FormSaisie", QString::fromUtf8(c.number));
         if (k + 1 < n) {
-            click(s.saisie, "BoutonContinuePanneauBasSaisie");
+            click(s.criteriaEntry, "BoutonContinuePanneauBasSaisie");
         } else {
-            shoot(s.saisie, outDir, "criteria.png");
-            click(s.saisie, "BoutonFinPanneauBasSaisie");
+            shoot(s.criteriaEntry, outDir, "criteria.png");
+            click(s.criteriaEntry, "BoutonFinPanneauBasSaisie");
         }
     }
 
     // The actor.
-    require(s.dialogue10->isVisible(), "dialogue de l'acteur");
-    type(s.dialogue10, "EditerActeurDialogue10", QString::fromUtf8(kActor));
-    shoot(s.dialogue10, outDir, "actor.png");
-    click(s.dialogue10, "BoutonContinueDialogue10");
+    require(s.actorDialog->isVisible(), "dialogue de l'acteur");
+    type(s.actorDialog, "EditerActeurDialogue10", QString::fromUtf8(kActor));
+    shoot(s.actorDialog, outDir, "actor.png");
+    click(s.actorDialog, "BoutonContinueDialogue10");
 
     // The classes, criterion by criterion: row, "Rang", class, "Continuer".
-    require(s.rangs->isVisible(), "écran des rangs");
+    require(s.ranks->isVisible(), "écran des rangs");
     for (int k = 0; k < n; ++k) {
-        s.rangs->table()->selectIndex(k);
-        click(s.rangs, "Button1");
-        type(s.dialogue8, "EditerRangDialogue8", QString::number(kCriteria[k].rank));
+        s.ranks->table()->selectIndex(k);
+        click(s.ranks, "Button1");
+        type(s.rankDialog, "EditerRangDialogue8", QString::number(kCriteria[k].rank));
         if (k == n - 1)
-            shoot(s.dialogue8, outDir, "rank-dialog.png");
-        click(s.dialogue8, "BoutonContinueDialogue8");
+            shoot(s.rankDialog, outDir, "rank-dialog.png");
+        click(s.rankDialog, "BoutonContinueDialogue8");
     }
-    s.rangs->table()->selectIndex(0);
-    shoot(s.rangs, outDir, "ranks.png");
-    click(s.rangs, "BoutonContinuerPanneauBasRangs");
+    s.ranks->table()->selectIndex(0);
+    shoot(s.ranks, outDir, "ranks.png");
+    click(s.ranks, "BoutonContinuerPanneauBasRangs");
 
     // No further ranking: the white-card table.
-    require(s.dialogue2->isVisible(), "question des rangements");
-    click(s.dialogue2, "BoutonNonDialogue2");
-    require(s.intervalle->isVisible(), "tableau des intervalles");
-    const std::vector<int> gaps = s.intervalle->gapLines();
+    require(s.furtherRankings->isVisible(), "question des rangements");
+    click(s.furtherRankings, "BoutonNonDialogue2");
+    require(s.whiteCards->isVisible(), "tableau des intervalles");
+    const std::vector<int> gaps = s.whiteCards->gapLines();
     require(gaps.size() == std::size(kWhiteCards), "lignes d'intervalle");
     for (std::size_t g = 0; g < gaps.size(); ++g) {
-        s.intervalle->table()->selectIndex(gaps[g]);
-        click(s.intervalle, "BoutonIntervalleIntervalle");
-        type(s.dialogue14, "EditerBlanchesDialogue14", QString::number(kWhiteCards[g]));
-        click(s.dialogue14, "OKBtn");
+        s.whiteCards->table()->selectIndex(gaps[g]);
+        click(s.whiteCards, "BoutonIntervalleIntervalle");
+        type(s.whiteCardCount, "EditerBlanchesDialogue14", QString::number(kWhiteCards[g]));
+        click(s.whiteCardCount, "OKBtn");
     }
-    s.intervalle->table()->selectIndex(gaps.back());
-    shoot(s.intervalle, outDir, "white-cards.png");
+    s.whiteCards->table()->selectIndex(gaps.back());
+    shoot(s.whiteCards, outDir, "white-cards.png");
 
     // The total, then no other white-card set: the Format notice.
-    click(s.intervalle, "BoutonContinuePanneauBasIntervalle");
+    click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
     int total = 0;
     for (int w : kWhiteCards)
         total += w;
-    type(s.dialogue12, "Edit1", QString::number(total));
-    click(s.dialogue12, "Button1");
-    require(s.dialogue11->isVisible(), "question des variantes");
-    click(s.dialogue11, "CancelBtn");
-    require(s.dialogue13->isVisible(), "information sur le Format");
-    click(s.dialogue13, "OKBtn");
+    type(s.whiteCardTotal, "Edit1", QString::number(total));
+    click(s.whiteCardTotal, "Button1");
+    require(s.furtherVariants->isVisible(), "question des variantes");
+    click(s.furtherVariants, "CancelBtn");
+    require(s.formatInformation->isVisible(), "information sur le Format");
+    click(s.formatInformation, "OKBtn");
 
     // "Options > Format", then "Valeur de Z ..." with one value and "Afficher".
     shootMenu(s.menu, outDir, "menu.png");
     menu(s.menu, "N1Chiffre1");
     menu(s.menu, "ValeurdeZ1");
-    auto* single = control<QCheckBox>(s.dialogue5, "VerifierValeur_RectangleDialogue5");
+    auto* single = control<QCheckBox>(s.zEntry, "VerifierValeur_RectangleDialogue5");
     if (!single->isChecked())
         single->click();
-    type(s.dialogue5, "Editer1val_RectangleDialogue5", QString::fromLatin1(kZ));
-    click(s.dialogue5, "BoutonContinueDialogue5");
+    type(s.zEntry, "Editer1val_RectangleDialogue5", QString::fromLatin1(kZ));
+    click(s.zEntry, "BoutonContinueDialogue5");
     require(app.context().store.resultsReady, "calcul des poids");
-    shoot(s.dialogue5, outDir, "z.png");
+    shoot(s.zEntry, outDir, "z.png");
 
     // "Résultats": the table and both charts; "Enregistrer" writes the log.
     menu(s.menu, "Histogramme1");
-    require(s.resultats->table()->lineCount() > 0, "tableau des résultats");
-    shoot(s.resultats, outDir, "results.png");
+    require(s.results->table()->lineCount() > 0, "tableau des résultats");
+    shoot(s.results, outDir, "results.png");
     menu(s.menu, "parcritre1");
-    shoot(s.graph, outDir, "chart-criteria.png");
+    shoot(s.chartByCriterion, outDir, "chart-criteria.png");
     menu(s.menu, "parrang1");
-    shoot(s.graph2, outDir, "chart-ranks.png");
-    click(s.dialogue5, "Button5");
+    shoot(s.chartByRank, outDir, "chart-ranks.png");
+    click(s.zEntry, "Button5");
     require(QFile::exists(QStringLiteral("Pondois.log")), "journal des résultats");
 
     // "Options > Recherche acteur": the actor, its ranking and its variant.
     menu(s.menu, "Rechercheacteur1");
-    s.acteur->actors()->selectIndex(1);
+    s.browser->actors()->selectIndex(1);
     settle();
-    s.acteur->iterations()->selectIndex(0);
+    s.browser->iterations()->selectIndex(0);
     settle();
-    s.acteur->variants()->selectIndex(0);
-    shoot(s.acteur, outDir, "browser.png");
+    s.browser->variants()->selectIndex(0);
+    shoot(s.browser, outDir, "browser.png");
     sink = nullptr;
 }
 

@@ -31,6 +31,7 @@
 #include "core/weights.hpp"
 #include "core/z_sweep.hpp"
 #include "calc_messages.hpp"
+#include "text/messages.hpp"
 
 namespace kardo {
 namespace {
@@ -426,7 +427,7 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
         else
             readProjectFile(std::filesystem::path(*cl.file), *live, *staging);
     } catch (const CoreError& e) {
-        throw Unreadable{e.what()};
+        throw Unreadable{text::messageUtf8(e.message())};
     }
     const ProjectStore& s = *staging;
 
@@ -436,7 +437,7 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
                             " », itération " + decimal(f.iteration) + ", variante " + decimal(f.variant);
         if (zs.size() > 1)
             where += ", Z = " + formatGeneral7(f.z, ',');
-        printMessage(err, where + " : calcul impossible : " + f.message);
+        printMessage(err, where + " : calcul impossible : " + text::messageUtf8(f.message));
         status = 1;
     };
     ResultRequest request;
@@ -512,7 +513,7 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
         printMessage(err, "pondo-calc : " + outputFailedMessage() + ".");
         return 1;
     } catch (const CoreError& e) {
-        printMessage(err, "pondo-calc : " + std::string(e.what()));
+        printMessage(err, "pondo-calc : " + text::messageUtf8(e.message()));
         return 1;
     } catch (const std::exception& e) {
         // A fault of the program itself: said, never a crash.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/interview.hpp"
+#include "french.hpp"
 #include "core/layout.hpp"
 
 using namespace kardo;
@@ -33,7 +34,7 @@ std::vector<std::string> criteriaState(const ProjectStore& s)
 void store(ProjectStore& s, const char* number, const char* title = "Titre", const char* code = "C")
 {
     const auto out = enterCriterion(s, CriteriaButton::Continue, {title, code, number});
-    ASSERT_TRUE(out.accepted()) << number << ": " << out.message;
+    ASSERT_TRUE(out.accepted()) << number << ": " << french(out.message);
 }
 
 TEST(CriteriaEntry, ChecksAndMessagesOfBothButtons)
@@ -95,10 +96,10 @@ TEST(CriteriaEntry, ChecksAndMessagesOfBothButtons)
 
             SCOPED_TRACE(std::string(finish ? "Fin Saisie " : "Continuer ") + "[" + c.title + "|" + c.code + "|" +
                          c.number + "]");
-            EXPECT_EQ(checkCriterion(*s, button, {c.title, c.code, c.number}), expected);
+            EXPECT_EQ(french(checkCriterion(*s, button, {c.title, c.code, c.number})), expected);
             EXPECT_EQ(criteriaState(*s), before);
             const auto out = enterCriterion(*s, button, {c.title, c.code, c.number});
-            EXPECT_EQ(out.message, expected);
+            EXPECT_EQ(french(out.message), expected);
             if (!expected.empty()) {
                 EXPECT_FALSE(out.stored);
                 EXPECT_FALSE(out.finished);
@@ -135,11 +136,11 @@ TEST(CriteriaEntry, StoresInTheSlotOfTheNumberAsTyped)
 TEST(CriteriaEntry, FinishOnTheFirstCriterionIsRefusedAfterTheFieldChecks)
 {
     auto s = newProject();
-    EXPECT_EQ(enterCriterion(*s, CriteriaButton::Finish, {"", "C", "1"}).message,
+    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Finish, {"", "C", "1"}).message),
               "Remplir la case 'Intitulé du critère'");
-    EXPECT_EQ(enterCriterion(*s, CriteriaButton::Finish, {"T", "C", "1"}).message, "Nombre de critères insuffisant");
+    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Finish, {"T", "C", "1"}).message), "Nombre de critères insuffisant");
     // The count check comes before the numbering check.
-    EXPECT_EQ(enterCriterion(*s, CriteriaButton::Finish, {"T", "C", "2"}).message, "Nombre de critères insuffisant");
+    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Finish, {"T", "C", "2"}).message), "Nombre de critères insuffisant");
     EXPECT_EQ(s->criteriaCount, 0);
     EXPECT_FALSE(s->criteria[1].occupied());
     // The fields still hold the criterion; "Continuer" stores it.
@@ -156,13 +157,13 @@ TEST(CriteriaEntry, FinishNeedsTheNumbersOneToN)
     const auto before = criteriaState(*s);
 
     auto out = enterCriterion(*s, CriteriaButton::Finish, {"Deux", "D", "2"});
-    EXPECT_EQ(out.message,
+    EXPECT_EQ(french(out.message),
               "Numérotation incomplète : il manque le critère numéro 4 (les critères doivent être numérotés de 1 à 4)");
     EXPECT_EQ(criteriaState(*s), before);
 
     store(*s, "4", "Quatre");
     out = enterCriterion(*s, CriteriaButton::Finish, {"Deux", "D", "02"});
-    ASSERT_TRUE(out.accepted()) << out.message;
+    ASSERT_TRUE(out.accepted()) << french(out.message);
     EXPECT_TRUE(out.stored);
     EXPECT_TRUE(out.finished);
     EXPECT_EQ(s->criteriaCount, 5);
@@ -183,23 +184,23 @@ TEST(CriteriaEntry, FortyNineCriteriaEndWithEmptyFields)
         store(*s, decimal(t).c_str());
 
     // Below 49, empty fields are refused as usual.
-    EXPECT_EQ(enterCriterion(*s, CriteriaButton::Finish, {"", "", ""}).message,
+    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Finish, {"", "", ""}).message),
               "Remplir la case 'Intitulé du critère'");
     store(*s, "49");
     ASSERT_EQ(s->criteriaCount, 49);
     s->cursor = {2, 1, 1};
 
     // Every number is taken.
-    EXPECT_EQ(enterCriterion(*s, CriteriaButton::Finish, {"T", "C", "12"}).message,
+    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Finish, {"T", "C", "12"}).message),
               "Ce numéro de critère est déjà dans les archives");
-    EXPECT_EQ(enterCriterion(*s, CriteriaButton::Continue, {"", "", ""}).message,
+    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Continue, {"", "", ""}).message),
               "Remplir la case 'Intitulé du critère'");
     const auto before = criteriaState(*s);
 
     for (const char* blank : {"", " "}) {
         auto copy = std::make_unique<ProjectStore>(*s);
         const auto out = enterCriterion(*copy, CriteriaButton::Finish, {blank, blank, blank});
-        EXPECT_TRUE(out.accepted()) << out.message;
+        EXPECT_TRUE(out.accepted()) << french(out.message);
         EXPECT_TRUE(out.finished);
         EXPECT_FALSE(out.stored);
         EXPECT_EQ(copy->criteriaCount, 49);
@@ -283,7 +284,7 @@ TEST(SingleLineFields, CriterionCharactersRefusedAfterTheEmptinessChecks)
             const CriterionEntryOutcome out =
                 enterCriterion(*s, button, CriterionFields{c.title, c.code, "1", c.typedTitle, c.typedCode});
             const bool finish = button == CriteriaButton::Finish && !c.finishMessage.empty();
-            EXPECT_EQ(out.message, finish ? c.finishMessage : c.message);
+            EXPECT_EQ(french(out.message), finish ? c.finishMessage : c.message);
             EXPECT_EQ(s->criteriaCount, 0);
             EXPECT_FALSE(s->criteria[1].occupied());
         }
@@ -294,18 +295,18 @@ TEST(SingleLineFields, ActorNameCharactersRefused)
 {
     auto s = newProject();
     EXPECT_EQ(identifyActor(*s, "Jean\r\nP"), ActorEntry::RefusedCharacter);
-    EXPECT_EQ(actorNameCharacterRefusal("Jean\r\nP"),
+    EXPECT_EQ(french(actorNameCharacterRefusal("Jean\r\nP")),
               "La case 'Nom de l'acteur' contient un retour chariot : ce caractère n'est pas permis, la case tient "
               "sur une seule ligne");
     EXPECT_EQ(identifyActor(*s, "Wa?", "Wał"), ActorEntry::RefusedCharacter);
-    EXPECT_EQ(actorNameCharacterRefusal("Wa?", "Wał"),
+    EXPECT_EQ(french(actorNameCharacterRefusal("Wa?", "Wał")),
               "Le caractère « ł » (U+0142) n'est pas permis dans la case 'Nom de l'acteur' : le fichier de projet et "
               "le journal ne gardent que les caractères de Windows-1252");
     // The marker and the blanks keep their own refusal.
     EXPECT_EQ(identifyActor(*s, "  ", "  "), ActorEntry::Refused);
     EXPECT_EQ(s->actorCount, 1);
     EXPECT_EQ(identifyActor(*s, "H\xE9l\xE8ne", "Hélène"), ActorEntry::Added);
-    EXPECT_EQ(actorNameCharacterRefusal("H\xE9l\xE8ne", "Hélène"), "");
+    EXPECT_TRUE(actorNameCharacterRefusal("H\xE9l\xE8ne", "Hélène").empty());
 }
 
 TEST(RankDialog, ClassTextReadAsOneToN)
@@ -377,7 +378,7 @@ TEST(RankScreen, OutcomesAndRanksInBothCopies)
         }
         const auto out = checkRankScreen(*s);
         EXPECT_EQ(out.check, c.check);
-        EXPECT_EQ(out.message, c.message);
+        EXPECT_EQ(french(out.message), c.message);
         EXPECT_EQ(out.showExample, c.example);
         EXPECT_EQ(out.passed(), c.check == RankingCheck::Ok);
         for (int t = 1; t <= 5; ++t) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/interview.hpp"
+#include "french.hpp"
 #include "core/layout.hpp"
 
 using namespace kardo;
@@ -165,9 +166,9 @@ TEST(WhiteCardTable, IntervalleChoice)
     EXPECT_EQ(chooseGapLine(8, gaps), GapChoice::Gap);
     for (int line : {0, 1, 2, 4, 7, 9, 12})
         EXPECT_EQ(chooseGapLine(line, gaps), GapChoice::NotAGap) << line;
-    EXPECT_EQ(gapChoiceMessage(GapChoice::NoSelection), "Choisir une ligne");
-    EXPECT_EQ(gapChoiceMessage(GapChoice::NotAGap), "Cette ligne ne peut pas être chosie");
-    EXPECT_EQ(gapChoiceMessage(GapChoice::Gap), "");
+    EXPECT_EQ(french(gapChoiceMessage(GapChoice::NoSelection)), "Choisir une ligne");
+    EXPECT_EQ(french(gapChoiceMessage(GapChoice::NotAGap)), "Cette ligne ne peut pas être chosie");
+    EXPECT_EQ(french(gapChoiceMessage(GapChoice::Gap)), "");
     EXPECT_EQ(gapOfLine(gaps, 8), 2);
     EXPECT_EQ(gapOfLine(gaps, 5), 0);
     // An emptied table (all class starts 0) has no gap line.
@@ -274,11 +275,11 @@ TEST(WhiteTotal, LargeCountsDoNotOverflow)
     for (const auto& c : cases) {
         const auto out = checkWhiteTotal(c.typed, cont.total);
         EXPECT_EQ(out.result, c.result) << "[" << c.typed << "]";
-        EXPECT_EQ(out.message, c.result == TotalCheck::Mismatch ? "Erreur! Le tableau en mentionne 6000000000" : "")
+        EXPECT_EQ(french(out.message), c.result == TotalCheck::Mismatch ? "Erreur! Le tableau en mentionne 6000000000" : "")
             << c.typed;
     }
     EXPECT_EQ(checkWhiteTotal("0", 0).result, TotalCheck::Match);
-    EXPECT_EQ(checkWhiteTotal("1", 0).message, "Erreur! Le tableau en mentionne 0");
+    EXPECT_EQ(french(checkWhiteTotal("1", 0).message), "Erreur! Le tableau en mentionne 0");
 }
 
 TEST(WhiteTotal, OlderVariantLeadsToTheNotice)

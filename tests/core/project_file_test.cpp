@@ -21,12 +21,30 @@
 
 #include "core/errors.hpp"
 #include "core/project_file.hpp"
+#include "french.hpp"
 #include "core/store.hpp"
 
 using namespace kardo;
 namespace fs = std::filesystem;
 
 namespace {
+
+// A load as the open dialog makes it: the file read into the staging store,
+// then the staging store copied over the live one.
+std::vector<std::string> loadProjectBytes(std::string_view bytes, std::string_view fileName, ProjectStore& live,
+                                          ProjectStore& staging)
+{
+    std::vector<std::string> names = readProjectBytes(bytes, fileName, live, staging);
+    live = staging;
+    return names;
+}
+
+std::vector<std::string> loadProjectFile(const fs::path& path, ProjectStore& live, ProjectStore& staging)
+{
+    std::vector<std::string> names = readProjectFile(path, live, staging);
+    live = staging;
+    return names;
+}
 
 // The first field in which two stores differ, or "" when they are the same.
 std::string firstDifference(const ProjectStore& a, const ProjectStore& b)
@@ -370,7 +388,7 @@ TEST(ProjectFileSave, ControlCharacterInAFieldWritesNothing)
             saveProjectFile(*s, file);
             ADD_FAILURE() << c.field;
         } catch (const IoError& e) {
-            EXPECT_EQ(std::string(e.what()), "Le fichier « " + file.string() +
+            EXPECT_EQ(french(e.message()), "Le fichier « " + file.string() +
                                                  " » n'a pas pu être enregistré : erreur interne : " + c.field +
                                                  ". Un fichier de ce nom déjà présent reste inchangé.");
         }
@@ -620,7 +638,7 @@ TEST(ProjectFileReader, RefusedFilesLeaveTheProjectUntouched)
             loadProjectBytes(c.bytes, "essai.pdo", *live, *staging);
             ADD_FAILURE() << "accepted";
         } catch (const ProjectFileError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
+            EXPECT_EQ(french(e.message()), c.message);
         }
         EXPECT_EQ(firstDifference(*live, *snapshot), "");
     }
@@ -652,7 +670,7 @@ TEST(ProjectFileReader, UnreadableFilesLeaveTheProjectUntouched)
             loadProjectFile(c.path, *live, *staging);
             ADD_FAILURE() << "accepted";
         } catch (const IoError& e) {
-            EXPECT_EQ(std::string(e.what()), c.message);
+            EXPECT_EQ(french(e.message()), c.message);
         }
         EXPECT_EQ(firstDifference(*live, *snapshot), "");
     }
@@ -673,7 +691,7 @@ TEST(ProjectFileReader, AHugeFileOfActorLinesLeavesNothingBehind)
         loadProjectFile(file, *live, *staging);
         ADD_FAILURE() << "accepted";
     } catch (const ProjectFileError& e) {
-        EXPECT_EQ(std::string(e.what()),
+        EXPECT_EQ(french(e.message()),
                   "Fichier « " + file.string() + " », ligne 54 : plus de 50 noms d'acteurs (lignes « d »).");
     }
     const struct mallinfo2 after = mallinfo2();

@@ -38,7 +38,7 @@ TEST(Ranking, TypedClassesBecomePositionRanksAndClassStarts)
     EXPECT_EQ(firstOf(starts, 6), (std::vector<int>{1, 2, 4, 6, 0, 0}));
 
     IntArray back;
-    classesFromRanks(5, rank, starts, back);
+    recoverClasses(5, 3, rank, back);
     EXPECT_EQ(firstOf(back, 5), (std::vector<int>{3, 1, 2, 3, 2}));
 }
 

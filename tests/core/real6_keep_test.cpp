@@ -20,9 +20,9 @@ namespace {
 Extended keepByRule(Extended x)
 {
     if (std::isnan(x))
-        throw CalculationError("nan");
+        throw CalculationError(Message(MessageId::InvalidOperation));
     if (std::isinf(x) || std::fabs(x) > real6Max() * 2)
-        throw OverflowError("inf");
+        throw OverflowError(Message(MessageId::Overflow));
     if (x == 0)
         return 0;
     int e = 0;
@@ -35,7 +35,7 @@ Extended keepByRule(Extended x)
     if (r < real6MinPositive())
         return 0;
     if (r > real6Max())
-        throw OverflowError("big");
+        throw OverflowError(Message(MessageId::Overflow));
     return x < 0 ? -r : r;
 }
 

@@ -12,6 +12,7 @@
 #include "core/results_log.hpp"
 #include "core/results_table.hpp"
 #include "core/weights.hpp"
+#include "french.hpp"
 
 using namespace kardo;
 namespace fs = std::filesystem;
@@ -217,7 +218,7 @@ TEST_F(ResultsLog, ControlCharacterInALineWritesNothing)
         appendResults(log, *s, r, table, ',');
         FAIL() << "no error";
     } catch (const FieldError& e) {
-        EXPECT_EQ(std::string(e.what()), "Rien n'a été ajouté au fichier « " + log.string() +
+        EXPECT_EQ(french(e.message()), "Rien n'a été ajouté au fichier « " + log.string() +
                                              " » : erreur interne : le nom de l'acteur contient un retour à la ligne.");
     }
     s->working.actorName = "Dupont";

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,7 @@
 
 #include "core/errors.hpp"
 #include "core/save_file.hpp"
+#include "french.hpp"
 
 using namespace kardo;
 namespace fs = std::filesystem;
@@ -194,7 +196,7 @@ TEST(SaveFile, FilesTheUserMayNotWriteAreRefused)
             SaveFile::writeWhole(dir.path() / name, "x");
             ADD_FAILURE() << name << " accepted";
         } catch (const IoError& e) {
-            EXPECT_EQ(std::string(e.what()), "« " + (dir.path() / name).string() +
+            EXPECT_EQ(french(e.message()), "« " + (dir.path() / name).string() +
                                                  " » n'est pas un fichier ordinaire : il n'a pas été remplacé.");
         }
     }
@@ -206,7 +208,7 @@ TEST(SaveFile, FilesTheUserMayNotWriteAreRefused)
         SaveFile::writeWhole(readOnly, "x");
         ADD_FAILURE() << "read-only file replaced";
     } catch (const IoError& e) {
-        EXPECT_EQ(std::string(e.what()),
+        EXPECT_EQ(french(e.message()),
                   "Le fichier « " + readOnly.string() +
                       " » est protégé en écriture ou appartient à un autre utilisateur : il n'a pas été remplacé. "
                       "Choisissez un autre nom ou un autre dossier.");
@@ -254,6 +256,35 @@ TEST(SaveFile, FolderThatTakesNoNewFileWritesInPlace)
     EXPECT_EQ(saveAsUser(folder / "NEUF.pdo", "x"), kRefused);
     EXPECT_FALSE(fs::exists(folder / "NEUF.pdo"));
     ::chmod(folder.c_str(), 0755);
+}
+
+// Each reason a save can fail for, as the messages say it: the failures
+// that no test can bring about on purpose (a full disk, a loop of links)
+// are checked against their text here.
+TEST(SaveFile, EveryReasonHasItsText)
+{
+    struct Case {
+        SaveFailure reason;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {SaveFailure::CannotCreate, "impossible de créer un fichier dans ce dossier"},
+        {SaveFailure::WriteError, "erreur d'écriture (disque plein ?)"},
+        {SaveFailure::CannotReplace, "le fichier n'a pas pu être remplacé"},
+        {SaveFailure::ModeNotKept, "ses droits d'accès n'ont pas pu être conservés"},
+        {SaveFailure::LinkLoop, "trop de liens symboliques à suivre"},
+        {SaveFailure::NoAccess, "son dossier n'est pas accessible"},
+    };
+    for (const Case& c : cases) {
+        const auto reason = static_cast<std::int64_t>(c.reason);
+        EXPECT_EQ(french(Message(MessageId::SaveFailed, {"P.pdo"}, {reason})),
+                  "Le fichier « P.pdo » n'a pas pu être enregistré : " + c.text +
+                      ". Un fichier de ce nom déjà présent reste inchangé.");
+        EXPECT_EQ(french(Message(MessageId::SaveInPlaceFailed, {"P.pdo"}, {reason})),
+                  "Le fichier « P.pdo » n'a pas pu être enregistré : " + c.text +
+                      ". Il était écrit sur place (le dossier n'accepte pas de nouveau fichier) et peut être "
+                      "incomplet.");
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/text.hpp"
+#include "french.hpp"
 
 using namespace kardo;
 
@@ -99,13 +100,13 @@ TEST(SingleLineField, FirstUnstorableCharacter)
 
 TEST(SingleLineField, CharacterNamesAndControlBytes)
 {
-    EXPECT_EQ(characterName(U'\t'), "une tabulation");
-    EXPECT_EQ(characterName(U'\n'), "un retour à la ligne");
-    EXPECT_EQ(characterName(U'\r'), "un retour chariot");
-    EXPECT_EQ(characterName(0x1B), "un caractère de contrôle (U+001B)");
-    EXPECT_EQ(characterName(0x85), "un caractère de contrôle (U+0085)");
-    EXPECT_EQ(characterName(0x151), "« ő » (U+0151)");
-    EXPECT_EQ(characterName(0x1F600), "« 😀 » (U+1F600)");
+    EXPECT_EQ(text::characterNameUtf8(U'\t'), "une tabulation");
+    EXPECT_EQ(text::characterNameUtf8(U'\n'), "un retour à la ligne");
+    EXPECT_EQ(text::characterNameUtf8(U'\r'), "un retour chariot");
+    EXPECT_EQ(text::characterNameUtf8(0x1B), "un caractère de contrôle (U+001B)");
+    EXPECT_EQ(text::characterNameUtf8(0x85), "un caractère de contrôle (U+0085)");
+    EXPECT_EQ(text::characterNameUtf8(0x151), "« ő » (U+0151)");
+    EXPECT_EQ(text::characterNameUtf8(0x1F600), "« 😀 » (U+1F600)");
 
     EXPECT_EQ(findControlByte("Co\xFBt total"), std::string_view::npos);
     EXPECT_EQ(findControlByte("\x81\x8D\x8F\x90\x9D"), std::string_view::npos);  // kept as read

@@ -24,7 +24,7 @@ namespace reference {
 
 using kardo::Extended;
 
-[[noreturn]] void tooLarge() { throw OverflowError("Dépassement de capacité : nombre trop grand"); }
+[[noreturn]] void tooLarge() { throw OverflowError(Message(MessageId::Overflow)); }
 
 Extended fromKeptBits(std::uint64_t kept, int e, bool negative)
 {
@@ -61,7 +61,7 @@ Extended keepByScaling(Extended x)
 Extended keep(Extended x)
 {
     if (std::isnan(x))
-        throw CalculationError("Opération invalide dans le calcul (résultat indéfini)");
+        throw CalculationError(Message(MessageId::InvalidOperation));
     if (std::isinf(x))
         tooLarge();
     if (x == 0)
@@ -104,13 +104,10 @@ struct WeightResults {
     Array1<Real6, kEntries> normalizedWeight;
 };
 
-const char* const kDivByZero = "Division par zéro dans le calcul des poids : le classement n'a qu'une classe, "
-                               "ou un critère n'appartient à aucune classe.";
-
 Extended divide(Extended a, Extended b)
 {
     if (b == 0)
-        throw DivisionByZeroError(kDivByZero);
+        throw DivisionByZeroError(Message(MessageId::DivisionByZero));
     return a / b;
 }
 
@@ -118,7 +115,7 @@ std::int64_t checkedAdd(std::int64_t a, std::int64_t b)
 {
     std::int64_t r = 0;
     if (__builtin_add_overflow(a, b, &r))
-        throw CalculationError("Nombre de cartes blanches trop grand pour le calcul des poids.");
+        throw CalculationError(Message(MessageId::WhiteCardsTooMany));
     return r;
 }
 
@@ -130,9 +127,9 @@ struct OrderEntry {
 WeightResults computeWeights(int n, const WorkingRanking& w, int D)
 {
     if (n < 1 || n > kMaxCriteria)
-        throw CalculationError("Nombre de critères hors limites : " + std::to_string(n));
+        throw CalculationError(Message(MessageId::CriteriaCountOutOfRange, {static_cast<std::int64_t>(n)}));
     if (D != 1 && D != 10 && D != 100)
-        throw CalculationError("Format des poids inconnu.");
+        throw CalculationError(Message(MessageId::UnknownWeightFormat));
 
     WeightResults r;
     const Extended oneUnit = Extended(1) / D;

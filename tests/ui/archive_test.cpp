@@ -78,11 +78,11 @@ void setUpArchive(Harness& h)
     kardo::IterationRecord& it2 = alpha.iterations[2];
     setIntArray(it2.rank, {4, 3, 2, 1});
     it2.variantCount = 0;
-    h.screens().rangs->closeForm();
+    h.screens().ranks->closeForm();
     h.sink().clear();
 }
 
-kardo::ui::TPondoActeurForm* browser(Harness& h) { return h.screens().acteur; }
+kardo::ui::TPondoActeurForm* browser(Harness& h) { return h.screens().browser; }
 
 // A mouse click on a row of a list, as the user makes it.
 void clickRow(QListWidget* list, int row)
@@ -127,7 +127,7 @@ QStringList normalizedWeights(Harness& h)
 void calculate(Harness& h, const QString& z)
 {
     h.menu("ValeurdeZ1");
-    QWidget* zs = h.screens().dialogue5;
+    QWidget* zs = h.screens().zEntry;
     auto* single = h.find<QCheckBox>(zs, "VerifierValeur_RectangleDialogue5");
     if (!single->isChecked())
         single->click();
@@ -163,16 +163,16 @@ bool sameWorking(const kardo::WorkingRanking& a, const kardo::WorkingRanking& b)
 void save(Harness& h, const QString& name)
 {
     h.menu("Sauver1");
-    h.type(h.screens().sauver, "NomFic", name);
-    h.click(h.screens().sauver, "Button1");
+    h.type(h.screens().saveDialog, "NomFic", name);
+    h.click(h.screens().saveDialog, "Button1");
 }
 
 // "&Ouvrir", the file chosen, "Continuer".
 void open(Harness& h, const QString& name)
 {
     h.menu("Ouvrir1");
-    h.screens().listeFichiers->chooseFile(name);
-    h.click(h.screens().listeFichiers, "Button2");
+    h.screens().openDialog->chooseFile(name);
+    h.click(h.screens().openDialog, "Button2");
 }
 
 struct MenuState {
@@ -277,8 +277,8 @@ void ArchiveTest::buttonsWithoutTheirSelectionsDoNothing()
         QVERIFY(sameWorking(h.store().working, *working));
         QVERIFY(projectBytes(h.store()) == before);
         QVERIFY(menuState(h) == menus);
-        QVERIFY(!h.screens().rangs->isVisible());
-        QVERIFY(!h.screens().intervalle->isVisible());
+        QVERIFY(!h.screens().ranks->isVisible());
+        QVERIFY(!h.screens().whiteCards->isVisible());
     }
     QVERIFY(h.sink().all.isEmpty());
 }
@@ -296,7 +296,7 @@ void ArchiveTest::resultThenAfficherGivesThatVariantsWeights()
     h.click(browser(h), "Button6");
     QVERIFY(h.menuEnabled("ValeurdeZ1"));
     QVERIFY(h.menuEnabled("Resultats1"));
-    QVERIFY(!h.screens().dialogue5->isVisible());
+    QVERIFY(!h.screens().zEntry->isVisible());
     const ProjectStore& s = h.store();
     QCOMPARE(s.cursor.currentActor, 2);
     QCOMPARE(s.cursor.currentIteration, 1);
@@ -314,7 +314,7 @@ void ArchiveTest::resultThenAfficherGivesThatVariantsWeights()
     h.click(browser(h), "Button6");
     calculate(h, QStringLiteral("5"));
     QCOMPARE(normalizedWeights(h), (QStringList{"9,4", "21,8", "21,9", "46,9"}));
-    h.click(h.screens().dialogue5, "Button5");  // "Enregistrer"
+    h.click(h.screens().zEntry, "Button5");  // "Enregistrer"
     QVERIFY(fileBytes(QString::fromLatin1(kardo::kResultsLogName))
                 .contains("    Acteur : Alpha  Iteration : 1    Variante : 1\r\n"));
 
@@ -323,7 +323,7 @@ void ArchiveTest::resultThenAfficherGivesThatVariantsWeights()
     const QByteArray log = fileBytes(QString::fromLatin1(kardo::kResultsLogName));
     choose(h, 2, 1, 3);
     h.click(browser(h), "Button6");
-    h.click(h.screens().dialogue5, "Button5");
+    h.click(h.screens().zEntry, "Button5");
     QCOMPARE(fileBytes(QString::fromLatin1(kardo::kResultsLogName)), log);
 }
 
@@ -338,7 +338,7 @@ void ArchiveTest::rankOnAnIterationWithoutVariants()
     h.menu("Histogramme1");
     h.menu("parcritre1");
     h.menu("parrang1");
-    QVERIFY(h.screens().resultats->isVisible() && h.screens().graph->isVisible() && h.screens().graph2->isVisible());
+    QVERIFY(h.screens().results->isVisible() && h.screens().chartByCriterion->isVisible() && h.screens().chartByRank->isVisible());
     ProjectStore& s = h.store();
     const kardo::IntArray classStart = s.working.classStart;
     const kardo::IntArray whiteCards = s.working.whiteCards;
@@ -354,7 +354,7 @@ void ArchiveTest::rankOnAnIterationWithoutVariants()
     QVERIFY(s.working.classStart == classStart);
     QVERIFY(s.working.whiteCards == whiteCards);
 
-    auto* rangs = h.screens().rangs;
+    auto* rangs = h.screens().ranks;
     QVERIFY(rangs->isVisible());
     QCOMPARE(h.text(rangs, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Alpha"));
     QCOMPARE(h.text(rangs, "EditerIteration_PanneauTeteRangs"), QStringLiteral("2"));
@@ -364,8 +364,8 @@ void ArchiveTest::rankOnAnIterationWithoutVariants()
     for (int t = 1; t <= 4; ++t)
         QCOMPARE(lines[static_cast<std::size_t>(t - 1)].substr(54, 2), " " + kardo::decimal(5 - t));
 
-    for (QWidget* w : {static_cast<QWidget*>(h.screens().dialogue5), static_cast<QWidget*>(h.screens().graph),
-                       static_cast<QWidget*>(h.screens().graph2), static_cast<QWidget*>(h.screens().resultats)})
+    for (QWidget* w : {static_cast<QWidget*>(h.screens().zEntry), static_cast<QWidget*>(h.screens().chartByCriterion),
+                       static_cast<QWidget*>(h.screens().chartByRank), static_cast<QWidget*>(h.screens().results)})
         QVERIFY(!w->isVisible());
     QVERIFY(!h.menuEnabled("Resultats1"));
     QVERIFY(h.menuEnabled("ValeurdeZ1"));
@@ -382,7 +382,7 @@ void ArchiveTest::intervOnAnOlderVariantLeadsToTheNotice()
 
     choose(h, 2, 1, 1);
     h.click(browser(h), "Button5");
-    auto* table = h.screens().intervalle;
+    auto* table = h.screens().whiteCards;
     QVERIFY(table->isVisible());
     QVERIFY(!h.menuEnabled("Resultats1"));
     QCOMPARE(h.text(table, "EditerActeurPanneauTeteIntervalle"), QStringLiteral("Alpha"));
@@ -402,16 +402,16 @@ void ArchiveTest::intervOnAnOlderVariantLeadsToTheNotice()
     // A count entered on the second gap goes to variant 1, not to the last.
     table->table()->selectIndex(8);
     h.click(table, "BoutonIntervalleIntervalle");
-    QVERIFY(h.screens().dialogue14->isVisible());
-    h.type(h.screens().dialogue14, "EditerBlanchesDialogue14", QStringLiteral("12"));
-    h.click(h.screens().dialogue14, "OKBtn");
+    QVERIFY(h.screens().whiteCardCount->isVisible());
+    h.type(h.screens().whiteCardCount, "EditerBlanchesDialogue14", QStringLiteral("12"));
+    h.click(h.screens().whiteCardCount, "OKBtn");
     const kardo::IterationRecord& it = h.store().actors[2].iterations[1];
     QCOMPARE(it.variants[1].whiteCards[2], 12);
     QCOMPARE(it.variants[3].whiteCards[2], 1);
 
     h.click(table, "BoutonContinuePanneauBasIntervalle");
     QVERIFY(!table->isVisible());
-    QVERIFY(h.screens().iterVar->isVisible());
+    QVERIFY(h.screens().iterVarNotice->isVisible());
     QVERIFY(h.sink().all.isEmpty());
 }
 
@@ -423,13 +423,13 @@ void ArchiveTest::saveAndReopenGiveTheSameProject()
     h.click(browser(h), "Button6");
     calculate(h, QStringLiteral("5"));
     const QStringList weights = normalizedWeights(h);
-    h.click(h.screens().dialogue5, "Button5");
+    h.click(h.screens().zEntry, "Button5");
     const std::string saved = projectBytes(h.store());
     const int criteria = h.store().criteriaCount;
 
     save(h, QStringLiteral("Projet1"));
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
-    QVERIFY(!h.screens().sauver->isVisible());
+    QVERIFY(!h.screens().saveDialog->isVisible());
     QCOMPARE(fileBytes(QStringLiteral("Projet1.pdo")), QByteArray::fromStdString(saved));
 
     // Another project in hand, two decimals, then the file opened.
@@ -444,7 +444,7 @@ void ArchiveTest::saveAndReopenGiveTheSameProject()
     QCOMPARE(s.criteriaCount, criteria);
     QCOMPARE(s.DecimalDigits, 1);
     QVERIFY(!s.resultsReady);
-    QVERIFY(!h.screens().listeFichiers->isVisible());
+    QVERIFY(!h.screens().openDialog->isVisible());
     QVERIFY(browser(h)->isVisible());
     // The placeholder actor comes back with an empty name.
     QCOMPARE(texts(browser(h)->actors()), (QStringList{QString(), QStringLiteral("Alpha")}));
@@ -457,13 +457,13 @@ void ArchiveTest::saveAndReopenGiveTheSameProject()
         QVERIFY2(!h.menuEnabled(off), off);
     QVERIFY(h.screens().menu->item("N1Chiffre1")->isChecked());
     QVERIFY(!h.screens().menu->item("N2Chiffresdefaut1")->isChecked());
-    QCOMPARE(h.screens().archive->list()->line(1), std::string("2 - (D) D\xE9lai"));
-    QCOMPARE(h.screens().archive->list()->lineCount(), criteria);
-    QVERIFY(h.screens().rangs->table()->lines() == kardo::rankTableLines(s));
-    QCOMPARE(h.screens().resultats->table()->lineCount(), 0);
-    QCOMPARE(h.screens().intervalle->table()->lineCount(), 0);
-    QVERIFY(!h.screens().dialogue5->findChild<QCheckBox*>("VerifierValeur_RectangleDialogue5")->isChecked());
-    QCOMPARE(h.text(h.screens().graph, "EditerActeur"), QString());
+    QCOMPARE(h.screens().criteriaList->list()->line(1), std::string("2 - (D) D\xE9lai"));
+    QCOMPARE(h.screens().criteriaList->list()->lineCount(), criteria);
+    QVERIFY(h.screens().ranks->table()->lines() == kardo::rankTableLines(s));
+    QCOMPARE(h.screens().results->table()->lineCount(), 0);
+    QCOMPARE(h.screens().whiteCards->table()->lineCount(), 0);
+    QVERIFY(!h.screens().zEntry->findChild<QCheckBox*>("VerifierValeur_RectangleDialogue5")->isChecked());
+    QCOMPARE(h.text(h.screens().chartByCriterion, "EditerActeur"), QString());
 
     // The same variant gives the same weights.
     choose(h, 2, 1, 2);
@@ -495,14 +495,14 @@ void ArchiveTest::refusedSaveNames()
     setUpArchive(h);
     save(h, name);
     QCOMPARE(h.sink().messages, QStringList{kNameRefused});
-    QVERIFY(h.screens().sauver->isVisible());
-    QCOMPARE(h.text(h.screens().sauver, "NomFic"), name);
+    QVERIFY(h.screens().saveDialog->isVisible());
+    QCOMPARE(h.text(h.screens().saveDialog, "NomFic"), name);
     QCOMPARE(QDir(h.dir()).entryList(QStringList{"*.pdo"}, QDir::Files), QStringList{});
 
     // Letters and digits at the ends of their ranges pass.
     h.sink().clear();
-    h.type(h.screens().sauver, "NomFic", QStringLiteral("AZaz09"));
-    h.click(h.screens().sauver, "Button1");
+    h.type(h.screens().saveDialog, "NomFic", QStringLiteral("AZaz09"));
+    h.click(h.screens().saveDialog, "Button1");
     QVERIFY(h.sink().all.isEmpty());
     QVERIFY(QFile::exists(QStringLiteral("AZaz09.pdo")));
 }
@@ -513,7 +513,7 @@ void ArchiveTest::openWithoutAFileChosen()
     setUpArchive(h);
     const std::string before = projectBytes(h.store());
     h.menu("Ouvrir1");
-    auto* dialog = h.screens().listeFichiers;
+    auto* dialog = h.screens().openDialog;
     QCOMPARE(h.text(dialog, "Edit1"), QStringLiteral("*.pdo"));
     h.click(dialog, "Button2");
     QCOMPARE(h.sink().messages, QStringList{kNoFileChosen});
@@ -529,7 +529,7 @@ void ArchiveTest::damagedFileLeavesEverythingInPlace()
     h.click(browser(h), "Button6");
     h.menu("N2Chiffresdefaut1");
     calculate(h, QStringLiteral("5"));
-    h.click(h.screens().dialogue5, "Button5");
+    h.click(h.screens().zEntry, "Button5");
     clickRow(browser(h)->actors(), 1);
     clickRow(browser(h)->iterations(), 0);
 
@@ -537,13 +537,13 @@ void ArchiveTest::damagedFileLeavesEverythingInPlace()
     const ProjectStore& before = *kept;
     const QByteArray log = fileBytes(QString::fromLatin1(kardo::kResultsLogName));
     const MenuState menus = menuState(h);
-    const std::vector<std::string> results = h.screens().resultats->table()->lines();
+    const std::vector<std::string> results = h.screens().results->table()->lines();
     const QStringList actors = texts(browser(h)->actors());
     const QStringList variants = texts(browser(h)->variants());
-    const std::vector<std::string> archive = h.screens().archive->list()->lines();
-    const std::vector<std::string> ranks = h.screens().rangs->table()->lines();
-    const QString z = h.text(h.screens().dialogue5, "Editer1val_RectangleDialogue5");
-    const QString chartActor = h.text(h.screens().graph, "EditerActeur");
+    const std::vector<std::string> archive = h.screens().criteriaList->list()->lines();
+    const std::vector<std::string> ranks = h.screens().ranks->table()->lines();
+    const QString z = h.text(h.screens().zEntry, "Editer1val_RectangleDialogue5");
+    const QString chartActor = h.text(h.screens().chartByCriterion, "EditerActeur");
     QVERIFY(!results.empty());
 
     writeFile(QStringLiteral("abime.pdo"), QByteArray("c Co\xFBt|C|1\r\nc D\xE9lai|D|2\r\na 1|\r\nd Zed|\r\nn 1|\r\n"
@@ -560,8 +560,8 @@ void ArchiveTest::damagedFileLeavesEverythingInPlace()
         open(h, c.file);
         QCOMPARE(h.sink().errors.size(), 1);
         QVERIFY2(h.sink().errors[0].contains(c.part), qPrintable(h.sink().errors[0]));
-        QVERIFY(h.screens().listeFichiers->isVisible());
-        QCOMPARE(h.text(h.screens().listeFichiers, "Edit1"), c.file);
+        QVERIFY(h.screens().openDialog->isVisible());
+        QCOMPARE(h.text(h.screens().openDialog, "Edit1"), c.file);
 
         const ProjectStore& s = h.store();
         QCOMPARE(projectBytes(s), projectBytes(before));
@@ -573,16 +573,16 @@ void ArchiveTest::damagedFileLeavesEverythingInPlace()
         QVERIFY(s.resultsReady);
         QCOMPARE(fileBytes(QString::fromLatin1(kardo::kResultsLogName)), log);
         QVERIFY(menuState(h) == menus);
-        QVERIFY(h.screens().resultats->table()->lines() == results);
+        QVERIFY(h.screens().results->table()->lines() == results);
         QCOMPARE(texts(browser(h)->actors()), actors);
         QCOMPARE(texts(browser(h)->variants()), variants);
-        QVERIFY(h.screens().archive->list()->lines() == archive);
-        QVERIFY(h.screens().rangs->table()->lines() == ranks);
-        QCOMPARE(h.text(h.screens().dialogue5, "Editer1val_RectangleDialogue5"), z);
-        QCOMPARE(h.text(h.screens().graph, "EditerActeur"), chartActor);
+        QVERIFY(h.screens().criteriaList->list()->lines() == archive);
+        QVERIFY(h.screens().ranks->table()->lines() == ranks);
+        QCOMPARE(h.text(h.screens().zEntry, "Editer1val_RectangleDialogue5"), z);
+        QCOMPARE(h.text(h.screens().chartByCriterion, "EditerActeur"), chartActor);
     }
     // The project in hand still calculates and saves.
-    h.click(h.screens().dialogue5, "Button5");
+    h.click(h.screens().zEntry, "Button5");
     QVERIFY(fileBytes(QString::fromLatin1(kardo::kResultsLogName)).size() > log.size());
 }
 
@@ -596,7 +596,7 @@ void ArchiveTest::directoriesAndFilesOfTheDialogs()
     writeFile(sub + QStringLiteral("/autre.txt"), "x");
 
     h.menu("Ouvrir1");
-    auto* dialog = h.screens().listeFichiers;
+    auto* dialog = h.screens().openDialog;
     auto* files = h.find<QListView>(dialog, "ListeFichiersListeFichiers");
     auto* combo = h.find<QComboBox>(dialog, "RepertoireComboListeFichiers");
     QVERIFY(combo->count() >= 1);
@@ -628,7 +628,7 @@ void ArchiveTest::directoriesAndFilesOfTheDialogs()
     h.click(dialog, "Button1");
     save(h, QStringLiteral("ici"));
     QVERIFY(h.sink().all.isEmpty());
-    QCOMPARE(QFileInfo(h.screens().sauver->browser()->directory()).canonicalFilePath(), sub);
+    QCOMPARE(QFileInfo(h.screens().saveDialog->browser()->directory()).canonicalFilePath(), sub);
     QVERIFY(QFile::exists(sub + QStringLiteral("/ici.pdo")));
 
     // A directory changed elsewhere while the open dialog stays open: its
@@ -656,7 +656,7 @@ void ArchiveTest::aFileThatDisappearsStaysChosen()
     writeFile(here + QStringLiteral("/zz2.pdo"), "c C|C|1\r\nc D|D|2\r\ne\r\ne\r\n");
 
     h.menu("Ouvrir1");
-    auto* dialog = h.screens().listeFichiers;
+    auto* dialog = h.screens().openDialog;
     auto* files = h.find<QListView>(dialog, "ListeFichiersListeFichiers");
     QAbstractItemModel* model = dialog->browser()->fileListModel();
     QTRY_COMPARE(model->rowCount(files->rootIndex()), 2);
@@ -696,7 +696,7 @@ void ArchiveTest::newProjectWithoutALogChangesNothing()
     setUpArchive(h);
     const std::string before = projectBytes(h.store());
     const MenuState menus = menuState(h);
-    const std::vector<std::string> archive = h.screens().archive->list()->lines();
+    const std::vector<std::string> archive = h.screens().criteriaList->list()->lines();
     const QStringList actors = texts(browser(h)->actors());
     // A folder in the log's place cannot be removed or replaced.
     const QString logName = QString::fromLatin1(kardo::kResultsLogName);
@@ -710,8 +710,8 @@ void ArchiveTest::newProjectWithoutALogChangesNothing()
     QCOMPARE(projectBytes(h.store()), before);
     QVERIFY(menuState(h) == menus);
     QVERIFY(h.menuEnabled("Sauver1"));
-    QVERIFY(!h.screens().saisie->isVisible());
-    QVERIFY(h.screens().archive->list()->lines() == archive);
+    QVERIFY(!h.screens().criteriaEntry->isVisible());
+    QVERIFY(h.screens().criteriaList->list()->lines() == archive);
     QCOMPARE(texts(browser(h)->actors()), actors);
 
     save(h, QStringLiteral("sauve"));

@@ -146,20 +146,20 @@ void noMessages(Harness& h)
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
 }
 
-LineListBox* rankList(Harness& h) { return h.find<LineListBox>(h.screens().rangs, kRankList); }
-LineListBox* tableList(Harness& h) { return h.find<LineListBox>(h.screens().intervalle, kTableList); }
-QWidget* zScreen(Harness& h) { return h.screens().dialogue5; }
+LineListBox* rankList(Harness& h) { return h.find<LineListBox>(h.screens().ranks, kRankList); }
+LineListBox* tableList(Harness& h) { return h.find<LineListBox>(h.screens().whiteCards, kTableList); }
+QWidget* zScreen(Harness& h) { return h.screens().zEntry; }
 
 // "Rang" on the row of each criterion, its class typed, "Continuer".
 void typeClasses(Harness& h, const std::vector<int>& classes)
 {
     for (std::size_t k = 0; k < classes.size(); ++k) {
         clickRow(rankList(h), static_cast<int>(k));
-        h.click(h.screens().rangs, "Button1");
-        QVERIFY(h.screens().dialogue8->isVisible());
-        h.type(h.screens().dialogue8, "EditerRangDialogue8", QString::number(classes[k]));
-        h.click(h.screens().dialogue8, "BoutonContinueDialogue8");
-        QVERIFY(!h.screens().dialogue8->isVisible());
+        h.click(h.screens().ranks, "Button1");
+        QVERIFY(h.screens().rankDialog->isVisible());
+        h.type(h.screens().rankDialog, "EditerRangDialogue8", QString::number(classes[k]));
+        h.click(h.screens().rankDialog, "BoutonContinueDialogue8");
+        QVERIFY(!h.screens().rankDialog->isVisible());
     }
 }
 
@@ -167,32 +167,32 @@ void typeClasses(Harness& h, const std::vector<int>& classes)
 void typeCount(Harness& h, int line, const QString& count)
 {
     clickRow(tableList(h), line);
-    h.click(h.screens().intervalle, "BoutonIntervalleIntervalle");
-    QVERIFY(h.screens().dialogue14->isVisible());
-    h.type(h.screens().dialogue14, "EditerBlanchesDialogue14", count);
-    h.click(h.screens().dialogue14, "OKBtn");
-    QVERIFY(!h.screens().dialogue14->isVisible());
+    h.click(h.screens().whiteCards, "BoutonIntervalleIntervalle");
+    QVERIFY(h.screens().whiteCardCount->isVisible());
+    h.type(h.screens().whiteCardCount, "EditerBlanchesDialogue14", count);
+    h.click(h.screens().whiteCardCount, "OKBtn");
+    QVERIFY(!h.screens().whiteCardCount->isVisible());
 }
 
 // "Continuer" of the white-card table and the total confirmed: the
 // variants question is up.
 void confirmTotal(Harness& h, const QString& total)
 {
-    h.click(h.screens().intervalle, "BoutonContinuePanneauBasIntervalle");
-    QVERIFY(h.screens().dialogue12->isVisible());
-    h.type(h.screens().dialogue12, "Edit1", total);
-    h.click(h.screens().dialogue12, "Button1");
-    QVERIFY(!h.screens().dialogue12->isVisible());
-    QVERIFY(h.screens().dialogue11->isVisible());
+    h.click(h.screens().whiteCards, "BoutonContinuePanneauBasIntervalle");
+    QVERIFY(h.screens().whiteCardTotal->isVisible());
+    h.type(h.screens().whiteCardTotal, "Edit1", total);
+    h.click(h.screens().whiteCardTotal, "Button1");
+    QVERIFY(!h.screens().whiteCardTotal->isVisible());
+    QVERIFY(h.screens().furtherVariants->isVisible());
 }
 
 // "Non" to the variants question, and the Format notice closed.
 void noMoreVariants(Harness& h)
 {
-    h.click(h.screens().dialogue11, "CancelBtn");
-    QVERIFY(!h.screens().intervalle->isVisible());
-    QVERIFY(h.screens().dialogue13->isVisible());
-    h.click(h.screens().dialogue13, "OKBtn");
+    h.click(h.screens().furtherVariants, "CancelBtn");
+    QVERIFY(!h.screens().whiteCards->isVisible());
+    QVERIFY(h.screens().formatInformation->isVisible());
+    h.click(h.screens().formatInformation, "OKBtn");
     QVERIFY(h.menuEnabled("ValeurdeZ1"));
     QVERIFY(h.menuEnabled("Resultats1"));
 }
@@ -217,7 +217,7 @@ QString headerOfResults(Harness& h)
 {
     QStringList fields;
     for (const char* name : {"EditActRes", "EditItRes", "EditVarRes", "EditForRes", "EditValRes"})
-        fields << h.text(h.screens().resultats, name);
+        fields << h.text(h.screens().results, name);
     return fields.join(QLatin1Char('|'));
 }
 
@@ -284,7 +284,7 @@ QStringList resultsTable(const Ranking& r, const QStringList& weights, const QSt
 
 void checkResultsTable(Harness& h, const QStringList& expected)
 {
-    const QStringList shown = texts(h.screens().resultats->table());
+    const QStringList shown = texts(h.screens().results->table());
     QCOMPARE(shown.size(), expected.size());
     for (qsizetype i = 0; i < shown.size(); ++i)
         QVERIFY2(shown[i] == expected[i], qPrintable(QStringLiteral("line %1:\n  shown    \"%2\"\n  expected \"%3\"")
@@ -415,13 +415,13 @@ void CampaignTest::enterCriteria()
     h.newProjectWithCriteria(typed);
     noMessages(h);
     QCOMPARE(h.store().criteriaCount, 5);
-    QVERIFY(h.screens().dialogue10->isVisible());
+    QVERIFY(h.screens().actorDialog->isVisible());
     // The list of criteria in the order of entry, the rank table in the
     // order of the numbers.
     QStringList entered;
     for (int t : kEntryOrder)
         entered << criterionText(t);
-    QCOMPARE(texts(h.screens().archive->list()), entered);
+    QCOMPARE(texts(h.screens().criteriaList->list()), entered);
     const QStringList ranks = texts(rankList(h));
     QCOMPARE(ranks.size(), 5);
     QCOMPARE(ranks[2].left(39), QStringLiteral("3 (Sec) Sécurité des riverains et des u"));
@@ -436,30 +436,30 @@ void CampaignTest::interviewDupont()
     Harness& h = *h_;
     const auto& s = h.screens();
     h.identifyActor(QStringLiteral("Dupont"));
-    QVERIFY(s.rangs->isVisible());
-    QCOMPARE(h.text(s.rangs, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
+    QVERIFY(s.ranks->isVisible());
+    QCOMPARE(h.text(s.ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
     typeClasses(h, kDupont1.typed);
-    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
-    QVERIFY(s.dialogue2->isVisible());
-    h.click(s.dialogue2, "BoutonOuiDialogue2");
-    QVERIFY(s.rangs->isVisible());
-    QCOMPARE(h.text(s.rangs, "EditerIteration_PanneauTeteRangs"), QStringLiteral("2"));
+    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+    QVERIFY(s.furtherRankings->isVisible());
+    h.click(s.furtherRankings, "BoutonOuiDialogue2");
+    QVERIFY(s.ranks->isVisible());
+    QCOMPARE(h.text(s.ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("2"));
     // The table still shows ranking 1: only criterion 4 changes.
     QCOMPARE(rankList(h)->item(3)->text().mid(54, 2), QStringLiteral(" 3"));
     clickRow(rankList(h), 3);
-    h.click(s.rangs, "Button1");
-    h.type(s.dialogue8, "EditerRangDialogue8", QStringLiteral("4"));
-    h.click(s.dialogue8, "BoutonContinueDialogue8");
-    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
-    h.click(s.dialogue2, "BoutonNonDialogue2");
+    h.click(s.ranks, "Button1");
+    h.type(s.rankDialog, "EditerRangDialogue8", QStringLiteral("4"));
+    h.click(s.rankDialog, "BoutonContinueDialogue8");
+    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(s.furtherRankings, "BoutonNonDialogue2");
     noMessages(h);
 
-    QVERIFY(s.intervalle->isVisible());
-    QCOMPARE(h.text(s.intervalle, "EditerActeurPanneauTeteIntervalle"), QStringLiteral("Dupont"));
-    QCOMPARE(h.text(s.intervalle, "EditerIterationPanneauTeteIntervalle"), QStringLiteral("2"));
-    QCOMPARE(h.text(s.intervalle, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("1"));
+    QVERIFY(s.whiteCards->isVisible());
+    QCOMPARE(h.text(s.whiteCards, "EditerActeurPanneauTeteIntervalle"), QStringLiteral("Dupont"));
+    QCOMPARE(h.text(s.whiteCards, "EditerIterationPanneauTeteIntervalle"), QStringLiteral("2"));
+    QCOMPARE(h.text(s.whiteCards, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("1"));
     // Four classes of 1, 2, 1 and 1 criteria: gaps after lines 1, 4 and 6.
-    QCOMPARE(s.intervalle->gapLines(), (std::vector<int>{3, 8, 12}));
+    QCOMPARE(s.whiteCards->gapLines(), (std::vector<int>{3, 8, 12}));
     QCOMPARE(tableList(h)->lineCount(), 5 + 3 * 4 - 1);
     typeCount(h, 3, QStringLiteral("2"));
     typeCount(h, 8, QStringLiteral("0"));
@@ -483,7 +483,7 @@ void CampaignTest::zAsOneValueAndInterval()
     afficher(h);
     QCOMPARE(h.text(z, kSingle), QStringLiteral("4,2"));
     h.menu("Histogramme1");
-    QVERIFY(h.screens().resultats->isVisible());
+    QVERIFY(h.screens().results->isVisible());
     QCOMPARE(headerOfResults(h), QStringLiteral("Dupont|2|1|1|4,2"));
     // u = 3,2 / 6 = 0,533333; classes 1, 2,6, 3,13, 4,2 (sum 13,53); shares
     // 23,13 7,39 19,22 31,04 19,22 truncated to 23,1 7,3 19,2 31 19,2 leave
@@ -527,27 +527,27 @@ void CampaignTest::whiteCardsOfTheFirstRanking()
     Harness& h = *h_;
     const auto& s = h.screens();
     h.menu("Rechercheacteur1");
-    QVERIFY(s.acteur->isVisible());
-    QCOMPARE(texts(s.acteur->actors()), (QStringList{QStringLiteral("   "), QStringLiteral("Dupont")}));
-    clickRow(s.acteur->actors(), 1);
-    QCOMPARE(texts(s.acteur->iterations()), (QStringList{"1", "2"}));
-    clickRow(s.acteur->iterations(), 0);
-    QVERIFY(texts(s.acteur->variants()).isEmpty());
-    h.click(s.acteur, "Button3");
-    QVERIFY(s.rangs->isVisible());
-    QVERIFY(!s.dialogue5->isVisible());
-    QVERIFY(!s.resultats->isVisible());
+    QVERIFY(s.browser->isVisible());
+    QCOMPARE(texts(s.browser->actors()), (QStringList{QStringLiteral("   "), QStringLiteral("Dupont")}));
+    clickRow(s.browser->actors(), 1);
+    QCOMPARE(texts(s.browser->iterations()), (QStringList{"1", "2"}));
+    clickRow(s.browser->iterations(), 0);
+    QVERIFY(texts(s.browser->variants()).isEmpty());
+    h.click(s.browser, "Button3");
+    QVERIFY(s.ranks->isVisible());
+    QVERIFY(!s.zEntry->isVisible());
+    QVERIFY(!s.results->isVisible());
     QVERIFY(!h.menuEnabled("Resultats1"));
-    QCOMPARE(h.text(s.rangs, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
+    QCOMPARE(h.text(s.ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
     // The classes recovered from the stored ranks.
     for (int t = 1; t <= 5; ++t)
         QCOMPARE(rankList(h)->item(t - 1)->text().mid(54, 2), QStringLiteral(" %1").arg(kDupont1.typed[t - 1]));
-    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
-    h.click(s.dialogue2, "BoutonNonDialogue2");
-    QVERIFY(s.intervalle->isVisible());
-    QCOMPARE(h.text(s.intervalle, "EditerIterationPanneauTeteIntervalle"), QStringLiteral("1"));
-    QCOMPARE(h.text(s.intervalle, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("1"));
-    QCOMPARE(s.intervalle->gapLines(), (std::vector<int>{3, 8}));
+    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(s.furtherRankings, "BoutonNonDialogue2");
+    QVERIFY(s.whiteCards->isVisible());
+    QCOMPARE(h.text(s.whiteCards, "EditerIterationPanneauTeteIntervalle"), QStringLiteral("1"));
+    QCOMPARE(h.text(s.whiteCards, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("1"));
+    QCOMPARE(s.whiteCards->gapLines(), (std::vector<int>{3, 8}));
     typeCount(h, 3, QStringLiteral("0"));
     typeCount(h, 8, QStringLiteral("4"));
     confirmTotal(h, QStringLiteral("4"));
@@ -599,25 +599,25 @@ void CampaignTest::interviewHelene()
     Harness& h = *h_;
     const auto& s = h.screens();
     h.menu("Ajouter1");
-    QVERIFY(s.dialogue10->isVisible());
+    QVERIFY(s.actorDialog->isVisible());
     h.identifyActor(QStringLiteral("Hélène"));
-    QVERIFY(s.rangs->isVisible());
-    QCOMPARE(h.text(s.rangs, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Hélène"));
-    QCOMPARE(h.text(s.rangs, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
+    QVERIFY(s.ranks->isVisible());
+    QCOMPARE(h.text(s.ranks, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Hélène"));
+    QCOMPARE(h.text(s.ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
     for (const QString& row : texts(rankList(h)))
         QCOMPARE(row.mid(54, 2), QStringLiteral("  "));
     typeClasses(h, kHelene1.typed);
-    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
-    h.click(s.dialogue2, "BoutonNonDialogue2");
-    QVERIFY(s.intervalle->isVisible());
-    QCOMPARE(h.text(s.intervalle, "EditerActeurPanneauTeteIntervalle"), QStringLiteral("Hélène"));
-    QCOMPARE(s.intervalle->gapLines(), (std::vector<int>{3, 8}));
+    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(s.furtherRankings, "BoutonNonDialogue2");
+    QVERIFY(s.whiteCards->isVisible());
+    QCOMPARE(h.text(s.whiteCards, "EditerActeurPanneauTeteIntervalle"), QStringLiteral("Hélène"));
+    QCOMPARE(s.whiteCards->gapLines(), (std::vector<int>{3, 8}));
     typeCount(h, 3, QStringLiteral("1"));
     typeCount(h, 8, QStringLiteral("3"));
     confirmTotal(h, QStringLiteral("4"));
-    h.click(s.dialogue11, "OKBtn");
-    QVERIFY(s.intervalle->isVisible());
-    QCOMPARE(h.text(s.intervalle, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("2"));
+    h.click(s.furtherVariants, "OKBtn");
+    QVERIFY(s.whiteCards->isVisible());
+    QCOMPARE(h.text(s.whiteCards, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("2"));
     typeCount(h, 8, QStringLiteral("0"));
     confirmTotal(h, QStringLiteral("1"));
     noMoreVariants(h);
@@ -648,11 +648,11 @@ void CampaignTest::saveProject()
 {
     Harness& h = *h_;
     h.menu("Sauver1");
-    QVERIFY(h.screens().sauver->isVisible());
-    h.type(h.screens().sauver, "NomFic", kProjectName);
-    h.click(h.screens().sauver, "Button1");
+    QVERIFY(h.screens().saveDialog->isVisible());
+    h.type(h.screens().saveDialog, "NomFic", kProjectName);
+    h.click(h.screens().saveDialog, "Button1");
     noMessages(h);
-    QVERIFY(!h.screens().sauver->isVisible());
+    QVERIFY(!h.screens().saveDialog->isVisible());
     const QByteArray saved = fileBytes(kProjectFile);
     QVERIFY(!saved.isEmpty());
     compareWithFixture(saved, "Campagne.pdo", fixtureFaults_);
@@ -671,16 +671,16 @@ void CampaignTest::openProject()
     Harness& h = *h_;
     const auto& s = h.screens();
     h.menu("Ouvrir1");
-    QVERIFY(s.listeFichiers->isVisible());
-    s.listeFichiers->chooseFile(kProjectFile);
-    h.click(s.listeFichiers, "Button2");
+    QVERIFY(s.openDialog->isVisible());
+    s.openDialog->chooseFile(kProjectFile);
+    h.click(s.openDialog, "Button2");
     noMessages(h);
-    QVERIFY(!s.listeFichiers->isVisible());
-    QVERIFY(s.acteur->isVisible());
+    QVERIFY(!s.openDialog->isVisible());
+    QVERIFY(s.browser->isVisible());
     QCOMPARE(logBytes(), kLogHeader);
     // The project in hand is the one saved.
     QCOMPARE(QByteArray::fromStdString(kardo::projectFileBytes(h.store())), fileBytes(kProjectFile));
-    QCOMPARE(texts(s.acteur->actors()), (QStringList{QString(), QStringLiteral("Dupont"), QStringLiteral("Hélène")}));
+    QCOMPARE(texts(s.browser->actors()), (QStringList{QString(), QStringLiteral("Dupont"), QStringLiteral("Hélène")}));
     QVERIFY(h.screens().menu->item("N1Chiffre1")->isChecked());
     for (const char* off : {"ValeurdeZ1", "Resultats1", "Rsultats1"})
         QVERIFY2(!h.menuEnabled(off), off);
@@ -697,10 +697,10 @@ void CampaignTest::calculateEveryVariant()
     bool first = true;
     for (const StoredVariant& v : kStoredVariants) {
         h.menu("Rechercheacteur1");
-        clickRow(s.acteur->actors(), v.actor - 1);
-        clickRow(s.acteur->iterations(), v.iteration - 1);
-        clickRow(s.acteur->variants(), v.variant - 1);
-        h.click(s.acteur, "Button6");
+        clickRow(s.browser->actors(), v.actor - 1);
+        clickRow(s.browser->iterations(), v.iteration - 1);
+        clickRow(s.browser->variants(), v.variant - 1);
+        h.click(s.browser, "Button6");
         h.menu("ValeurdeZ1");
         if (first) {
             QCOMPARE(h.text(z, kSingle), QString());
@@ -791,7 +791,7 @@ void CampaignTest::printedResults()
                          QStringLiteral("Numéro - (Code) Intitulé Rang Intervalle P. Non Nor. P. Normés"),
                          QString(80, QLatin1Char('_'))};
     // Five criterion rows and two white-card rows, as the table shows them.
-    const QStringList table = texts(h.screens().resultats->table());
+    const QStringList table = texts(h.screens().results->table());
     QCOMPARE(table.size(), 5 + 3 - 1 + 2);
     for (qsizetype k = 0; k < 7; ++k)
         expected << table[k].simplified();

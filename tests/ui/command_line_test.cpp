@@ -111,9 +111,9 @@ void CommandLineTest::projectOpensOnTheBrowser()
     QVERIFY(QFileInfo::exists(p.folder + QStringLiteral("/Pondois.log")));
     QVERIFY(!QFileInfo::exists(h.dir() + QStringLiteral("/Pondois.log")));
     QCOMPARE(h.store().criteriaCount, 4);
-    QCOMPARE(items(h.screens().acteur->actors()),
+    QCOMPARE(items(h.screens().browser->actors()),
              (QStringList{QString(), QStringLiteral("Alpha"), QStringLiteral("Bêta")}));
-    QCOMPARE(h.find<QListWidget>(h.screens().archive, "ListBoxArchive")->count(), 4);
+    QCOMPARE(h.find<QListWidget>(h.screens().criteriaList, "ListBoxArchive")->count(), 4);
     QCOMPARE(shownScreens(), (QStringList{QStringLiteral("TPondoActeurForm"), QStringLiteral("TPondoMenuForm"),
                                           QStringLiteral("TPondoPresentForm")}));
     // The menus as after a load from the open dialog.
@@ -121,7 +121,7 @@ void CommandLineTest::projectOpensOnTheBrowser()
     QVERIFY(!h.menuEnabled("ValeurdeZ1"));
     // The open dialog, opened afterwards, shows the file's folder.
     h.menu("Ouvrir1");
-    QCOMPARE(QFileInfo(h.screens().listeFichiers->browser()->directory()).canonicalFilePath(),
+    QCOMPARE(QFileInfo(h.screens().openDialog->browser()->directory()).canonicalFilePath(),
              QFileInfo(p.folder).canonicalFilePath());
 }
 

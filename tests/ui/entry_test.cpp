@@ -28,9 +28,9 @@ const char* const kFinish = "BoutonFinPanneauBasSaisie";
 
 void fill(Harness& h, const QString& title, const QString& code, const QString& number)
 {
-    h.type(h.screens().saisie, kTitle, title);
-    h.type(h.screens().saisie, kCode, code);
-    h.type(h.screens().saisie, kNumber, number);
+    h.type(h.screens().criteriaEntry, kTitle, title);
+    h.type(h.screens().criteriaEntry, kCode, code);
+    h.type(h.screens().criteriaEntry, kNumber, number);
 }
 
 QStringList listTexts(QListWidget* list)
@@ -47,6 +47,7 @@ class EntryTest : public QObject {
     Q_OBJECT
 private slots:
     void menuThroughAnInterviewStart();
+    void newProjectWithoutItsLogKeepsTheProject();
     void criteriaChecks_data();
     void criteriaChecks();
     void numberFormsAddressTheSameSlot();
@@ -68,8 +69,8 @@ void EntryTest::menuThroughAnInterviewStart()
     Harness h;
     h.click(h.screens().present, "Button1");
     h.menu("Nouveau1");
-    QVERIFY(h.screens().saisie->isVisible());
-    QCOMPARE(h.text(h.screens().saisie, "EditerNombre_PanneauTeteSaisie"), QStringLiteral("0"));
+    QVERIFY(h.screens().criteriaEntry->isVisible());
+    QCOMPARE(h.text(h.screens().criteriaEntry, "EditerNombre_PanneauTeteSaisie"), QStringLiteral("0"));
     QCOMPARE(h.store().actorCount, 1);
     QCOMPARE(h.store().DecimalDigits, 1);
     QVERIFY(h.screens().menu->item("N1Chiffre1")->isChecked());
@@ -77,18 +78,18 @@ void EntryTest::menuThroughAnInterviewStart()
     for (const char* n : {"Sauver1", "Imprimer", "Editer1", "Recherche1", "Resultats1"})
         QVERIFY2(!h.menuEnabled(n), n);
     // The browser's actor list holds the placeholder actor.
-    auto* actors = h.find<QListWidget>(h.screens().acteur, "ListActeursActeur");
+    auto* actors = h.find<QListWidget>(h.screens().browser, "ListActeursActeur");
     QCOMPARE(listTexts(actors), QStringList{QStringLiteral("   ")});
 
     fill(h, QStringLiteral("Coûts d'implantation"), QStringLiteral("Cti"), QStringLiteral("1"));
-    h.click(h.screens().saisie, kContinue);
-    QCOMPARE(h.text(h.screens().saisie, "EditerNombre_PanneauTeteSaisie"), QStringLiteral("1"));
-    QCOMPARE(h.text(h.screens().saisie, kTitle), QString());
+    h.click(h.screens().criteriaEntry, kContinue);
+    QCOMPARE(h.text(h.screens().criteriaEntry, "EditerNombre_PanneauTeteSaisie"), QStringLiteral("1"));
+    QCOMPARE(h.text(h.screens().criteriaEntry, kTitle), QString());
     fill(h, QStringLiteral("Nuisances"), QStringLiteral("Ns"), QStringLiteral("2"));
-    h.click(h.screens().saisie, kFinish);
+    h.click(h.screens().criteriaEntry, kFinish);
     QVERIFY(h.sink().all.isEmpty());
-    QVERIFY(!h.screens().saisie->isVisible());
-    QVERIFY(h.screens().dialogue10->isVisible());
+    QVERIFY(!h.screens().criteriaEntry->isVisible());
+    QVERIFY(h.screens().actorDialog->isVisible());
     QCOMPARE(h.store().criteriaCount, 2);
     for (const char* n : {"Sauver1", "Imprimer", "ListedeCritres1", "Editer1", "Ajouter1", "Recherche1",
                           "Rechercheacteur1", "N0Chiffres1"})
@@ -98,19 +99,43 @@ void EntryTest::menuThroughAnInterviewStart()
 
     h.screens().menu->item("N2Chiffresdefaut1")->trigger();
     h.identifyActor(QStringLiteral("Alice"));
-    QVERIFY(!h.screens().dialogue10->isVisible());
-    QVERIFY(h.screens().rangs->isVisible());
+    QVERIFY(!h.screens().actorDialog->isVisible());
+    QVERIFY(h.screens().ranks->isVisible());
     QCOMPARE(h.store().actorCount, 2);
     QCOMPARE(h.store().cursor.currentActor, 2);
     QCOMPARE(h.store().cursor.currentIteration, 1);
     QCOMPARE(h.store().DecimalDigits, 1);
     QVERIFY(h.screens().menu->item("N1Chiffre1")->isChecked());
-    QCOMPARE(h.text(h.screens().rangs, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Alice"));
-    QCOMPARE(h.text(h.screens().rangs, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
+    QCOMPARE(h.text(h.screens().ranks, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Alice"));
+    QCOMPARE(h.text(h.screens().ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
     QCOMPARE(listTexts(actors), (QStringList{QStringLiteral("   "), QStringLiteral("Alice")}));
-    auto* archive = h.find<QListWidget>(h.screens().archive, "ListBoxArchive");
+    auto* archive = h.find<QListWidget>(h.screens().criteriaList, "ListBoxArchive");
     QCOMPARE(listTexts(archive),
              (QStringList{QStringLiteral("1 - (Cti) Coûts d'implantation"), QStringLiteral("2 - (Ns) Nuisances")}));
+}
+
+void EntryTest::newProjectWithoutItsLogKeepsTheProject()
+{
+    Harness h;
+    h.click(h.screens().present, "Button1");
+    h.newProjectWithCriteria({{QStringLiteral("Coûts"), QStringLiteral("Cti"), QStringLiteral("1")},
+                              {QStringLiteral("Nuisances"), QStringLiteral("Ns"), QStringLiteral("2")}});
+    h.identifyActor(QStringLiteral("Alice"));
+    // The results log cannot be created: a directory holds its name.
+    QFile::remove(QDir(h.dir()).filePath(QStringLiteral("Pondois.log")));
+    QVERIFY(QDir(h.dir()).mkdir(QStringLiteral("Pondois.log")));
+    h.sink().clear();
+
+    h.menu("Nouveau1");
+    QCOMPARE(h.sink().errors.size(), 1);
+    QCOMPARE(h.store().criteriaCount, 2);
+    QCOMPARE(h.store().actorCount, 2);
+    QCOMPARE(h.store().actors[2].name.view(), std::string_view("Alice"));
+    QCOMPARE(h.store().working.actorName.view(), std::string_view("Alice"));
+    QVERIFY(!h.screens().criteriaEntry->isVisible());
+    // Nor the menus: the project can still be saved.
+    QVERIFY(h.menuEnabled("Sauver1"));
+    QVERIFY(h.menuEnabled("Ajouter1"));
 }
 
 void EntryTest::criteriaChecks_data()
@@ -176,18 +201,18 @@ void EntryTest::criteriaChecks()
         Harness h;
         h.menu("Nouveau1");
         fill(h, QStringLiteral("Existant"), QStringLiteral("E"), QStringLiteral("3"));
-        h.click(h.screens().saisie, kContinue);
+        h.click(h.screens().criteriaEntry, kContinue);
         QCOMPARE(h.store().criteriaCount, 1);
 
         fill(h, title, code, number);
-        h.click(h.screens().saisie, button);
+        h.click(h.screens().criteriaEntry, button);
         QCOMPARE(h.sink().messages, QStringList{button == kContinue ? continueMessage : finishMessage});
         // Nothing stored, the fields kept.
         QCOMPARE(h.store().criteriaCount, 1);
-        QCOMPARE(h.text(h.screens().saisie, kTitle), title);
-        QCOMPARE(h.text(h.screens().saisie, kNumber), number);
-        QVERIFY(h.screens().saisie->isVisible());
-        QVERIFY(!h.screens().dialogue10->isVisible());
+        QCOMPARE(h.text(h.screens().criteriaEntry, kTitle), title);
+        QCOMPARE(h.text(h.screens().criteriaEntry, kNumber), number);
+        QVERIFY(h.screens().criteriaEntry->isVisible());
+        QVERIFY(!h.screens().actorDialog->isVisible());
     }
 }
 
@@ -197,12 +222,12 @@ void EntryTest::numberFormsAddressTheSameSlot()
         Harness h;
         h.menu("Nouveau1");
         fill(h, QStringLiteral("Titre"), QStringLiteral("C"), typed);
-        h.click(h.screens().saisie, kContinue);
+        h.click(h.screens().criteriaEntry, kContinue);
         QVERIFY2(h.sink().all.isEmpty(), qPrintable(typed));
         QCOMPARE(QString::fromStdString(std::string(h.store().criteria[7].number.view())), typed);
         // A second 7 in another form is refused.
         fill(h, QStringLiteral("Autre"), QStringLiteral("D"), QStringLiteral("7"));
-        h.click(h.screens().saisie, kContinue);
+        h.click(h.screens().criteriaEntry, kContinue);
         QCOMPARE(h.sink().messages, QStringList{QStringLiteral("Ce numéro est déjà dans les archives")});
     }
 }
@@ -212,11 +237,11 @@ void EntryTest::finishForTheFirstCriterionIsRefusedThenContinueStoresIt()
     Harness h;
     h.menu("Nouveau1");
     fill(h, QStringLiteral("Seul"), QStringLiteral("S"), QStringLiteral("1"));
-    h.click(h.screens().saisie, kFinish);
+    h.click(h.screens().criteriaEntry, kFinish);
     QCOMPARE(h.sink().messages, QStringList{QStringLiteral("Nombre de critères insuffisant")});
     QCOMPARE(h.store().criteriaCount, 0);
-    QCOMPARE(h.text(h.screens().saisie, kTitle), QStringLiteral("Seul"));
-    h.click(h.screens().saisie, kContinue);
+    QCOMPARE(h.text(h.screens().criteriaEntry, kTitle), QStringLiteral("Seul"));
+    h.click(h.screens().criteriaEntry, kContinue);
     QCOMPARE(h.store().criteriaCount, 1);
     QCOMPARE(std::string(h.store().criteria[1].title.view()), std::string("Seul"));
 }
@@ -226,24 +251,24 @@ void EntryTest::finishRequiresNumbersOneToN()
     Harness h;
     h.menu("Nouveau1");
     fill(h, QStringLiteral("Un"), QStringLiteral("A"), QStringLiteral("1"));
-    h.click(h.screens().saisie, kContinue);
+    h.click(h.screens().criteriaEntry, kContinue);
     fill(h, QStringLiteral("Deux"), QStringLiteral("B"), QStringLiteral("2"));
-    h.click(h.screens().saisie, kContinue);
+    h.click(h.screens().criteriaEntry, kContinue);
     // 1, 2 and 4: criterion 3 is missing.
     fill(h, QStringLiteral("Quatre"), QStringLiteral("D"), QStringLiteral("4"));
-    h.click(h.screens().saisie, kFinish);
+    h.click(h.screens().criteriaEntry, kFinish);
     QCOMPARE(h.sink().messages.size(), 1);
     QVERIFY2(h.sink().messages.first().contains(QLatin1String("3")), qPrintable(h.sink().messages.first()));
     QCOMPARE(h.store().criteriaCount, 2);
     QVERIFY(h.store().criteria[4].number.empty());
-    QCOMPARE(h.text(h.screens().saisie, kNumber), QStringLiteral("4"));
+    QCOMPARE(h.text(h.screens().criteriaEntry, kNumber), QStringLiteral("4"));
     // The interviewer adds criterion 3 and ends again.
     fill(h, QStringLiteral("Trois"), QStringLiteral("C"), QStringLiteral("3"));
-    h.click(h.screens().saisie, kContinue);
+    h.click(h.screens().criteriaEntry, kContinue);
     fill(h, QStringLiteral("Quatre"), QStringLiteral("D"), QStringLiteral("4"));
-    h.click(h.screens().saisie, kFinish);
+    h.click(h.screens().criteriaEntry, kFinish);
     QCOMPARE(h.store().criteriaCount, 4);
-    QVERIFY(h.screens().dialogue10->isVisible());
+    QVERIFY(h.screens().actorDialog->isVisible());
 }
 
 void EntryTest::finishWith49StoredAndEmptyFields()
@@ -252,15 +277,15 @@ void EntryTest::finishWith49StoredAndEmptyFields()
     h.menu("Nouveau1");
     for (int k = 1; k <= 49; ++k) {
         fill(h, QStringLiteral("Critère %1").arg(k), QStringLiteral("C%1").arg(k), QString::number(k));
-        h.click(h.screens().saisie, kContinue);
+        h.click(h.screens().criteriaEntry, kContinue);
     }
     QCOMPARE(h.store().criteriaCount, 49);
     QVERIFY(h.sink().all.isEmpty());
-    h.click(h.screens().saisie, kFinish);
+    h.click(h.screens().criteriaEntry, kFinish);
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('|'))));
     QCOMPARE(h.store().criteriaCount, 49);
-    QVERIFY(h.screens().dialogue10->isVisible());
-    QCOMPARE(h.screens().rangs->table()->lineCount(), 49);
+    QVERIFY(h.screens().actorDialog->isVisible());
+    QCOMPARE(h.screens().ranks->table()->lineCount(), 49);
     QVERIFY(h.menuEnabled("Sauver1"));
 }
 
@@ -271,11 +296,11 @@ void EntryTest::rankTableInNumberOrder()
                               {QStringLiteral("Coûts d'implantation"), QStringLiteral("Cti"), QStringLiteral("1")},
                               {QStringLiteral("Deux"), QStringLiteral("B"), QStringLiteral("2")}});
     QVERIFY(h.sink().all.isEmpty());
-    auto* archive = h.find<QListWidget>(h.screens().archive, "ListBoxArchive");
+    auto* archive = h.find<QListWidget>(h.screens().criteriaList, "ListBoxArchive");
     QCOMPARE(listTexts(archive), (QStringList{QStringLiteral("3 - (C) Trois"),
                                               QStringLiteral("1 - (Cti) Coûts d'implantation"),
                                               QStringLiteral("2 - (B) Deux")}));
-    LineListBox* table = h.screens().rangs->table();
+    LineListBox* table = h.screens().ranks->table();
     QCOMPARE(table->lineCount(), 3);
     const QString first = table->item(0)->text();
     QCOMPARE(first.size(), 200);
@@ -311,13 +336,13 @@ void EntryTest::actorNameMarkers()
     if (accepted) {
         QCOMPARE(h.store().actorCount, 2);
         QCOMPARE(kardo::ui::toQ(h.store().actors[2].name.view()), name);
-        QVERIFY(!h.screens().dialogue10->isVisible());
+        QVERIFY(!h.screens().actorDialog->isVisible());
     } else {
         QCOMPARE(h.store().actorCount, 1);
-        QCOMPARE(h.text(h.screens().dialogue10, "EditerActeurDialogue10"), QStringLiteral("??????"));
-        QVERIFY(h.screens().dialogue10->isVisible());
+        QCOMPARE(h.text(h.screens().actorDialog, "EditerActeurDialogue10"), QStringLiteral("??????"));
+        QVERIFY(h.screens().actorDialog->isVisible());
         // The marker left in place is refused again.
-        h.click(h.screens().dialogue10, "BoutonContinueDialogue10");
+        h.click(h.screens().actorDialog, "BoutonContinueDialogue10");
         QCOMPARE(h.store().actorCount, 1);
     }
 }
@@ -328,14 +353,14 @@ void EntryTest::archiveFullClosesTheDialog()
     h.newProjectWithCriteria({{QStringLiteral("Un"), QStringLiteral("A"), QStringLiteral("1")},
                               {QStringLiteral("Deux"), QStringLiteral("B"), QStringLiteral("2")}});
     for (int i = 2; i <= 50; ++i) {
-        h.screens().menu->Ajouter1Click();
+        h.screens().menu->onAddActor();
         h.identifyActor(QStringLiteral("A%1").arg(i));
     }
     QCOMPARE(h.store().actorCount, 50);
-    h.screens().menu->Ajouter1Click();
-    QVERIFY(h.screens().dialogue10->isVisible());
+    h.screens().menu->onAddActor();
+    QVERIFY(h.screens().actorDialog->isVisible());
     h.identifyActor(QStringLiteral("De trop"));
-    QVERIFY(!h.screens().dialogue10->isVisible());
+    QVERIFY(!h.screens().actorDialog->isVisible());
     QCOMPARE(h.store().actorCount, 50);
     QCOMPARE(h.store().cursor.currentActor, 50);
     QVERIFY(h.sink().all.isEmpty());
@@ -348,36 +373,36 @@ void EntryTest::addActorKeepsCriteriaAndBlanksRanks()
                               {QStringLiteral("Deux"), QStringLiteral("B"), QStringLiteral("2")}});
     h.identifyActor(QStringLiteral("Alice"));
     // A class written in the rank column, then "Ajouter Acteur".
-    LineListBox* table = h.screens().rangs->table();
+    LineListBox* table = h.screens().ranks->table();
     std::string line = table->line(0);
     line[54] = '1';
     line[55] = '2';
     table->replaceLine(0, line);
     h.menu("Ajouter1");
-    QVERIFY(h.screens().dialogue10->isVisible());
-    QVERIFY(!h.screens().rangs->isVisible());
+    QVERIFY(h.screens().actorDialog->isVisible());
+    QVERIFY(!h.screens().ranks->isVisible());
     QCOMPARE(table->line(0).substr(54, 2), std::string("  "));
     QCOMPARE(h.store().criteriaCount, 2);
     h.identifyActor(QStringLiteral("Bernard"));
     QCOMPARE(h.store().actorCount, 3);
-    QCOMPARE(h.text(h.screens().rangs, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Bernard"));
+    QCOMPARE(h.text(h.screens().ranks, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Bernard"));
 }
 
 void EntryTest::helpAndArchivesButtons()
 {
     Harness h;
     h.menu("Nouveau1");
-    h.click(h.screens().saisie, "Button1");
-    QVERIFY(h.screens().dialogue15->isVisible());
-    h.click(h.screens().saisie, "BoutonArchivesPanneauBasSaisie");
-    QVERIFY(h.screens().archive->isVisible());
-    h.click(h.screens().archive, "BoutonFermerArchive");
-    QVERIFY(!h.screens().archive->isVisible());
+    h.click(h.screens().criteriaEntry, "Button1");
+    QVERIFY(h.screens().criteriaHelp->isVisible());
+    h.click(h.screens().criteriaEntry, "BoutonArchivesPanneauBasSaisie");
+    QVERIFY(h.screens().criteriaList->isVisible());
+    h.click(h.screens().criteriaList, "BoutonFermerArchive");
+    QVERIFY(!h.screens().criteriaList->isVisible());
     // "Nouveau" closes them again.
-    h.click(h.screens().saisie, "BoutonArchivesPanneauBasSaisie");
+    h.click(h.screens().criteriaEntry, "BoutonArchivesPanneauBasSaisie");
     h.menu("Nouveau1");
-    QVERIFY(!h.screens().archive->isVisible());
-    QVERIFY(!h.screens().dialogue15->isVisible());
+    QVERIFY(!h.screens().criteriaList->isVisible());
+    QVERIFY(!h.screens().criteriaHelp->isVisible());
 }
 
 void EntryTest::pastedControlCharactersAreRefused_data()
@@ -412,7 +437,7 @@ void EntryTest::pastedControlCharactersAreRefused()
 
     Harness h;
     h.menu("Nouveau1");
-    QWidget* saisie = h.screens().saisie;
+    QWidget* saisie = h.screens().criteriaEntry;
     for (const char* button : {kContinue, kFinish}) {
         h.sink().clear();
         fill(h, QString(), QStringLiteral("C"), QStringLiteral("1"));
@@ -434,18 +459,18 @@ void EntryTest::pastedControlCharactersAreRefused()
     h.click(saisie, kContinue);
     fill(h, QStringLiteral("Deux"), QStringLiteral("B"), QStringLiteral("2"));
     h.click(saisie, kFinish);
-    QVERIFY(h.screens().dialogue10->isVisible());
+    QVERIFY(h.screens().actorDialog->isVisible());
     h.sink().clear();
-    paste(h.screens().dialogue10, "EditerActeurDialogue10");
-    h.click(h.screens().dialogue10, "BoutonContinueDialogue10");
+    paste(h.screens().actorDialog, "EditerActeurDialogue10");
+    h.click(h.screens().actorDialog, "BoutonContinueDialogue10");
     QCOMPARE(h.sink().messages, QStringList{refusal("Nom de l'acteur")});
     QCOMPARE(h.store().actorCount, 1);
-    QVERIFY(h.screens().dialogue10->isVisible());
-    QCOMPARE(h.text(h.screens().dialogue10, "EditerActeurDialogue10"), pasted.left(10));  // at most 10 characters
+    QVERIFY(h.screens().actorDialog->isVisible());
+    QCOMPARE(h.text(h.screens().actorDialog, "EditerActeurDialogue10"), pasted.left(10));  // at most 10 characters
     // A character outside Windows-1252 in a name.
     h.sink().clear();
-    h.type(h.screens().dialogue10, "EditerActeurDialogue10", QStringLiteral("Wałęsa"));
-    h.click(h.screens().dialogue10, "BoutonContinueDialogue10");
+    h.type(h.screens().actorDialog, "EditerActeurDialogue10", QStringLiteral("Wałęsa"));
+    h.click(h.screens().actorDialog, "BoutonContinueDialogue10");
     QCOMPARE(h.sink().messages,
              QStringList{QStringLiteral("Le caractère « ł » (U+0142) n'est pas permis dans la case 'Nom de l'acteur' : "
                                         "le fichier de projet et le journal ne gardent que les caractères de "

@@ -190,8 +190,8 @@ void HelpTest::textsLineByLine()
 void HelpTest::exampleReplacesTheRankHelp()
 {
     Harness h;
-    auto* help = h.screens().dialogue3;
-    auto* example = h.screens().dialogue4;
+    auto* help = h.screens().rankHelp;
+    auto* example = h.screens().rankExample;
     help->showForm();
     h.click(help, "BoutonExampleDialogue3");
     QVERIFY(example->isVisible());
@@ -208,8 +208,8 @@ void HelpTest::showingTwiceKeepsOneWindow()
 {
     Harness h;
     const auto& s = h.screens();
-    kardo::ui::KardoForm* windows[] = {s.dialogue1, s.dialogue15, s.dialogue3, s.dialogue4,
-                                       s.dialogue7, s.dialogue6,  s.dialogue13};
+    kardo::ui::KardoForm* windows[] = {s.about, s.criteriaHelp, s.rankHelp, s.rankExample,
+                                       s.whiteCardHelp, s.zHelp,  s.formatInformation};
     for (kardo::ui::KardoForm* w : windows) {
         w->showForm();
         const QPoint place = w->pos();
@@ -268,9 +268,9 @@ void HelpTest::aboutBoxFromTheMainMenu()
     Harness h;
     h.click(h.screens().present, "Button1");
     h.menu("AproposdeKardo1");
-    QVERIFY(h.screens().dialogue1->isVisible());
+    QVERIFY(h.screens().about->isVisible());
     h.menu("AproposdeKardo1");
-    QVERIFY(h.screens().dialogue1->isVisible());
+    QVERIFY(h.screens().about->isVisible());
     QCOMPARE(topLevelsNamed(QStringLiteral("TPondoDialogue1Boite")), 1);
     QVERIFY(h.screens().menu->isVisible());
 }

@@ -47,16 +47,16 @@ void startInterview(Harness& h, int n)
     h.identifyActor(QStringLiteral("Dupont"));
 }
 
-LineListBox* rankList(Harness& h) { return h.find<LineListBox>(h.screens().rangs, kRankList); }
-LineListBox* tableList(Harness& h) { return h.find<LineListBox>(h.screens().intervalle, kTableList); }
+LineListBox* rankList(Harness& h) { return h.find<LineListBox>(h.screens().ranks, kRankList); }
+LineListBox* tableList(Harness& h) { return h.find<LineListBox>(h.screens().whiteCards, kTableList); }
 
 // "Rang" on a row, the class typed, "Continuer" of the rank dialog.
 void typeClass(Harness& h, int row, const QString& text)
 {
     rankList(h)->selectIndex(row);
-    h.click(h.screens().rangs, "Button1");
-    h.type(h.screens().dialogue8, kClassField, text);
-    h.click(h.screens().dialogue8, "BoutonContinueDialogue8");
+    h.click(h.screens().ranks, "Button1");
+    h.type(h.screens().rankDialog, kClassField, text);
+    h.click(h.screens().rankDialog, "BoutonContinueDialogue8");
 }
 
 // Classes for rows 0.., 0 meaning none typed.
@@ -71,15 +71,15 @@ void typeClasses(Harness& h, const std::vector<int>& classes)
 void typeCount(Harness& h, int line, const QString& text)
 {
     tableList(h)->selectIndex(line);
-    h.click(h.screens().intervalle, "BoutonIntervalleIntervalle");
-    h.type(h.screens().dialogue14, kCountField, text);
-    h.click(h.screens().dialogue14, "OKBtn");
+    h.click(h.screens().whiteCards, "BoutonIntervalleIntervalle");
+    h.type(h.screens().whiteCardCount, kCountField, text);
+    h.click(h.screens().whiteCardCount, "OKBtn");
 }
 
 void typeTotal(Harness& h, const QString& text)
 {
-    h.type(h.screens().dialogue12, "Edit1", text);
-    h.click(h.screens().dialogue12, "Button1");
+    h.type(h.screens().whiteCardTotal, "Edit1", text);
+    h.click(h.screens().whiteCardTotal, "Button1");
 }
 
 // The interview of five criteria with classes 3, 1, 2, 3, 2 up to the
@@ -88,8 +88,8 @@ void interviewUpToTable(Harness& h)
 {
     startInterview(h, 5);
     typeClasses(h, {3, 1, 2, 3, 2});
-    h.click(h.screens().rangs, "BoutonContinuerPanneauBasRangs");
-    h.click(h.screens().dialogue2, "BoutonNonDialogue2");
+    h.click(h.screens().ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(h.screens().furtherRankings, "BoutonNonDialogue2");
 }
 
 std::vector<int> entries(const kardo::IntArray& a, int count)
@@ -133,9 +133,9 @@ void InterviewTest::wholeInterview()
     Harness h;
     startInterview(h, 5);
     const auto& s = h.screens();
-    QVERIFY(s.rangs->isVisible());
-    QCOMPARE(h.text(s.rangs, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Dupont"));
-    QCOMPARE(h.text(s.rangs, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
+    QVERIFY(s.ranks->isVisible());
+    QCOMPARE(h.text(s.ranks, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Dupont"));
+    QCOMPARE(h.text(s.ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
     QCOMPARE(baseColour(rankList(h)), kardo::ui::colors::paleYellow);
 
     typeClasses(h, {3, 1, 2, 3, 2});
@@ -143,31 +143,31 @@ void InterviewTest::wholeInterview()
     QCOMPARE(entries(h.store().working.enteredClass, 5), (std::vector<int>{3, 1, 2, 3, 2}));
     QCOMPARE(rankList(h)->line(0).substr(54, 2), std::string(" 3"));
 
-    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
+    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
     QVERIFY(h.sink().all.isEmpty());
     const kardo::IterationRecord& it = h.store().actors[2].iterations[1];
     QCOMPARE(entries(h.store().working.rank, 5), (std::vector<int>{4, 1, 2, 4, 2}));
     QCOMPARE(entries(it.rank, 5), (std::vector<int>{4, 1, 2, 4, 2}));
-    QVERIFY(!s.rangs->isVisible());
-    QVERIFY(s.dialogue2->isVisible());
+    QVERIFY(!s.ranks->isVisible());
+    QVERIFY(s.furtherRankings->isVisible());
     QVERIFY(!h.menuEnabled("ValeurdeZ1"));
     QVERIFY(!h.menuEnabled("Resultats1"));
 
     // Escape answers "Non": the white-card table of the ranking.
-    QTest::keyClick(s.dialogue2, Qt::Key_Escape);
-    QVERIFY(!s.dialogue2->isVisible());
-    QVERIFY(s.intervalle->isVisible());
+    QTest::keyClick(s.furtherRankings, Qt::Key_Escape);
+    QVERIFY(!s.furtherRankings->isVisible());
+    QVERIFY(s.whiteCards->isVisible());
     QCOMPARE(it.variantCount, 1);
     QCOMPARE(h.store().cursor.currentVariant, 1);
     QCOMPARE(entries(it.classStart, 5), (std::vector<int>{1, 2, 4, 6, 0}));
     QCOMPARE(entries(h.store().working.classStart, 5), (std::vector<int>{1, 2, 4, 6, 0}));
-    QCOMPARE(h.text(s.intervalle, "EditerActeurPanneauTeteIntervalle"), QStringLiteral("Dupont"));
-    QCOMPARE(h.text(s.intervalle, "EditerIterationPanneauTeteIntervalle"), QStringLiteral("1"));
-    QCOMPARE(h.text(s.intervalle, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("1"));
+    QCOMPARE(h.text(s.whiteCards, "EditerActeurPanneauTeteIntervalle"), QStringLiteral("Dupont"));
+    QCOMPARE(h.text(s.whiteCards, "EditerIterationPanneauTeteIntervalle"), QStringLiteral("1"));
+    QCOMPARE(h.text(s.whiteCards, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("1"));
 
     const std::vector<std::string> lines = tableList(h)->lines();
     QCOMPARE(lines.size(), std::size_t{13});
-    QCOMPARE(s.intervalle->gapLines(), (std::vector<int>{3, 8}));
+    QCOMPARE(s.whiteCards->gapLines(), (std::vector<int>{3, 8}));
     const std::vector<std::pair<int, std::string>> criterionLines = {{1, "2 (C2)"}, {5, "3 (C3)"}, {6, "5 (C5)"},
                                                                      {10, "1 (C1)"}, {11, "4 (C4)"}};
     for (const auto& [index, start] : criterionLines)
@@ -183,20 +183,20 @@ void InterviewTest::wholeInterview()
     QCOMPARE(tableList(h)->line(3), kardo::enteredCountGapLine("2"));
     QCOMPARE(tableList(h)->line(8), kardo::enteredCountGapLine("5"));
 
-    h.click(s.intervalle, "BoutonContinuePanneauBasIntervalle");
-    QVERIFY(s.dialogue12->isVisible());
+    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+    QVERIFY(s.whiteCardTotal->isVisible());
     typeTotal(h, QStringLiteral("7"));
     QVERIFY(h.sink().all.isEmpty());
     QVERIFY(h.menuEnabled("ValeurdeZ1"));
     QVERIFY(h.menuEnabled("Resultats1"));
-    QVERIFY(!s.intervalle->isVisible());
-    QVERIFY(!s.dialogue12->isVisible());
-    QVERIFY(s.dialogue11->isVisible());
+    QVERIFY(!s.whiteCards->isVisible());
+    QVERIFY(!s.whiteCardTotal->isVisible());
+    QVERIFY(s.furtherVariants->isVisible());
 
-    h.click(s.dialogue11, "CancelBtn");
-    QVERIFY(!s.dialogue11->isVisible());
-    QVERIFY(!s.intervalle->isVisible());
-    QVERIFY(s.dialogue13->isVisible());
+    h.click(s.furtherVariants, "CancelBtn");
+    QVERIFY(!s.furtherVariants->isVisible());
+    QVERIFY(!s.whiteCards->isVisible());
+    QVERIFY(s.formatInformation->isVisible());
     // The lines stay in the closed table.
     QCOMPARE(tableList(h)->lineCount(), 13);
 }
@@ -235,15 +235,15 @@ void InterviewTest::rankingRefusals()
     Harness h;
     startInterview(h, 3);
     typeClasses(h, classes);
-    h.click(h.screens().rangs, qPrintable(button));
+    h.click(h.screens().ranks, qPrintable(button));
 
     const QStringList expected = expectedMessage.isEmpty() ? QStringList{} : QStringList{expectedMessage};
     QCOMPARE(h.sink().all, expected);
-    QCOMPARE(h.screens().dialogue4->isVisible(), example);
-    QCOMPARE(h.screens().rangs->isVisible(), !passes);
+    QCOMPARE(h.screens().rankExample->isVisible(), example);
+    QCOMPARE(h.screens().ranks->isVisible(), !passes);
     const bool continuer = button == QLatin1String("BoutonContinuerPanneauBasRangs");
-    QCOMPARE(h.screens().dialogue2->isVisible(), passes && continuer);
-    QCOMPARE(h.screens().acteur->isVisible(), passes && !continuer);
+    QCOMPARE(h.screens().furtherRankings->isVisible(), passes && continuer);
+    QCOMPARE(h.screens().browser->isVisible(), passes && !continuer);
     if (passes)
         QCOMPARE(entries(h.store().actors[2].iterations[1].rank, 3), (std::vector<int>{1, 1, 3}));
 }
@@ -278,19 +278,19 @@ void InterviewTest::rankColumnAsTyped()
     typeClass(h, 1, typed);
     const bool accepted = stored != 0;
     QCOMPARE(h.store().working.enteredClass[2], stored);
-    QCOMPARE(h.screens().dialogue8->isVisible(), !accepted);
+    QCOMPARE(h.screens().rankDialog->isVisible(), !accepted);
     QVERIFY(h.sink().all.isEmpty());
     if (accepted) {
         QCOMPARE(QString::fromStdString(rankList(h)->line(1).substr(54, 2)), column);
     } else {
-        QCOMPARE(h.text(h.screens().dialogue8, kClassField), QStringLiteral("?????"));
+        QCOMPARE(h.text(h.screens().rankDialog, kClassField), QStringLiteral("?????"));
         QCOMPARE(rankList(h)->line(1), before);
         // The marker left in the field is refused again.
-        h.click(h.screens().dialogue8, "BoutonContinueDialogue8");
+        h.click(h.screens().rankDialog, "BoutonContinueDialogue8");
         QCOMPARE(h.store().working.enteredClass[2], 0);
-        QVERIFY(h.screens().dialogue8->isVisible());
+        QVERIFY(h.screens().rankDialog->isVisible());
         // Typed over, the field takes two characters again.
-        auto* field = h.find<QLineEdit>(h.screens().dialogue8, kClassField);
+        auto* field = h.find<QLineEdit>(h.screens().rankDialog, kClassField);
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("123"));
         QCOMPARE(field->text(), QStringLiteral("12"));
@@ -304,17 +304,17 @@ void InterviewTest::rankDialogStoresIntoTheCriterionShown()
     const auto& s = h.screens();
 
     rankList(h)->selectIndex(1);
-    h.click(s.rangs, "Button1");
-    QCOMPARE(h.text(s.dialogue8, "EditerNumeroDialogue8"), QStringLiteral("2"));
-    QCOMPARE(h.text(s.dialogue8, "EditerCodeDialogue8"), QStringLiteral("C2"));
-    QCOMPARE(h.text(s.dialogue8, kClassField), QString());
-    QCOMPARE(s.dialogue8->defaultButton()->objectName(), QStringLiteral("BoutonContinueDialogue8"));
+    h.click(s.ranks, "Button1");
+    QCOMPARE(h.text(s.rankDialog, "EditerNumeroDialogue8"), QStringLiteral("2"));
+    QCOMPARE(h.text(s.rankDialog, "EditerCodeDialogue8"), QStringLiteral("C2"));
+    QCOMPARE(h.text(s.rankDialog, kClassField), QString());
+    QCOMPARE(s.rankDialog->defaultButton()->objectName(), QStringLiteral("BoutonContinueDialogue8"));
     // Another row chosen while the dialog is open: the class still goes to
     // the criterion the dialog shows.
     rankList(h)->selectIndex(3);
-    h.type(s.dialogue8, kClassField, QStringLiteral("2"));
-    h.click(s.dialogue8, "BoutonContinueDialogue8");
-    QVERIFY(!s.dialogue8->isVisible());
+    h.type(s.rankDialog, kClassField, QStringLiteral("2"));
+    h.click(s.rankDialog, "BoutonContinueDialogue8");
+    QVERIFY(!s.rankDialog->isVisible());
     QCOMPARE(entries(h.store().working.enteredClass, 5), (std::vector<int>{0, 2, 0, 0, 0}));
     QCOMPARE(rankList(h)->line(1).substr(54, 2), std::string(" 2"));
     QCOMPARE(rankList(h)->line(3).substr(54, 2), std::string("  "));
@@ -323,19 +323,19 @@ void InterviewTest::rankDialogStoresIntoTheCriterionShown()
     // dialog is open: nothing is stored.
     const std::vector<std::string> lines = kardo::rankTableLines(h.store());
     const std::vector<std::pair<const char*, std::function<void()>>> rebuilds = {
-        {"rebuilt", [&] { s.rangs->setTableLines(lines); }},
-        {"emptied", [&] { s.rangs->clearTable(); }},
-        {"ranks blanked", [&] { s.rangs->clearRankColumns(5); }},
+        {"rebuilt", [&] { s.ranks->setTableLines(lines); }},
+        {"emptied", [&] { s.ranks->clearTable(); }},
+        {"ranks blanked", [&] { s.ranks->clearRankColumns(5); }},
     };
     for (const auto& [name, rebuild] : rebuilds) {
-        s.rangs->setTableLines(lines);
+        s.ranks->setTableLines(lines);
         rankList(h)->selectIndex(0);
-        h.click(s.rangs, "Button1");
+        h.click(s.ranks, "Button1");
         rebuild();
         rankList(h)->selectIndex(0);
-        h.type(s.dialogue8, kClassField, QStringLiteral("1"));
-        h.click(s.dialogue8, "BoutonContinueDialogue8");
-        QVERIFY2(!s.dialogue8->isVisible(), name);
+        h.type(s.rankDialog, kClassField, QStringLiteral("1"));
+        h.click(s.rankDialog, "BoutonContinueDialogue8");
+        QVERIFY2(!s.rankDialog->isVisible(), name);
         QVERIFY2(h.store().working.enteredClass[1] == 0, name);
         if (rankList(h)->lineCount() > 0)
             QVERIFY2(rankList(h)->line(0).substr(54, 2) == "  ", name);
@@ -349,22 +349,22 @@ void InterviewTest::noRowSelectedAndInformation()
     startInterview(h, 3);
     const auto& s = h.screens();
     rankList(h)->selectIndex(-1);
-    h.click(s.rangs, "Button1");
-    h.click(s.rangs, "Button2");
+    h.click(s.ranks, "Button1");
+    h.click(s.ranks, "Button2");
     const QString noRow = QStringLiteral("Choisir une Ligne");
     QCOMPARE(h.sink().messages, (QStringList{noRow, noRow}));
-    QVERIFY(!s.dialogue8->isVisible());
-    QVERIFY(!s.dialogue9->isVisible());
+    QVERIFY(!s.rankDialog->isVisible());
+    QVERIFY(!s.criterionInformation->isVisible());
 
     rankList(h)->selectIndex(2);
-    h.click(s.rangs, "Button2");
-    QVERIFY(s.dialogue9->isVisible());
-    QCOMPARE(h.text(s.dialogue9, "EditerNumeroDialogue9"), QStringLiteral("3"));
-    QCOMPARE(h.text(s.dialogue9, "EditerIntituleDialogue9"), QStringLiteral("Critère numéro 3"));
-    QCOMPARE(h.text(s.dialogue9, "EditerCodeDialogue9"), QStringLiteral("C3"));
-    QCOMPARE(s.dialogue9->palette().color(QPalette::Window), kardo::ui::colors::paleYellow);
-    QTest::keyClick(s.dialogue9, Qt::Key_Return);
-    QVERIFY(!s.dialogue9->isVisible());
+    h.click(s.ranks, "Button2");
+    QVERIFY(s.criterionInformation->isVisible());
+    QCOMPARE(h.text(s.criterionInformation, "EditerNumeroDialogue9"), QStringLiteral("3"));
+    QCOMPARE(h.text(s.criterionInformation, "EditerIntituleDialogue9"), QStringLiteral("Critère numéro 3"));
+    QCOMPARE(h.text(s.criterionInformation, "EditerCodeDialogue9"), QStringLiteral("C3"));
+    QCOMPARE(s.criterionInformation->palette().color(QPalette::Window), kardo::ui::colors::paleYellow);
+    QTest::keyClick(s.criterionInformation, Qt::Key_Return);
+    QVERIFY(!s.criterionInformation->isVisible());
 }
 
 void InterviewTest::countForms_data()
@@ -398,7 +398,7 @@ void InterviewTest::countForms()
     const auto& variant = h.store().actors[2].iterations[1].variants[1];
     QVERIFY(h.sink().all.isEmpty());
     if (stored >= 0) {
-        QVERIFY(!h.screens().dialogue14->isVisible());
+        QVERIFY(!h.screens().whiteCardCount->isVisible());
         QCOMPARE(h.store().working.whiteCards[2], stored);
         QCOMPARE(variant.whiteCards[2], stored);
         const std::string line = tableList(h)->line(8);
@@ -407,8 +407,8 @@ void InterviewTest::countForms()
         QCOMPARE(line.find_first_not_of(' '), std::size_t{53} + (shown.startsWith(' ') ? 1 : 0));
         QCOMPARE(line.find_last_not_of(' '), std::size_t{54});
     } else {
-        QVERIFY(h.screens().dialogue14->isVisible());
-        QCOMPARE(h.text(h.screens().dialogue14, kCountField), QStringLiteral("???"));
+        QVERIFY(h.screens().whiteCardCount->isVisible());
+        QCOMPARE(h.text(h.screens().whiteCardCount, kCountField), QStringLiteral("???"));
         QCOMPARE(h.store().working.whiteCards[2], 0);
         QCOMPARE(variant.whiteCards[2], 0);
         QCOMPARE(tableList(h)->line(8), before);
@@ -423,16 +423,16 @@ void InterviewTest::gapChoiceRefusals()
     const QString notAGap = QStringLiteral("Cette ligne ne peut pas être chosie");
 
     tableList(h)->selectIndex(-1);
-    h.click(s.intervalle, "BoutonIntervalleIntervalle");
+    h.click(s.whiteCards, "BoutonIntervalleIntervalle");
     QCOMPARE(h.sink().messages, QStringList{QStringLiteral("Choisir une ligne")});
     // The rules, a criterion line and the closing rule.
     for (int line : {0, 1, 2, 4, 10, 12}) {
         h.sink().clear();
         tableList(h)->selectIndex(line);
-        h.click(s.intervalle, "BoutonIntervalleIntervalle");
+        h.click(s.whiteCards, "BoutonIntervalleIntervalle");
         QVERIFY2(h.sink().messages == QStringList{notAGap}, qPrintable(QString::number(line)));
     }
-    QVERIFY(!s.dialogue14->isVisible());
+    QVERIFY(!s.whiteCardCount->isVisible());
     QCOMPARE(entries(h.store().working.whiteCards, 3), (std::vector<int>{0, 0, 0}));
 }
 
@@ -446,12 +446,12 @@ void InterviewTest::countGoesToTheRecordedGapOfTheTableShown()
     // Another line chosen without "Intervalle": the count goes to the gap
     // recorded by "Intervalle".
     tableList(h)->selectIndex(3);
-    h.click(s.intervalle, "BoutonIntervalleIntervalle");
-    QVERIFY(s.dialogue14->isVisible());
-    QCOMPARE(s.dialogue14->defaultButton()->objectName(), QStringLiteral("OKBtn"));
+    h.click(s.whiteCards, "BoutonIntervalleIntervalle");
+    QVERIFY(s.whiteCardCount->isVisible());
+    QCOMPARE(s.whiteCardCount->defaultButton()->objectName(), QStringLiteral("OKBtn"));
     tableList(h)->selectIndex(8);
-    h.type(s.dialogue14, kCountField, QStringLiteral("4"));
-    h.click(s.dialogue14, "OKBtn");
+    h.type(s.whiteCardCount, kCountField, QStringLiteral("4"));
+    h.click(s.whiteCardCount, "OKBtn");
     QCOMPARE(entries(variant.whiteCards, 2), (std::vector<int>{4, 0}));
     QCOMPARE(tableList(h)->line(3), kardo::enteredCountGapLine("4"));
     QCOMPARE(tableList(h)->line(8).substr(43, 16), std::string("#cartes blanches"));
@@ -459,37 +459,37 @@ void InterviewTest::countGoesToTheRecordedGapOfTheTableShown()
     // "Intervalle" on a line that is no gap, with the count dialog still
     // open: the dialog has no gap to write to any more.
     tableList(h)->selectIndex(8);
-    h.click(s.intervalle, "BoutonIntervalleIntervalle");
+    h.click(s.whiteCards, "BoutonIntervalleIntervalle");
     tableList(h)->selectIndex(5);
-    h.click(s.intervalle, "BoutonIntervalleIntervalle");
-    h.type(s.dialogue14, kCountField, QStringLiteral("9"));
-    h.click(s.dialogue14, "OKBtn");
-    QVERIFY(!s.dialogue14->isVisible());
+    h.click(s.whiteCards, "BoutonIntervalleIntervalle");
+    h.type(s.whiteCardCount, kCountField, QStringLiteral("9"));
+    h.click(s.whiteCardCount, "OKBtn");
+    QVERIFY(!s.whiteCardCount->isVisible());
     QCOMPARE(entries(variant.whiteCards, 2), (std::vector<int>{4, 0}));
 
     // The table emptied, or shown anew, while the dialog is open: nothing
     // is stored and no line is written.
     const std::vector<std::string> lines = tableList(h)->lines();
-    const std::vector<int> gaps = s.intervalle->gapLines();
+    const std::vector<int> gaps = s.whiteCards->gapLines();
     const std::vector<std::pair<const char*, std::function<void()>>> replacements = {
-        {"emptied", [&] { s.intervalle->clearTable(); }},
-        {"shown anew", [&] { s.intervalle->showTable(lines, gaps); }},
+        {"emptied", [&] { s.whiteCards->clearTable(); }},
+        {"shown anew", [&] { s.whiteCards->showTable(lines, gaps); }},
     };
     for (const auto& [name, replace] : replacements) {
-        s.intervalle->showTable(lines, gaps);
+        s.whiteCards->showTable(lines, gaps);
         tableList(h)->selectIndex(8);
-        h.click(s.intervalle, "BoutonIntervalleIntervalle");
+        h.click(s.whiteCards, "BoutonIntervalleIntervalle");
         replace();
-        h.type(s.dialogue14, kCountField, QStringLiteral("6"));
-        h.click(s.dialogue14, "OKBtn");
-        QVERIFY2(!s.dialogue14->isVisible(), name);
+        h.type(s.whiteCardCount, kCountField, QStringLiteral("6"));
+        h.click(s.whiteCardCount, "OKBtn");
+        QVERIFY2(!s.whiteCardCount->isVisible(), name);
         QVERIFY2(variant.whiteCards[2] == 0 && h.store().working.whiteCards[2] == 0, name);
         QVERIFY2(tableList(h)->lineCount() == 0 || tableList(h)->line(8) == lines[8], name);
     }
     QVERIFY(tableList(h)->lineCount() == 13);
-    QVERIFY(s.intervalle->gapLines() == gaps);
-    s.intervalle->clearTable();
-    QVERIFY(s.intervalle->gapLines().empty());
+    QVERIFY(s.whiteCards->gapLines() == gaps);
+    s.whiteCards->clearTable();
+    QVERIFY(s.whiteCards->gapLines().empty());
     QCOMPARE(h.sink().all, QStringList{QStringLiteral("Cette ligne ne peut pas être chosie")});
 }
 
@@ -500,46 +500,46 @@ void InterviewTest::totalCheck()
     const auto& s = h.screens();
     typeCount(h, 3, QStringLiteral("2"));
     typeCount(h, 8, QStringLiteral("5"));
-    h.click(s.intervalle, "BoutonContinuePanneauBasIntervalle");
-    QCOMPARE(s.intervalle->whiteTotal(), std::int64_t{7});
+    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+    QCOMPARE(s.whiteCards->whiteTotal(), std::int64_t{7});
 
-    auto* messageField = h.find<QLineEdit>(s.dialogue12, "EditerNombrecartesDialogue12");
+    auto* messageField = h.find<QLineEdit>(s.whiteCardTotal, "EditerNombrecartesDialogue12");
     QCOMPARE(baseColour(messageField), kardo::ui::colors::silver);
     for (const QString& bad : {QString(), QStringLiteral("sept"), QStringLiteral(" "), QStringLiteral("7 ")}) {
         typeTotal(h, bad);
-        QCOMPARE(h.text(s.dialogue12, "Edit1"), QStringLiteral("????"));
+        QCOMPARE(h.text(s.whiteCardTotal, "Edit1"), QStringLiteral("????"));
         QCOMPARE(messageField->text(), QString());
     }
     typeTotal(h, QStringLiteral("6"));
     QCOMPARE(messageField->text(), QStringLiteral("Erreur! Le tableau en mentionne 7"));
     QCOMPARE(baseColour(messageField), kardo::ui::colors::aqua);
-    QVERIFY(s.dialogue12->isVisible());
-    QVERIFY(s.intervalle->isVisible());
+    QVERIFY(s.whiteCardTotal->isVisible());
+    QVERIFY(s.whiteCards->isVisible());
     QVERIFY(!h.menuEnabled("ValeurdeZ1"));
     QVERIFY(!h.menuEnabled("Resultats1"));
 
     // "Fermer" empties both fields; the table stays open.
-    h.click(s.dialogue12, "Button2");
-    QVERIFY(!s.dialogue12->isVisible());
-    QVERIFY(s.intervalle->isVisible());
-    QCOMPARE(h.text(s.dialogue12, "Edit1"), QString());
+    h.click(s.whiteCardTotal, "Button2");
+    QVERIFY(!s.whiteCardTotal->isVisible());
+    QVERIFY(s.whiteCards->isVisible());
+    QCOMPARE(h.text(s.whiteCardTotal, "Edit1"), QString());
     QCOMPARE(messageField->text(), QString());
     QCOMPARE(baseColour(messageField), kardo::ui::colors::silver);
 
     // A count changed after "Continuer" counts from the next "Continuer".
     typeCount(h, 3, QStringLiteral("3"));
-    h.click(s.intervalle, "BoutonContinuePanneauBasIntervalle");
+    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
     typeTotal(h, QStringLiteral("7"));
     QCOMPARE(messageField->text(), QStringLiteral("Erreur! Le tableau en mentionne 8"));
     typeTotal(h, QStringLiteral("+8"));
     QCOMPARE(messageField->text(), QString());
-    QCOMPARE(h.text(s.dialogue12, "Edit1"), QString());
+    QCOMPARE(h.text(s.whiteCardTotal, "Edit1"), QString());
     QCOMPARE(baseColour(messageField), kardo::ui::colors::silver);
     QVERIFY(h.menuEnabled("ValeurdeZ1"));
     QVERIFY(h.menuEnabled("Resultats1"));
-    QVERIFY(!s.dialogue12->isVisible());
-    QVERIFY(!s.intervalle->isVisible());
-    QVERIFY(s.dialogue11->isVisible());
+    QVERIFY(!s.whiteCardTotal->isVisible());
+    QVERIFY(!s.whiteCards->isVisible());
+    QVERIFY(s.furtherVariants->isVisible());
     QVERIFY(h.sink().all.isEmpty());
 }
 
@@ -548,18 +548,18 @@ void InterviewTest::totalOfLargeCountsDoesNotOverflow()
     Harness h;
     startInterview(h, 3);
     typeClasses(h, {1, 2, 3});
-    h.click(h.screens().rangs, "BoutonContinuerPanneauBasRangs");
-    h.click(h.screens().dialogue2, "BoutonNonDialogue2");
-    QCOMPARE(h.screens().intervalle->gapLines(), (std::vector<int>{3, 7}));
+    h.click(h.screens().ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(h.screens().furtherRankings, "BoutonNonDialogue2");
+    QCOMPARE(h.screens().whiteCards->gapLines(), (std::vector<int>{3, 7}));
     typeCount(h, 3, QStringLiteral("2000000000"));
     typeCount(h, 7, QStringLiteral("2000000000"));
-    h.click(h.screens().intervalle, "BoutonContinuePanneauBasIntervalle");
-    QCOMPARE(h.screens().intervalle->whiteTotal(), std::int64_t{4000000000});
+    h.click(h.screens().whiteCards, "BoutonContinuePanneauBasIntervalle");
+    QCOMPARE(h.screens().whiteCards->whiteTotal(), std::int64_t{4000000000});
     typeTotal(h, QStringLiteral("4000000001"));
-    QCOMPARE(h.text(h.screens().dialogue12, "EditerNombrecartesDialogue12"),
+    QCOMPARE(h.text(h.screens().whiteCardTotal, "EditerNombrecartesDialogue12"),
              QStringLiteral("Erreur! Le tableau en mentionne 4000000000"));
     typeTotal(h, QStringLiteral("4000000000"));
-    QVERIFY(h.screens().dialogue11->isVisible());
+    QVERIFY(h.screens().furtherVariants->isVisible());
     QVERIFY(h.sink().all.isEmpty());
 }
 
@@ -571,11 +571,11 @@ void InterviewTest::twentyIterations()
     typeClasses(h, {2, 1, 2});
     const kardo::ActorRecord& actor = h.store().actors[2];
     for (int i = 2; i <= 20; ++i) {
-        h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
-        h.click(s.dialogue2, "BoutonOuiDialogue2");
-        QVERIFY(!s.dialogue2->isVisible());
-        QVERIFY(s.rangs->isVisible());
-        QCOMPARE(h.text(s.rangs, "EditerIteration_PanneauTeteRangs"), QString::number(i));
+        h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+        h.click(s.furtherRankings, "BoutonOuiDialogue2");
+        QVERIFY(!s.furtherRankings->isVisible());
+        QVERIFY(s.ranks->isVisible());
+        QCOMPARE(h.text(s.ranks, "EditerIteration_PanneauTeteRangs"), QString::number(i));
     }
     QCOMPARE(actor.iterationCount, 20);
     QCOMPARE(h.store().cursor.currentIteration, 20);
@@ -584,11 +584,11 @@ void InterviewTest::twentyIterations()
     // The table still shows the classes of the previous ranking.
     QCOMPARE(rankList(h)->line(0).substr(54, 2), std::string(" 2"));
 
-    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
-    h.click(s.dialogue2, "BoutonOuiDialogue2");
-    QVERIFY(!s.dialogue2->isVisible());
-    QVERIFY(!s.rangs->isVisible());
-    QVERIFY(!s.iterVar->isVisible());
+    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(s.furtherRankings, "BoutonOuiDialogue2");
+    QVERIFY(!s.furtherRankings->isVisible());
+    QVERIFY(!s.ranks->isVisible());
+    QVERIFY(!s.iterVarNotice->isVisible());
     QCOMPARE(actor.iterationCount, 20);
     QCOMPARE(h.store().cursor.currentIteration, 20);
     QVERIFY(h.sink().all.isEmpty());
@@ -603,12 +603,12 @@ void InterviewTest::tenVariants()
     typeCount(h, 3, QStringLiteral("2"));
     for (int v = 2; v <= 10; ++v) {
         typeCount(h, 8, QString::number(v));
-        h.click(s.intervalle, "BoutonContinuePanneauBasIntervalle");
+        h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
         typeTotal(h, QString::number(2 + v));
-        h.click(s.dialogue11, "OKBtn");
-        QVERIFY(!s.dialogue11->isVisible());
-        QVERIFY(s.intervalle->isVisible());
-        QCOMPARE(h.text(s.intervalle, "EditerVariantePanneauTeteIntervalle"), QString::number(v));
+        h.click(s.furtherVariants, "OKBtn");
+        QVERIFY(!s.furtherVariants->isVisible());
+        QVERIFY(s.whiteCards->isVisible());
+        QCOMPARE(h.text(s.whiteCards, "EditerVariantePanneauTeteIntervalle"), QString::number(v));
         // A copy of the variant just confirmed, in the store and the
         // working ranking; the table is not refilled.
         QCOMPARE(entries(it.variants[v].whiteCards, 3), (std::vector<int>{2, v, 0}));
@@ -624,12 +624,12 @@ void InterviewTest::tenVariants()
     QCOMPARE(it.variants[9].whiteCards[2], 10);
     QCOMPARE(it.variants[1].whiteCards[2], 2);
 
-    h.click(s.intervalle, "BoutonContinuePanneauBasIntervalle");
+    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
     typeTotal(h, QStringLiteral("22"));
-    h.click(s.dialogue11, "OKBtn");
-    QVERIFY(!s.dialogue11->isVisible());
-    QVERIFY(!s.intervalle->isVisible());
-    QVERIFY(!s.iterVar->isVisible());
+    h.click(s.furtherVariants, "OKBtn");
+    QVERIFY(!s.furtherVariants->isVisible());
+    QVERIFY(!s.whiteCards->isVisible());
+    QVERIFY(!s.iterVarNotice->isVisible());
     QCOMPARE(it.variantCount, 10);
     QCOMPARE(h.store().cursor.currentVariant, 10);
     QVERIFY(h.sink().all.isEmpty());
@@ -641,27 +641,27 @@ void InterviewTest::noticeWhenAnOlderIterationIsCurrent()
     startInterview(h, 3);
     const auto& s = h.screens();
     typeClasses(h, {1, 2, 2});
-    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
-    h.click(s.dialogue2, "BoutonOuiDialogue2");
+    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(s.furtherRankings, "BoutonOuiDialogue2");
     QCOMPARE(h.store().actors[2].iterationCount, 2);
 
     // Iteration 1 taken back into work, as the browser's "Rang" does.
     h.store().cursor.currentIteration = 1;
-    s.rangs->setIteration(1);
-    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
-    h.click(s.dialogue2, "BoutonOuiDialogue2");
-    QVERIFY(s.iterVar->isVisible());
-    QVERIFY(s.dialogue2->isVisible());
+    s.ranks->setIteration(1);
+    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(s.furtherRankings, "BoutonOuiDialogue2");
+    QVERIFY(s.iterVarNotice->isVisible());
+    QVERIFY(s.furtherRankings->isVisible());
     QCOMPARE(h.store().actors[2].iterationCount, 2);
     QCOMPARE(h.store().cursor.currentIteration, 1);
     QVERIFY(h.sink().all.isEmpty());
 
-    s.dialogue11->showForm();
-    h.click(s.iterVar, "Button1");
-    QVERIFY(!s.iterVar->isVisible());
-    QVERIFY(!s.dialogue2->isVisible());
-    QVERIFY(!s.dialogue11->isVisible());
-    QVERIFY(s.acteur->isVisible());
+    s.furtherVariants->showForm();
+    h.click(s.iterVarNotice, "Button1");
+    QVERIFY(!s.iterVarNotice->isVisible());
+    QVERIFY(!s.furtherRankings->isVisible());
+    QVERIFY(!s.furtherVariants->isVisible());
+    QVERIFY(s.browser->isVisible());
 }
 
 void InterviewTest::noticeForAnOlderVariantAndForWhiteCardsAgain()
@@ -670,33 +670,33 @@ void InterviewTest::noticeForAnOlderVariantAndForWhiteCardsAgain()
     interviewUpToTable(h);
     const auto& s = h.screens();
     const kardo::IterationRecord& it = h.store().actors[2].iterations[1];
-    h.click(s.intervalle, "BoutonContinuePanneauBasIntervalle");
+    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
     typeTotal(h, QStringLiteral("0"));
-    h.click(s.dialogue11, "OKBtn");
+    h.click(s.furtherVariants, "OKBtn");
     QCOMPARE(it.variantCount, 2);
 
     // Variant 1 taken back into work: "Continuer" shows the notice instead
     // of the total dialog, and "Oui" of the variants question too.
     h.store().cursor.currentVariant = 1;
-    h.click(s.intervalle, "BoutonContinuePanneauBasIntervalle");
-    QVERIFY(!s.intervalle->isVisible());
-    QVERIFY(!s.dialogue12->isVisible());
-    QVERIFY(s.iterVar->isVisible());
-    h.click(s.iterVar, "Button1");
-    s.dialogue11->showForm();
-    h.click(s.dialogue11, "OKBtn");
-    QVERIFY(s.iterVar->isVisible());
-    QVERIFY(s.dialogue11->isVisible());
+    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+    QVERIFY(!s.whiteCards->isVisible());
+    QVERIFY(!s.whiteCardTotal->isVisible());
+    QVERIFY(s.iterVarNotice->isVisible());
+    h.click(s.iterVarNotice, "Button1");
+    s.furtherVariants->showForm();
+    h.click(s.furtherVariants, "OKBtn");
+    QVERIFY(s.iterVarNotice->isVisible());
+    QVERIFY(s.furtherVariants->isVisible());
     QCOMPARE(it.variantCount, 2);
-    h.click(s.iterVar, "Button1");
+    h.click(s.iterVarNotice, "Button1");
 
     // White cards asked for again for a ranking that has them.
-    s.rangs->showForm();
-    h.click(s.rangs, "BoutonContinuerPanneauBasRangs");
-    h.click(s.dialogue2, "BoutonNonDialogue2");
-    QVERIFY(s.iterVar->isVisible());
-    QVERIFY(s.dialogue2->isVisible());
-    QVERIFY(!s.intervalle->isVisible());
+    s.ranks->showForm();
+    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(s.furtherRankings, "BoutonNonDialogue2");
+    QVERIFY(s.iterVarNotice->isVisible());
+    QVERIFY(s.furtherRankings->isVisible());
+    QVERIFY(!s.whiteCards->isVisible());
     QCOMPARE(it.variantCount, 2);
     QVERIFY(h.sink().all.isEmpty());
 }
@@ -706,29 +706,29 @@ void InterviewTest::helpAndCloseButtons()
     Harness h;
     interviewUpToTable(h);
     const auto& s = h.screens();
-    h.click(s.intervalle, "BoutonAidePanneauBasIntervalle");
-    QVERIFY(s.dialogue7->isVisible());
-    h.click(s.intervalle, "Button1");
-    QVERIFY(!s.intervalle->isVisible());
-    QVERIFY(s.acteur->isVisible());
+    h.click(s.whiteCards, "BoutonAidePanneauBasIntervalle");
+    QVERIFY(s.whiteCardHelp->isVisible());
+    h.click(s.whiteCards, "Button1");
+    QVERIFY(!s.whiteCards->isVisible());
+    QVERIFY(s.browser->isVisible());
     // Counts entered stay stored; the list keeps its lines.
     QCOMPARE(tableList(h)->lineCount(), 13);
 
-    s.rangs->showForm();
-    h.click(s.rangs, "BoutonAidePanneauBasRangs");
-    QVERIFY(s.dialogue3->isVisible());
+    s.ranks->showForm();
+    h.click(s.ranks, "BoutonAidePanneauBasRangs");
+    QVERIFY(s.rankHelp->isVisible());
 
     // The questions' default and cancel buttons; "Fermer" changes nothing.
-    QCOMPARE(s.dialogue2->defaultButton()->objectName(), QStringLiteral("BoutonOuiDialogue2"));
-    QCOMPARE(s.dialogue2->cancelButton()->objectName(), QStringLiteral("BoutonNonDialogue2"));
-    QCOMPARE(s.dialogue11->defaultButton()->objectName(), QStringLiteral("OKBtn"));
-    QCOMPARE(s.dialogue11->cancelButton()->objectName(), QStringLiteral("CancelBtn"));
-    s.dialogue11->showForm();
-    h.click(s.dialogue11, "Button1");
-    QVERIFY(!s.dialogue11->isVisible());
-    s.dialogue2->showForm();
-    h.click(s.dialogue2, "Button1");
-    QVERIFY(!s.dialogue2->isVisible());
+    QCOMPARE(s.furtherRankings->defaultButton()->objectName(), QStringLiteral("BoutonOuiDialogue2"));
+    QCOMPARE(s.furtherRankings->cancelButton()->objectName(), QStringLiteral("BoutonNonDialogue2"));
+    QCOMPARE(s.furtherVariants->defaultButton()->objectName(), QStringLiteral("OKBtn"));
+    QCOMPARE(s.furtherVariants->cancelButton()->objectName(), QStringLiteral("CancelBtn"));
+    s.furtherVariants->showForm();
+    h.click(s.furtherVariants, "Button1");
+    QVERIFY(!s.furtherVariants->isVisible());
+    s.furtherRankings->showForm();
+    h.click(s.furtherRankings, "Button1");
+    QVERIFY(!s.furtherRankings->isVisible());
     QCOMPARE(h.store().actors[2].iterationCount, 1);
     QCOMPARE(h.store().actors[2].iterations[1].variantCount, 1);
 }
@@ -739,16 +739,16 @@ void InterviewTest::countForAnotherVariantThanTheTableIsNotStored()
     interviewUpToTable(h);
     typeCount(h, 3, QStringLiteral("2"));
     typeTotal(h, QStringLiteral("2"));
-    h.click(h.screens().dialogue11, "OKBtn");  // variant 2, the table shown again
+    h.click(h.screens().furtherVariants, "OKBtn");  // variant 2, the table shown again
     QCOMPARE(h.store().cursor.currentVariant, 2);
     // "Intervalle" on the table of variant 2, then the browser takes
     // variant 1 back ("Résult."), the table still open on variant 2.
     tableList(h)->selectIndex(8);
-    h.click(h.screens().intervalle, "BoutonIntervalleIntervalle");
+    h.click(h.screens().whiteCards, "BoutonIntervalleIntervalle");
     h.store().cursor.currentVariant = 1;
-    h.type(h.screens().dialogue14, kCountField, QStringLiteral("9"));
-    h.click(h.screens().dialogue14, "OKBtn");
-    QVERIFY(!h.screens().dialogue14->isVisible());
+    h.type(h.screens().whiteCardCount, kCountField, QStringLiteral("9"));
+    h.click(h.screens().whiteCardCount, "OKBtn");
+    QVERIFY(!h.screens().whiteCardCount->isVisible());
     auto& iteration = h.store().actors[2].iterations[1];
     QCOMPARE(iteration.variants[1].whiteCards[2], 0);
     QCOMPARE(iteration.variants[2].whiteCards[2], 0);

@@ -95,7 +95,7 @@ void MenuTest::quitThenBackToTheMenu()
     h.click(h.screens().present, "Button1");
     h.menu("AproposdeKardo1");
     h.store().criteriaCount = 3;  // a project in hand
-    h.screens().menu->setItemEnabled("Sauver1", true);
+    h.screens().menu->state().actions().save->setEnabled(true);
     h.menu("Sortir1");
     QVERIFY(!h.screens().menu->isVisible());
     QVERIFY(h.screens().present->isVisible());

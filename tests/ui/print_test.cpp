@@ -170,7 +170,7 @@ void calculated(Harness& h, int n, int classes, const QString& tag)
 {
     kardo::ProjectStore& st = h.store();
     putCriteria(st, n, tag);
-    h.screens().menu->setFormat(2);
+    h.screens().menu->state().setFormat(2);
     st.working.actorName = ui::fromQ(tag);
     st.cursor.currentIteration = 2;
     st.cursor.currentVariant = 3;
@@ -184,8 +184,8 @@ void calculated(Harness& h, int n, int classes, const QString& tag)
     h.ctx().results = kardo::computeWeights(st);
     QCOMPARE(h.ctx().results.classCount, classes);
     ui::fillResultsDisplays(h.ctx());
-    h.screens().menu->criteriaEntryAccepted();
-    h.screens().menu->weightsCalculated();
+    h.screens().menu->state().report(ui::MenuEvent::CriteriaAccepted);
+    h.screens().menu->state().report(ui::MenuEvent::WeightsCalculated);
 }
 
 // What the refusals must leave as it was.
@@ -213,7 +213,7 @@ QStringList snapshot(Harness& h)
                  .arg(st.working.classStart[t])
                  .arg(st.working.whiteCards[t]);
     s << QStringLiteral("classes %1").arg(h.ctx().results.classCount);
-    for (const std::string& l : h.screens().resultats->tableLines())
+    for (const std::string& l : h.screens().results->tableLines())
         s << ui::toQ(l);
     for (const char* item : {"Imprimer", "ListedeCritres1", "Rsultats1", "Sauver1", "Editer1", "ValeurdeZ1"})
         s << QStringLiteral("%1 %2").arg(QString::fromLatin1(item)).arg(h.menuEnabled(item));
@@ -274,7 +274,7 @@ void PrintTest::criteriaListOnPaper()
     Harness h;
     const QString tag = runTag();
     putCriteria(h.store(), 49, tag, 80);
-    h.screens().menu->criteriaEntryAccepted();
+    h.screens().menu->state().report(ui::MenuEvent::CriteriaAccepted);
 
     const QDateTime since = QDateTime::currentDateTime();
     h.screens().menu->item("ListedeCritres1")->trigger();
@@ -319,7 +319,7 @@ void PrintTest::resultsReportOnPaper()
     calculated(h, criteria, classes, tag);
     if (QTest::currentTestFailed())
         return;
-    const std::vector<std::string> table = h.screens().resultats->tableLines();
+    const std::vector<std::string> table = h.screens().results->tableLines();
     const int shown = criteria + classes - 1;
     QCOMPARE(static_cast<int>(table.size()), shown + 2);
 

@@ -69,15 +69,15 @@ void setUpRanking(Harness& h, const std::vector<int>& classes, const std::vector
     kardo::deriveClassStarts(n, s.working.rank, s.working.classStart);
     for (std::size_t c = 0; c < whiteCards.size(); ++c)
         s.working.whiteCards[static_cast<int>(c) + 1] = whiteCards[c];
-    h.screens().menu->setFormat(digits);
-    h.screens().dialogue5->createLog();
+    h.screens().menu->state().setFormat(digits);
+    h.screens().zEntry->createLog();
 }
 
 // The worked case: criterion 1 in class 1, criteria 2 and 3 in class 2,
 // criterion 4 in class 3; no white card, then one.
 void setUpWorkedCase(Harness& h) { setUpRanking(h, {1, 2, 2, 3}, {0, 1}, 1); }
 
-QWidget* zScreen(Harness& h) { return h.screens().dialogue5; }
+QWidget* zScreen(Harness& h) { return h.screens().zEntry; }
 
 QCheckBox* box(Harness& h, const char* name) { return h.find<QCheckBox>(zScreen(h), name); }
 
@@ -96,7 +96,7 @@ void singleZ(Harness& h, const QString& z)
     h.click(zScreen(h), kAfficher);
 }
 
-LineListBox* resultsList(Harness& h) { return h.screens().resultats->table(); }
+LineListBox* resultsList(Harness& h) { return h.screens().results->table(); }
 
 QLineEdit* erro(Harness& h) { return h.find<QLineEdit>(zScreen(h), "Erro"); }
 
@@ -233,7 +233,7 @@ void WeightsTest::afficherChecksTheFields()
     QVERIFY(h.store().resultsReady);
     QCOMPARE(resultsList(h)->lineCount(), 4 + 3 - 1 + 2);
     QVERIFY(h.screens().menu->isItemEnabled("Rsultats1"));
-    QCOMPARE(h.text(h.screens().resultats, "EditValRes"), QLocale().toString(z));
+    QCOMPARE(h.text(h.screens().results, "EditValRes"), QLocale().toString(z));
 }
 
 void WeightsTest::modeBoxesExcludeEachOther()
@@ -272,14 +272,14 @@ void WeightsTest::modeBoxesExcludeEachOther()
     for (const char* f : {kThree[0], kThree[1], kThreeCurrent})
         QCOMPARE(h.text(d, f), QString());
     box(h, kSingleBox)->click();
-    QCOMPARE(h.screens().dialogue5->mode(), kardo::ZMode::None);
+    QCOMPARE(h.screens().zEntry->mode(), kardo::ZMode::None);
 
     // No mode: the Z help, and nothing calculated.
     const int lines = resultsList(h)->lineCount();
     const double z = static_cast<double>(h.store().working.zValue.value());
     QVERIFY(h.store().resultsReady);
     h.click(d, kAfficher);
-    QVERIFY(h.screens().dialogue6->isVisible());
+    QVERIFY(h.screens().zHelp->isVisible());
     QVERIFY(!h.store().resultsReady);
     QCOMPARE(resultsList(h)->lineCount(), lines);
     QCOMPARE(static_cast<double>(h.store().working.zValue.value()), z);
@@ -292,14 +292,14 @@ void WeightsTest::keysAndHelp()
     setUpWorkedCase(h);
     chooseMode(h, kSingleBox);
     h.type(zScreen(h), kSingle, QStringLiteral("5"));
-    h.screens().dialogue5->showForm();
+    h.screens().zEntry->showForm();
     // Escape presses "Afficher".
     QTest::keyClick(zScreen(h), Qt::Key_Escape);
     QVERIFY(h.store().resultsReady);
-    QVERIFY(!h.screens().dialogue6->isVisible());
+    QVERIFY(!h.screens().zHelp->isVisible());
     // Enter presses "Aide".
     QTest::keyClick(zScreen(h), Qt::Key_Return);
-    QVERIFY(h.screens().dialogue6->isVisible());
+    QVERIFY(h.screens().zHelp->isVisible());
     // "Fermer" hides the screen and keeps its fields.
     h.click(zScreen(h), "Button4");
     QVERIFY(!zScreen(h)->isVisible());
@@ -361,7 +361,7 @@ void WeightsTest::stepDownToTheLowerBound()
     h.click(d, kUp);
     QCOMPARE(h.text(d, kIntervalCurrent), QStringLiteral("1,02"));
     h.click(d, kAfficher);
-    QCOMPARE(h.text(h.screens().graph, "EditerValeurZ"), QStringLiteral("1,02"));
+    QCOMPARE(h.text(h.screens().chartByCriterion, "EditerValeurZ"), QStringLiteral("1,02"));
     QCOMPARE(static_cast<double>(h.store().working.zValue.value()), static_cast<double>(kardo::Real6(1.02L).value()));
 
     // A bad bound is corrected and shown before the step is taken.
@@ -441,7 +441,7 @@ void WeightsTest::resultsTableOfTheWorkedCase()
     QCOMPARE(list->lineCount(), static_cast<int>(expected.size()));
     for (int i = 0; i < list->lineCount(); ++i)
         QCOMPARE(list->item(i)->text(), expected.at(i));
-    QCOMPARE(h.screens().resultats->tableLines().at(0),
+    QCOMPARE(h.screens().results->tableLines().at(0),
              std::string("1 - (Cou) Co\xFBt") + std::string(25, '.') + "   1" + std::string(17, ' ') + "1" +
                  std::string(11, ' ') + "9,4" + std::string(105, ' '));
 
@@ -453,12 +453,12 @@ void WeightsTest::resultsTableOfTheWorkedCase()
             out << h.text(w, n);
         return out;
     };
-    QCOMPARE(fieldsOf(h.screens().resultats, {"EditActRes", "EditItRes", "EditVarRes", "EditForRes", "EditValRes"}),
+    QCOMPARE(fieldsOf(h.screens().results, {"EditActRes", "EditItRes", "EditVarRes", "EditForRes", "EditValRes"}),
              header);
-    QCOMPARE(fieldsOf(h.screens().graph,
+    QCOMPARE(fieldsOf(h.screens().chartByCriterion,
                       {"EditerActeur", "EditerIteration", "EditerVariante", "EditerFormat", "EditerValeurZ"}),
              header);
-    QCOMPARE(fieldsOf(h.screens().graph2, {"Act", "Iter", "Vart", "fort", "valZ"}), header);
+    QCOMPARE(fieldsOf(h.screens().chartByRank, {"Act", "Iter", "Vart", "fort", "valZ"}), header);
 }
 
 void WeightsTest::logBlockOfFourCriteriaInThreeClasses()
@@ -476,7 +476,7 @@ void WeightsTest::logBlockOfFourCriteriaInThreeClasses()
     QCOMPARE(block.count('\n'), block.count("\r\n"));
     const QList<QByteArray> text = block.chopped(2).split('\n');
     QCOMPARE(text.size(), 18);
-    const std::vector<std::string> table = h.screens().resultats->tableLines();
+    const std::vector<std::string> table = h.screens().results->tableLines();
     const QList<QByteArray> expected{
         QByteArray(80, '='),
         QByteArray("R\xC9SULTATS :"),
@@ -544,7 +544,7 @@ void WeightsTest::criterionChartPixels()
     setUpRanking(h, {1, 2, 3, 4, 5, 6}, {0, 0, 0, 0, 0}, 0);
     singleZ(h, QStringLiteral("20"));
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('|'))));
-    const QImage& image = h.screens().graph->image();
+    const QImage& image = h.screens().chartByCriterion->image();
     QCOMPARE(image.size(), QSize(350, 200));
     QCOMPARE(image.dotsPerMeterX(), 3780);
     QCOMPARE(image.dotsPerMeterY(), 3780);
@@ -609,8 +609,8 @@ void WeightsTest::rankChartGroupsByClass()
     Harness h;
     setUpWorkedCase(h);
     singleZ(h, QStringLiteral("5"));
-    const QImage& byCriterion = h.screens().graph->image();
-    const QImage& byRank = h.screens().graph2->image();
+    const QImage& byCriterion = h.screens().chartByCriterion->image();
+    const QImage& byRank = h.screens().chartByRank->image();
     // Four bars of 70 pixels; criteria 2 and 3 share class 2.
     const QRgb criterionColours[4] = {0xFF0000, 0xFFFF00, 0xFF00FF, 0x00FFFF};
     const QRgb rankColours[4] = {0xFF0000, 0xFFFF00, 0xFFFF00, 0xFF00FF};
@@ -642,8 +642,8 @@ void WeightsTest::solidBrushFillsTextBackground()
     setUpRanking(h, classes, {0}, 1);
     singleZ(h, QStringLiteral("2"));
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('|'))));
-    const QImage& byRank = h.screens().graph2->image();
-    const QImage& byCriterion = h.screens().graph->image();
+    const QImage& byRank = h.screens().chartByRank->image();
+    const QImage& byCriterion = h.screens().chartByCriterion->image();
     // Just inside the top-left corner of the label "0" at (8, 175).
     QCOMPARE(px(byRank, 8, 175), QRgb(0xFFFF00));
     QCOMPARE(px(byCriterion, 8, 175), kWhitePx);
@@ -677,19 +677,19 @@ void WeightsTest::newProjectEmptiesTheResults()
     h.type(zScreen(h), kSingle, QStringLiteral("0"));
     h.click(zScreen(h), kAfficher);
     QCOMPARE(erro(h)->text(), kError);
-    QCOMPARE(px(h.screens().graph->image(), 70, 178), QRgb(0xFF0000));
+    QCOMPARE(px(h.screens().chartByCriterion->image(), 70, 178), QRgb(0xFF0000));
 
     h.menu("Nouveau1");
-    for (kardo::ui::ChartForm* chart : {static_cast<kardo::ui::ChartForm*>(h.screens().graph),
-                                        static_cast<kardo::ui::ChartForm*>(h.screens().graph2)}) {
+    for (kardo::ui::ChartForm* chart : {static_cast<kardo::ui::ChartForm*>(h.screens().chartByCriterion),
+                                        static_cast<kardo::ui::ChartForm*>(h.screens().chartByRank)}) {
         QCOMPARE(px(chart->image(), 70, 178), kWhitePx);
         QCOMPARE(px(chart->image(), 34, 100), kBlackPx);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(chart->headerField(i)->text(), QString());
     }
     QCOMPARE(resultsList(h)->lineCount(), 0);
-    QCOMPARE(h.screens().dialogue5->mode(), kardo::ZMode::None);
-    QCOMPARE(h.screens().dialogue5->fields(), kardo::ZFields{});
+    QCOMPARE(h.screens().zEntry->mode(), kardo::ZMode::None);
+    QCOMPARE(h.screens().zEntry->fields(), kardo::ZFields{});
     // The indicator is left as it was.
     QCOMPARE(erro(h)->text(), kError);
 }

@@ -2,73 +2,54 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
-#include <initializer_list>
 
 #include "app/context.hpp"
+#include "app/menu_state.hpp"
 
 namespace kardo::ui {
 
-class KardoForm;
-
-// The main menu window: the menu tree, the enabling of its items event by
-// event, the Format and "Quitter".
+// The main menu window: the menu tree and its handlers. The enabling of the
+// items and the Format are kept by its MenuState, which the screens tell
+// what happened.
 class TPondoMenuForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TPondoMenuForm(Context& ctx);
 
-    void showMenu();
+    void showMenu() { state_.showWindow(); }
+    MenuState& state() { return state_; }
 
-    // Items and submenus by name; a submenu's enabled state is that of its
-    // entry in the parent menu.
+    // Items and submenus by object name, as tests and screen readers see
+    // them; a submenu's enabled state is that of its entry in the parent menu.
     QAction* item(const char* name) const;
     QMenu* submenu(const char* name) const;
     bool isItemEnabled(const char* name) const;
-    void setItemEnabled(const char* name, bool enabled);
-
-    // The Format: one check mark, DecimalDigits and DecimalScale set together.
-    void setFormat(int digits);
-    void markFormat(int digits);
-
-    // Enabling events.
-    void criteriaEntryAccepted();
-    void whiteTotalConfirmed();
-    void weightsCalculated();
-    void browserResults();
-    void browserRankOrInterval();
-    void projectOpened();
 
     // Handlers.
-    void Nouveau1Click();
-    void Ouvrir1Click();
-    void Sauver1Click();
-    void ListedeCritres1Click();
-    void Rsultats1Click();
-    void Sortir1Click();
-    void Ajouter1Click();
-    void AfficherArchives1Click();
-    void Rechercheacteur1Click();
-    void N0Chiffres1Click() { setFormat(0); }
-    void N1Chiffre1Click() { setFormat(1); }
-    void N2Chiffresdefaut1Click() { setFormat(2); }
-    void ValeurdeZ1Click();
-    void parcritre1Click();
-    void parrang1Click();
-    void Histogramme1Click();
-    void AproposdeKardo1Click();
-
-    // Dialog TPondoDialogueNBoite, n = 1..15.
-    KardoForm* dialogue(int n) const;
-    static void closeForms(std::initializer_list<KardoForm*> forms);
-    // Closes dialogs first..last, leaving out `except` (0 for none).
-    void closeDialogues(int first, int last, int except = 0) const;
+    void onNewProject();
+    void onOpen();
+    void onSave();
+    void onPrintCriteria();
+    void onPrintResults();
+    void onQuit();
+    void onAddActor();
+    void onShowCriteria();
+    void onBrowse();
+    void onFormat(int digits) { state_.setFormat(digits); }
+    void onZValue();
+    void onChartByCriterion();
+    void onChartByRank();
+    void onResultsTable();
+    void onAbout();
 
 private:
     QMenu* addMenu(QMenu* parent, const char* name, const QString& caption);
-    QAction* addItem(QMenu* parent, const char* name, const QString& caption, void (TPondoMenuForm::*handler)());
-    void guarded(void (TPondoMenuForm::*handler)());
+    template <typename F>
+    QAction* addItem(QMenu* parent, const char* name, const QString& caption, F handler);
+    void guarded(const std::function<void()>& handler);
 
     Context& ctx_;
+    MenuState state_;
 };
 
 }  // namespace kardo::ui

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 
-#include "app/PondoMenu.hpp"
 #include "app/style.hpp"
 #include "app/widgets.hpp"
 
@@ -16,9 +15,7 @@ QLabel* line(QWidget* parent, const char* name, const QString& text, int y, cons
     QLabel* l = makeLabel(parent, name, text, 0, y);
     l->setTextFormat(Qt::PlainText);
     l->setFont(font);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
+    setColour(l, QPalette::WindowText, color);
     l->setAlignment(Qt::AlignHCenter);
     l->setGeometry(0, y, parent->width(), QFontMetrics(font).height() + 2);
     return l;
@@ -54,14 +51,14 @@ TPondoPresentForm::TPondoPresentForm(Context& ctx)
     auto* menu = makeButton(this, "Button1", QStringLiteral("Accès au Menu Principal"), 228, 250, 160, 28);
     setDefaultButton(menu);
     setFocusOnShow(menu);
-    onClick(menu, &TPondoPresentForm::Button1Click);
-    onClick(quit, &TPondoPresentForm::Button2Click);
+    onClick(menu, &TPondoPresentForm::onOpenMenu);
+    onClick(quit, &TPondoPresentForm::onQuit);
     centerOnScreen();
 }
 
-void TPondoPresentForm::Button1Click() { screens().menu->showMenu(); }
+void TPondoPresentForm::onOpenMenu() { menu().showWindow(); }
 
-void TPondoPresentForm::Button2Click() { close(); }
+void TPondoPresentForm::onQuit() { close(); }
 
 void TPondoPresentForm::closeEvent(QCloseEvent* e)
 {

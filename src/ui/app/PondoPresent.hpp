@@ -13,8 +13,8 @@ class TPondoPresentForm : public KardoForm {
 public:
     explicit TPondoPresentForm(Context& ctx);
 
-    void Button1Click();  // "Accès au Menu Principal"
-    void Button2Click();  // "Quitter"
+    void onOpenMenu();  // "Accès au Menu Principal"
+    void onQuit();      // "Quitter"
 
     // What closing the page does; the program ends by default.
     void setOnClosed(std::function<void()> f) { onClosed_ = std::move(f); }

@@ -56,32 +56,32 @@ KardoApplication::KardoApplication(MessageSink* sink)
     };
     s.present = made(new TPondoPresentForm(c));
     s.menu = made(new TPondoMenuForm(c));
-    s.saisie = made(new TPondoSaisieForm(c));
-    s.rangs = made(new TPondoRangsForm(c));
-    s.dialogue4 = made(new TPondoDialogue4Boite(c));
-    s.dialogue3 = made(new TPondoDialogue3Boite(c));
-    s.dialogue2 = made(new TPondoDialogue2Boite(c));
-    s.dialogue1 = made(new TPondoDialogue1Boite(c));
-    s.dialogue5 = made(new TPondoDialogue5Boite(c));
-    s.dialogue6 = made(new TPondoDialogue6Boite(c));
-    s.listeFichiers = made(new TListeFichiersForm(c));
-    s.dialogue8 = made(new TPondoDialogue8Boite(c));
-    s.dialogue9 = made(new TPondoDialogue9Boite(c));
-    s.dialogue10 = made(new TPondoDialogue10Boite(c));
-    s.archive = made(new TArchiveForm(c));
-    s.intervalle = made(new TPondoIntervalleForm(c));
-    s.acteur = made(new TPondoActeurForm(c));
-    s.dialogue7 = made(new TPondoDialogue7Boite(c));
-    s.dialogue11 = made(new TPondoDialogue11Boite(c));
-    s.resultats = made(new TPondoResultatsForm(c));
-    s.dialogue12 = made(new TPondoDialogue12Boite(c));
-    s.dialogue13 = made(new TPondoDialogue13Boite(c));
-    s.dialogue14 = made(new TPondoDialogue14Boite(c));
-    s.graph = made(new TGraphForm(c));
-    s.graph2 = made(new TGraph2Form(c));
-    s.sauver = made(new TPondoSauverForm(c));
-    s.iterVar = made(new TPondoIterVarForm(c));
-    s.dialogue15 = made(new TPondoDialogue15Boite(c));
+    s.criteriaEntry = made(new TPondoSaisieForm(c));
+    s.ranks = made(new TPondoRangsForm(c));
+    s.rankExample = made(new TPondoDialogue4Boite(c));
+    s.rankHelp = made(new TPondoDialogue3Boite(c));
+    s.furtherRankings = made(new TPondoDialogue2Boite(c));
+    s.about = made(new TPondoDialogue1Boite(c));
+    s.zEntry = made(new TPondoDialogue5Boite(c));
+    s.zHelp = made(new TPondoDialogue6Boite(c));
+    s.openDialog = made(new TListeFichiersForm(c));
+    s.rankDialog = made(new TPondoDialogue8Boite(c));
+    s.criterionInformation = made(new TPondoDialogue9Boite(c));
+    s.actorDialog = made(new TPondoDialogue10Boite(c));
+    s.criteriaList = made(new TArchiveForm(c));
+    s.whiteCards = made(new TPondoIntervalleForm(c));
+    s.browser = made(new TPondoActeurForm(c));
+    s.whiteCardHelp = made(new TPondoDialogue7Boite(c));
+    s.furtherVariants = made(new TPondoDialogue11Boite(c));
+    s.results = made(new TPondoResultatsForm(c));
+    s.whiteCardTotal = made(new TPondoDialogue12Boite(c));
+    s.formatInformation = made(new TPondoDialogue13Boite(c));
+    s.whiteCardCount = made(new TPondoDialogue14Boite(c));
+    s.chartByCriterion = made(new TGraphForm(c));
+    s.chartByRank = made(new TGraph2Form(c));
+    s.saveDialog = made(new TPondoSauverForm(c));
+    s.iterVarNotice = made(new TPondoIterVarForm(c));
+    s.criteriaHelp = made(new TPondoDialogue15Boite(c));
 }
 
 KardoApplication::~KardoApplication()
@@ -98,12 +98,12 @@ bool KardoApplication::openProject(const QString& path)
     Screens& s = ctx_->screens;
     bool loaded = false;
     runGuarded(*ctx_, s.present, [&] {
-        s.listeFichiers->openFile(path);
+        s.openDialog->openFile(path);
         loaded = true;
     });
     if (loaded) {
         s.menu->showMenu();
-        bringToFront(s.acteur);
+        bringToFront(s.browser);
     }
     return loaded;
 }

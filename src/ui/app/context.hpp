@@ -12,6 +12,7 @@ class QWidget;
 
 namespace kardo::ui {
 
+class MenuState;
 class TPondoPresentForm;
 class TPondoMenuForm;
 class TPondoSaisieForm;
@@ -58,36 +59,37 @@ public:
     void error(QWidget* parent, const QString& text) override;
 };
 
-// The 28 screens, in the order they are created at start.
+// The 28 screens by role, in the order they are created at start (each
+// comment gives the form class; docs/screens.md tells what each is for).
 struct Screens {
-    TPondoPresentForm* present = nullptr;
-    TPondoMenuForm* menu = nullptr;
-    TPondoSaisieForm* saisie = nullptr;
-    TPondoRangsForm* rangs = nullptr;
-    TPondoDialogue4Boite* dialogue4 = nullptr;
-    TPondoDialogue3Boite* dialogue3 = nullptr;
-    TPondoDialogue2Boite* dialogue2 = nullptr;
-    TPondoDialogue1Boite* dialogue1 = nullptr;
-    TPondoDialogue5Boite* dialogue5 = nullptr;
-    TPondoDialogue6Boite* dialogue6 = nullptr;
-    TListeFichiersForm* listeFichiers = nullptr;
-    TPondoDialogue8Boite* dialogue8 = nullptr;
-    TPondoDialogue9Boite* dialogue9 = nullptr;
-    TPondoDialogue10Boite* dialogue10 = nullptr;
-    TArchiveForm* archive = nullptr;
-    TPondoIntervalleForm* intervalle = nullptr;
-    TPondoActeurForm* acteur = nullptr;
-    TPondoDialogue7Boite* dialogue7 = nullptr;
-    TPondoDialogue11Boite* dialogue11 = nullptr;
-    TPondoResultatsForm* resultats = nullptr;
-    TPondoDialogue12Boite* dialogue12 = nullptr;
-    TPondoDialogue13Boite* dialogue13 = nullptr;
-    TPondoDialogue14Boite* dialogue14 = nullptr;
-    TGraphForm* graph = nullptr;
-    TGraph2Form* graph2 = nullptr;
-    TPondoSauverForm* sauver = nullptr;
-    TPondoIterVarForm* iterVar = nullptr;
-    TPondoDialogue15Boite* dialogue15 = nullptr;
+    TPondoPresentForm* present = nullptr;                  // presentation page
+    TPondoMenuForm* menu = nullptr;                        // main menu window
+    TPondoSaisieForm* criteriaEntry = nullptr;             // criteria entry
+    TPondoRangsForm* ranks = nullptr;                      // rank table
+    TPondoDialogue4Boite* rankExample = nullptr;           // example of ranks
+    TPondoDialogue3Boite* rankHelp = nullptr;              // help on the RANG column
+    TPondoDialogue2Boite* furtherRankings = nullptr;       // question: further rankings?
+    TPondoDialogue1Boite* about = nullptr;                 // about box
+    TPondoDialogue5Boite* zEntry = nullptr;                // Z screen
+    TPondoDialogue6Boite* zHelp = nullptr;                 // help on Z
+    TListeFichiersForm* openDialog = nullptr;              // file-open dialog
+    TPondoDialogue8Boite* rankDialog = nullptr;            // the class of one criterion
+    TPondoDialogue9Boite* criterionInformation = nullptr;  // information on one criterion
+    TPondoDialogue10Boite* actorDialog = nullptr;          // actor identification
+    TArchiveForm* criteriaList = nullptr;                  // list of criteria
+    TPondoIntervalleForm* whiteCards = nullptr;            // white-card table
+    TPondoActeurForm* browser = nullptr;                   // actor, iteration and variant browser
+    TPondoDialogue7Boite* whiteCardHelp = nullptr;         // help on the white-card table
+    TPondoDialogue11Boite* furtherVariants = nullptr;      // question: further white-card sets?
+    TPondoResultatsForm* results = nullptr;                // results table
+    TPondoDialogue12Boite* whiteCardTotal = nullptr;       // total of white cards
+    TPondoDialogue13Boite* formatInformation = nullptr;    // notice on the Format
+    TPondoDialogue14Boite* whiteCardCount = nullptr;       // white cards of one gap
+    TGraphForm* chartByCriterion = nullptr;                // chart by criterion
+    TGraph2Form* chartByRank = nullptr;                    // chart by rank
+    TPondoSauverForm* saveDialog = nullptr;                // save dialog
+    TPondoIterVarForm* iterVarNotice = nullptr;            // notice: new ones only after the last
+    TPondoDialogue15Boite* criteriaHelp = nullptr;         // help on criteria entry
 };
 
 struct Context {
@@ -98,6 +100,8 @@ struct Context {
     WeightResults& results;
     MessageSink& messages;
     Screens screens;
+    // The main menu's state, set by the main menu window when it is created.
+    MenuState* menuState = nullptr;
 };
 
 // The decimal separator of the system's regional settings.

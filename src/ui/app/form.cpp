@@ -7,7 +7,9 @@
 #include <new>
 
 #include "app/style.hpp"
+#include "app/widgets.hpp"
 #include "core/errors.hpp"
+#include "text/messages.hpp"
 
 namespace kardo::ui {
 
@@ -16,7 +18,9 @@ void runGuarded(Context& ctx, QWidget* parent, const std::function<void()>& hand
     try {
         handler();
     } catch (const CoreError& e) {
-        ctx.messages.error(parent, utf8(e.what()));
+        ctx.messages.error(parent, text::messageText(e.message()));
+    } catch (const DesktopError& e) {
+        ctx.messages.error(parent, e.text());
     } catch (const std::bad_alloc&) {
         ctx.messages.error(parent, QStringLiteral("Mémoire insuffisante : l'opération n'a pas pu se terminer."));
     } catch (const std::exception& e) {
@@ -40,11 +44,11 @@ KardoForm::KardoForm(Context& ctx, const char* className, const QString& caption
     setBackground(colors::buttonFace);
 }
 
+void KardoForm::message(const Message& m) { message(text::messageText(m)); }
+
 void KardoForm::setBackground(const QColor& c)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, c);
-    setPalette(p);
+    setColour(this, QPalette::Window, c);
     setAutoFillBackground(true);
 }
 

@@ -7,10 +7,24 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <stdexcept>
 
 #include "app/context.hpp"
+#include "app/menu_state.hpp"
+#include "core/messages.hpp"
 
 namespace kardo::ui {
+
+// A failure of the desktop layer itself (the printer, a folder), with the
+// text to show. Ends the handler as a core error does.
+class DesktopError : public std::runtime_error {
+public:
+    explicit DesktopError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
 
 // Runs an event handler; an exception of the core ends it where it was
 // raised and shows a French error box. What ran before stays done.
@@ -39,6 +53,7 @@ protected:
     ProjectStore& store() { return ctx_.store; }
     const ProjectStore& store() const { return ctx_.store; }
     Screens& screens() { return ctx_.screens; }
+    MenuState& menu() { return *ctx_.menuState; }
 
     void setBackground(const QColor& c);
     void setDefaultButton(QPushButton* b) { defaultButton_ = b; }
@@ -53,6 +68,8 @@ protected:
     void centerOnScreen();
 
     void message(const QString& text) { ctx_.messages.message(this, text); }
+    // A refusal of the core, in its text.
+    void message(const Message& m);
 
     template <typename F>
     void guarded(F&& f)

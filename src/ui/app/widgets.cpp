@@ -1,6 +1,7 @@
 #include "app/widgets.hpp"
 
 #include "app/context.hpp"
+#include "app/style.hpp"
 
 namespace kardo::ui {
 
@@ -31,6 +32,47 @@ QFrame* makePanel(QWidget* parent, const char* name, int x, int y, int w, int h)
     return f;
 }
 
+QFrame* makeHeadPanel(QWidget* form, const char* name, int height)
+{
+    return makePanel(form, name, 0, 0, form->width(), height);
+}
+
+QFrame* makeBottomPanel(QWidget* form, const char* name, int height)
+{
+    return makePanel(form, name, 0, form->height() - height, form->width(), height);
+}
+
+QLabel* makePanelTitle(QFrame* head, const char* name, const QString& text, int x, int y, int pixelSize)
+{
+    return makeLabel(head, name, text, x, y, namedFont(QStringLiteral("Times New Roman"), pixelSize, true, true));
+}
+
+void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
+void makeFlat(QLineEdit* e)
+{
+    e->setReadOnly(true);
+    e->setFrame(false);
+    e->setFocusPolicy(Qt::NoFocus);
+}
+
+HeaderField makeHeaderField(QWidget* parent, const char* labelName, const QString& labelText, const char* fieldName,
+                            int x, int y, int width, const QColor& base)
+{
+    const QFont font = sansSerif(12, true);
+    QLabel* l = makeLabel(parent, labelName, labelText, x, y + 3, font);
+    QLineEdit* e = makeEdit(parent, fieldName, x + l->width() + 2, y, width, 20, 0, l);
+    makeFlat(e);
+    e->setFont(font);
+    setColour(e, QPalette::Base, base);
+    return {l, e};
+}
+
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h)
 {
     auto* b = new QPushButton(caption, parent);
@@ -45,6 +87,14 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x,
     auto* l = new QLabel(text, parent);
     nameControl(l, name, text);
     l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font)
+{
+    QLabel* l = makeLabel(parent, name, text, x, y);
+    l->setFont(font);
     l->adjustSize();
     return l;
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <string>
 #include <vector>
@@ -15,12 +16,37 @@ namespace kardo::ui {
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int x, int y, int w = 75,
                         int h = 25);
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
+// The same in `font`, sized to its text.
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font);
 // An edit; when `buddy` is given it becomes the label's buddy and lends it
 // its text as accessible name.
 QLineEdit* makeEdit(QWidget* parent, const char* name, int x, int y, int w, int h, int maxLength = 0,
                     QLabel* buddy = nullptr);
 // A raised panel, as the head and bottom bands of the screens.
 QFrame* makePanel(QWidget* parent, const char* name, int x, int y, int w, int h);
+// The head band across the top of a screen and the bottom band across its
+// foot, `height` pixels high.
+QFrame* makeHeadPanel(QWidget* form, const char* name, int height);
+QFrame* makeBottomPanel(QWidget* form, const char* name, int height);
+// The title of a head band: bold italic "Times New Roman".
+QLabel* makePanelTitle(QFrame* head, const char* name, const QString& text, int x, int y, int pixelSize);
+
+// Sets one colour of a control's palette, the others kept.
+void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour);
+// A field that the program fills and the user only reads: read-only, no
+// border, never takes the focus.
+void makeFlat(QLineEdit* e);
+
+// One labelled field of the header row of the results table and of the
+// charts (actor, iteration, variant, format, Z): the label in bold 12-pixel
+// letters with its top 3 pixels under the field's, the flat field `width`
+// pixels wide just after it on a `base` background.
+struct HeaderField {
+    QLabel* label;
+    QLineEdit* field;
+};
+HeaderField makeHeaderField(QWidget* parent, const char* labelName, const QString& labelText, const char* fieldName,
+                            int x, int y, int width, const QColor& base);
 // Gives a control its name, and its accessible name from `label` (or the
 // name itself when there is no label).
 void nameControl(QWidget* w, const char* name, const QString& accessibleName = QString());

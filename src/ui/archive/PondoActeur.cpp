@@ -2,7 +2,6 @@
 
 #include <QFrame>
 
-#include "app/PondoMenu.hpp"
 #include "app/style.hpp"
 #include "app/widgets.hpp"
 #include "core/browser.hpp"
@@ -42,24 +41,24 @@ TPondoActeurForm::TPondoActeurForm(Context& ctx)
     variants_ = makeList(this, "ListVarianteActeur", lv, 6, 276, 50, 60);
     auto* interv = makeButton(this, "Button5", QStringLiteral("Interv."), 60, 280, 50, 25);
     auto* result = makeButton(this, "Button6", QStringLiteral("Résult."), 60, 310, 50, 25);
-    onClick(rang, &TPondoActeurForm::Button3Click);
-    onClick(interv, &TPondoActeurForm::Button5Click);
-    onClick(result, &TPondoActeurForm::Button6Click);
+    onClick(rang, &TPondoActeurForm::onTakeRanking);
+    onClick(interv, &TPondoActeurForm::onTakeWhiteCards);
+    onClick(result, &TPondoActeurForm::onTakeResults);
 
     auto* bottom = makePanel(this, "PanneauBasActeur", 0, 344, 116, 40);
     auto* fermer = makeButton(bottom, "Button1", QStringLiteral("Fermer"), 20, 8, 76, 25);
-    onClick(fermer, &TPondoActeurForm::Button1Click);
+    onClick(fermer, &TPondoActeurForm::onClose);
 
     // Only the actor and iteration lists react to a click: every click, also
     // on the line already selected, and a selection moved with the keys.
     connect(actors_, &QListWidget::itemClicked, this,
-            [this] { listClicked(&TPondoActeurForm::ListActeursActeurClick); });
+            [this] { listClicked(&TPondoActeurForm::onActorChosen); });
     connect(actors_, &QListWidget::itemSelectionChanged, this,
-            [this] { listClicked(&TPondoActeurForm::ListActeursActeurClick); });
+            [this] { listClicked(&TPondoActeurForm::onActorChosen); });
     connect(iterations_, &QListWidget::itemClicked, this,
-            [this] { listClicked(&TPondoActeurForm::ListIterationsActeurClick); });
+            [this] { listClicked(&TPondoActeurForm::onIterationChosen); });
     connect(iterations_, &QListWidget::itemSelectionChanged, this,
-            [this] { listClicked(&TPondoActeurForm::ListIterationsActeurClick); });
+            [this] { listClicked(&TPondoActeurForm::onIterationChosen); });
     // Near the right edge of the main window.
     move(660, 40);
 }
@@ -100,7 +99,7 @@ int TPondoActeurForm::selectedActor() const { return actors_->selectedIndex() + 
 int TPondoActeurForm::selectedIteration() const { return iterations_->selectedIndex() + 1; }
 int TPondoActeurForm::selectedVariant() const { return variants_->selectedIndex() + 1; }
 
-void TPondoActeurForm::ListActeursActeurClick()
+void TPondoActeurForm::onActorChosen()
 {
     const Refilling r(refilling_);
     variants_->clearLines();
@@ -109,7 +108,7 @@ void TPondoActeurForm::ListActeursActeurClick()
         iterations_->setLines(iterationListLines(store(), a));
 }
 
-void TPondoActeurForm::ListIterationsActeurClick()
+void TPondoActeurForm::onIterationChosen()
 {
     const Refilling r(refilling_);
     variants_->clearLines();
@@ -120,14 +119,14 @@ void TPondoActeurForm::ListIterationsActeurClick()
 void TPondoActeurForm::leaveResults()
 {
     Screens& s = screens();
-    s.dialogue5->closeForm();
-    s.graph->closeForm();
-    s.graph2->closeForm();
-    s.resultats->closeForm();
-    s.menu->browserRankOrInterval();
+    s.zEntry->closeForm();
+    s.chartByCriterion->closeForm();
+    s.chartByRank->closeForm();
+    s.results->closeForm();
+    menu().report(MenuEvent::BrowserRankOrInterval);
 }
 
-void TPondoActeurForm::Button3Click()
+void TPondoActeurForm::onTakeRanking()
 {
     const int a = selectedActor();
     const int i = selectedIteration();
@@ -136,7 +135,7 @@ void TPondoActeurForm::Button3Click()
     ProjectStore& st = store();
     takeRankingBack(st, a, i);
 
-    TPondoRangsForm* rangs = screens().rangs;
+    TPondoRangsForm* rangs = screens().ranks;
     rangs->clearTable();
     rangs->setHeader(toQ(st.working.actorName.view()), i);
     rangs->setTableLines(rankScreenLines(st));
@@ -155,7 +154,7 @@ bool TPondoActeurForm::takeSelectedVariantBack()
     return true;
 }
 
-void TPondoActeurForm::Button5Click()
+void TPondoActeurForm::onTakeWhiteCards()
 {
     if (!takeSelectedVariantBack())
         return;
@@ -163,7 +162,7 @@ void TPondoActeurForm::Button5Click()
     const int i = st.cursor.currentIteration;
     const int v = st.cursor.currentVariant;
 
-    TPondoIntervalleForm* table = screens().intervalle;
+    TPondoIntervalleForm* table = screens().whiteCards;
     table->clearTable();
     table->setHeader(toQ(st.working.actorName.view()), i, v);
     const std::vector<std::string> lines = refilledWhiteCardTable(st);
@@ -172,10 +171,10 @@ void TPondoActeurForm::Button5Click()
     table->showTable(lines, gaps);
 }
 
-void TPondoActeurForm::Button6Click()
+void TPondoActeurForm::onTakeResults()
 {
     if (takeSelectedVariantBack())
-        screens().menu->browserResults();
+        menu().report(MenuEvent::BrowserResults);
 }
 
 }  // namespace kardo::ui

@@ -27,18 +27,18 @@ public:
 
     // A click on the actor list: both lower lists emptied, the iterations
     // of the selected actor listed.
-    void ListActeursActeurClick();
+    void onActorChosen();
     // A click on the iteration list: the variants of the selected iteration
     // listed.
-    void ListIterationsActeurClick();
+    void onIterationChosen();
     // "Rang".
-    void Button3Click();
+    void onTakeRanking();
     // "Interv.".
-    void Button5Click();
+    void onTakeWhiteCards();
     // "Résult.".
-    void Button6Click();
+    void onTakeResults();
     // "Fermer".
-    void Button1Click() { closeForm(); }
+    void onClose() { closeForm(); }
 
 private:
     // Runs a list handler for a user's click or change of selection; the

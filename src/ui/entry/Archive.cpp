@@ -11,19 +11,16 @@ namespace kardo::ui {
 TArchiveForm::TArchiveForm(Context& ctx)
     : KardoForm(ctx, "TArchiveForm", QStringLiteral("Liste des critères dans les archives"), 560, 300, true)
 {
-    QLabel* label = makeLabel(this, "Label1", QStringLiteral("Archives"), 16, 8);
-    label->setFont(namedFont(QStringLiteral("MS Sans Serif"), 16, true));
-    label->adjustSize();
+    QLabel* label =
+        makeLabel(this, "Label1", QStringLiteral("Archives"), 16, 8, namedFont(QStringLiteral("MS Sans Serif"), 16, true));
     list_ = new LineListBox(this, "ListBoxArchive", 0);
     list_->setAccessibleName(label->text());
     list_->setGeometry(16, 36, 528, 210);
     list_->setFont(courier(13));
-    QPalette p = list_->palette();
-    p.setColor(QPalette::Base, colors::paleYellow);
-    p.setColor(QPalette::Text, colors::maroon);
-    list_->setPalette(p);
+    setColour(list_, QPalette::Base, colors::paleYellow);
+    setColour(list_, QPalette::Text, colors::maroon);
     auto* fermer = makeButton(this, "BoutonFermerArchive", QStringLiteral("Fermer"), 236, 258, 88, 28);
-    onClick(fermer, &TArchiveForm::BoutonFermerArchiveClick);
+    onClick(fermer, &TArchiveForm::onClose);
     setCancelButton(fermer);
     // Lower left of the screen.
     if (const QScreen* s = QGuiApplication::primaryScreen()) {

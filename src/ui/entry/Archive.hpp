@@ -17,7 +17,7 @@ public:
     void addLine(const std::string& line);
     LineListBox* list() const { return list_; }
 
-    void BoutonFermerArchiveClick() { closeForm(); }
+    void onClose() { closeForm(); }
 
 private:
     LineListBox* list_;

@@ -12,7 +12,7 @@ public:
     explicit TPondoDialogue10Boite(Context& ctx);
 
     void clearName();
-    void BoutonContinueDialogue10Click();
+    void onContinue();
 
 private:
     QLineEdit* name_;

@@ -1,23 +1,19 @@
 #pragma once
-#include <string>
-
-#include "app/form.hpp"
+#include "entry/QuestionDialog.hpp"
 
 namespace kardo::ui {
 
 // The question "Avez-vous d'autres alternatives en terme de cartes
 // blanches ?" after a confirmed total.
-class TPondoDialogue11Boite : public KardoForm {
+class TPondoDialogue11Boite : public QuestionDialog {
     Q_OBJECT
 public:
-    explicit TPondoDialogue11Boite(Context& ctx);
+    explicit TPondoDialogue11Boite(Context& ctx) : QuestionDialog(ctx, questionpages::furtherVariants) {}
 
     // "Oui": a further variant on the same table.
-    void OKBtnClick();
+    void onYes() override;
     // "Non": the white-card entry ends with the Format information.
-    void CancelBtnClick();
-    // "Fermer".
-    void Button1Click();
+    void onNo() override;
 };
 
 }  // namespace kardo::ui

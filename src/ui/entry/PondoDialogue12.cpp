@@ -1,9 +1,9 @@
 #include "entry/PondoDialogue12.hpp"
 
-#include "app/PondoMenu.hpp"
 #include "app/style.hpp"
 #include "app/widgets.hpp"
 #include "core/interview.hpp"
+#include "text/messages.hpp"
 #include "entry/PondoDialogue11.hpp"
 #include "entry/PondoIntervalle.hpp"
 
@@ -24,25 +24,21 @@ TPondoDialogue12Boite::TPondoDialogue12Boite(Context& ctx)
     total_->setAccessibleName(l1->text().trimmed() + QLatin1Char(' ') + l2->text().trimmed());
 
     message_ = makeEdit(this, "EditerNombrecartesDialogue12", 16, 100, 308, 24);
-    message_->setReadOnly(true);
-    message_->setFrame(false);
-    message_->setFocusPolicy(Qt::NoFocus);
+    makeFlat(message_);
     message_->setFont(bold);
     setMessageBackground(colors::silver);
 
     auto* cont = makeButton(this, "Button1", QStringLiteral("Continuer"), 70, 140, 90, 28);
     auto* fermer = makeButton(this, "Button2", QStringLiteral("Fermer"), 180, 140, 90, 28);
-    onClick(cont, &TPondoDialogue12Boite::Button1Click);
-    onClick(fermer, &TPondoDialogue12Boite::Button2Click);
+    onClick(cont, &TPondoDialogue12Boite::onContinue);
+    onClick(fermer, &TPondoDialogue12Boite::onClose);
     setFocusOnShow(total_);
     centerOnScreen();
 }
 
 void TPondoDialogue12Boite::setMessageBackground(const QColor& c)
 {
-    QPalette p = message_->palette();
-    p.setColor(QPalette::Base, c);
-    message_->setPalette(p);
+    setColour(message_, QPalette::Base, c);
 }
 
 void TPondoDialogue12Boite::reset()
@@ -52,15 +48,15 @@ void TPondoDialogue12Boite::reset()
     setMessageBackground(colors::silver);
 }
 
-void TPondoDialogue12Boite::Button1Click()
+void TPondoDialogue12Boite::onContinue()
 {
-    const TotalCheckOutcome out = checkWhiteTotal(fromQ(total_->text()), screens().intervalle->whiteTotal());
+    const TotalCheckOutcome out = checkWhiteTotal(fromQ(total_->text()), screens().whiteCards->whiteTotal());
     switch (out.result) {
     case TotalCheck::Unreadable:
         total_->setText(utf8(kTotalMarker));
         return;
     case TotalCheck::Mismatch:
-        message_->setText(utf8(out.message));
+        message_->setText(text::messageText(out.message));
         setMessageBackground(colors::aqua);
         return;
     case TotalCheck::Match:
@@ -68,13 +64,13 @@ void TPondoDialogue12Boite::Button1Click()
     }
     reset();
     Screens& s = screens();
-    s.menu->whiteTotalConfirmed();
-    s.intervalle->closeForm();
-    s.dialogue11->showForm();
+    menu().report(MenuEvent::WhiteTotalConfirmed);
+    s.whiteCards->closeForm();
+    s.furtherVariants->showForm();
     closeForm();
 }
 
-void TPondoDialogue12Boite::Button2Click()
+void TPondoDialogue12Boite::onClose()
 {
     reset();
     closeForm();

@@ -14,9 +14,9 @@ public:
     explicit TPondoDialogue12Boite(Context& ctx);
 
     // "Continuer".
-    void Button1Click();
+    void onContinue();
     // "Fermer".
-    void Button2Click();
+    void onClose();
 
 private:
     // Empties both fields and puts the message back on silver.

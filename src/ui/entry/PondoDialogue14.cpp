@@ -20,7 +20,7 @@ TPondoDialogue14Boite::TPondoDialogue14Boite(Context& ctx)
     count_ = makeEdit(this, "EditerBlanchesDialogue14", 16, 68, 120, 26, 0, l1);
     count_->setAccessibleName(l1->text() + QLatin1Char(' ') + l2->text().trimmed());
     auto* ok = makeButton(this, "OKBtn", QStringLiteral("Continuer"), 200, 68, 90, 26);
-    onClick(ok, &TPondoDialogue14Boite::OKBtnClick);
+    onClick(ok, &TPondoDialogue14Boite::onContinue);
     setDefaultButton(ok);
     setFocusOnShow(count_);
     centerOnScreen();
@@ -32,9 +32,9 @@ void TPondoDialogue14Boite::showEmpty()
     showForm();
 }
 
-void TPondoDialogue14Boite::OKBtnClick()
+void TPondoDialogue14Boite::onContinue()
 {
-    TPondoIntervalleForm* table = screens().intervalle;
+    TPondoIntervalleForm* table = screens().whiteCards;
     // A count typed on a table of another variant than the cursor's is not
     // stored: it would land in a variant the interviewer does not see.
     const int line = table->showsCurrentVariant() ? table->recordedLine() : -1;

@@ -17,7 +17,7 @@ public:
     void showEmpty();
 
     // "Continuer".
-    void OKBtnClick();
+    void onContinue();
 
 private:
     QLineEdit* count_;

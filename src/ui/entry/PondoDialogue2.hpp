@@ -1,23 +1,19 @@
 #pragma once
-#include <string>
-
-#include "app/form.hpp"
+#include "entry/QuestionDialog.hpp"
 
 namespace kardo::ui {
 
 // The question "Voulez-vous saisir d'autres rangements ?" after the ranks
 // of an iteration are accepted.
-class TPondoDialogue2Boite : public KardoForm {
+class TPondoDialogue2Boite : public QuestionDialog {
     Q_OBJECT
 public:
-    explicit TPondoDialogue2Boite(Context& ctx);
+    explicit TPondoDialogue2Boite(Context& ctx) : QuestionDialog(ctx, questionpages::furtherRankings) {}
 
     // "Oui": a further iteration on the rank screen.
-    void BoutonOuiDialogue2Click();
+    void onYes() override;
     // "Non": the white-card table of this iteration.
-    void BoutonNonDialogue2Click();
-    // "Fermer".
-    void Button1Click();
+    void onNo() override;
 };
 
 }  // namespace kardo::ui

@@ -13,12 +13,8 @@ constexpr int kClassLength = 2;
 // A read-only field without border on the dialog's silver.
 void flatField(QLineEdit* e)
 {
-    e->setReadOnly(true);
-    e->setFrame(false);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, colors::silver);
-    e->setPalette(p);
-    e->setFocusPolicy(Qt::NoFocus);
+    makeFlat(e);
+    setColour(e, QPalette::Base, colors::silver);
 }
 }  // namespace
 
@@ -27,18 +23,14 @@ TPondoDialogue8Boite::TPondoDialogue8Boite(Context& ctx)
 {
     setBackground(colors::silver);
     const QFont bold = sansSerif(13, true);
-    QLabel* critere = makeLabel(this, "Label1", QStringLiteral("Critère "), 20, 20);
-    critere->setFont(bold);
-    critere->adjustSize();
+    QLabel* critere = makeLabel(this, "Label1", QStringLiteral("Critère "), 20, 20, bold);
     number_ = makeEdit(this, "EditerNumeroDialogue8", 90, 16, 30, 24, 0, critere);
     number_->setFont(bold);
     flatField(number_);
     code_ = makeEdit(this, "EditerCodeDialogue8", 126, 16, 80, 24);
     code_->setFont(bold);
     flatField(code_);
-    QLabel* rang = makeLabel(this, "Label2", QStringLiteral("Rang : "), 20, 58);
-    rang->setFont(bold);
-    rang->adjustSize();
+    QLabel* rang = makeLabel(this, "Label2", QStringLiteral("Rang : "), 20, 58, bold);
     class_ = makeEdit(this, "EditerRangDialogue8", 90, 54, 50, 24, kClassLength, rang);
     class_->setFont(bold);
     // The marker is longer than a class: the field takes it, and is back to
@@ -46,7 +38,7 @@ TPondoDialogue8Boite::TPondoDialogue8Boite(Context& ctx)
     connect(class_, &QLineEdit::textEdited, this, [this] { class_->setMaxLength(kClassLength); });
 
     auto* cont = makeButton(this, "BoutonContinueDialogue8", QStringLiteral("Continuer"), 92, 94, 80, 26);
-    onClick(cont, &TPondoDialogue8Boite::BoutonContinueDialogue8Click);
+    onClick(cont, &TPondoDialogue8Boite::onContinue);
     setDefaultButton(cont);
     setFocusOnShow(cont);
     centerOnScreen();
@@ -64,9 +56,9 @@ void TPondoDialogue8Boite::showForRow(int row, std::uint64_t generation)
     showForm();
 }
 
-void TPondoDialogue8Boite::BoutonContinueDialogue8Click()
+void TPondoDialogue8Boite::onContinue()
 {
-    TPondoRangsForm* rangs = screens().rangs;
+    TPondoRangsForm* rangs = screens().ranks;
     // The class goes to the criterion this dialog shows; when the table has
     // been rebuilt since, that row may stand for another criterion or for
     // none, and nothing is stored.

@@ -20,7 +20,7 @@ public:
     void showForRow(int row, std::uint64_t generation);
 
     // "Continuer".
-    void BoutonContinueDialogue8Click();
+    void onContinue();
 
 private:
     QLineEdit* number_;

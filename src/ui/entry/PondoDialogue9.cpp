@@ -10,9 +10,7 @@ TPondoDialogue9Boite::TPondoDialogue9Boite(Context& ctx)
 {
     setBackground(colors::paleYellow);
     const QFont bold = sansSerif(13, true);
-    QLabel* l1 = makeLabel(this, "Label1", QStringLiteral("Information relative au critère "), 16, 16);
-    l1->setFont(bold);
-    l1->adjustSize();
+    QLabel* l1 = makeLabel(this, "Label1", QStringLiteral("Information relative au critère "), 16, 16, bold);
     number_ = makeEdit(this, "EditerNumeroDialogue9", 16 + l1->width() + 4, 12, 36, 24, 0, l1);
     QLabel* l2 = makeLabel(this, "Label2", QStringLiteral("Intitulé"), 16, 52);
     title_ = makeEdit(this, "EditerIntituleDialogue9", 70, 48, 344, 24, 0, l2);
@@ -22,7 +20,7 @@ TPondoDialogue9Boite::TPondoDialogue9Boite(Context& ctx)
         e->setReadOnly(true);
 
     auto* fermer = makeButton(this, "BoutonFermerDialogue9", QStringLiteral("Fermer"), 178, 124, 75, 26);
-    onClick(fermer, &TPondoDialogue9Boite::BoutonFermerDialogue9Click);
+    onClick(fermer, &TPondoDialogue9Boite::onClose);
     setDefaultButton(fermer);
     setFocusOnShow(fermer);
     centerOnScreen();
@@ -37,6 +35,6 @@ void TPondoDialogue9Boite::showCriterion(const CriterionRecord& c)
     showForm();
 }
 
-void TPondoDialogue9Boite::BoutonFermerDialogue9Click() { closeForm(); }
+void TPondoDialogue9Boite::onClose() { closeForm(); }
 
 }  // namespace kardo::ui

@@ -17,7 +17,7 @@ public:
     void showCriterion(const CriterionRecord& c);
 
     // "Fermer".
-    void BoutonFermerDialogue9Click();
+    void onClose();
 
 private:
     QLineEdit* number_;

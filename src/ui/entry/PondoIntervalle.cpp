@@ -17,11 +17,8 @@ TPondoIntervalleForm::TPondoIntervalleForm(Context& ctx)
     : KardoForm(ctx, "TPondoIntervalleForm", QStringLiteral("Saisie des cartes blanches entre deux classes voisines"),
                 640, 480, true)
 {
-    QFrame* head = makePanel(this, "PanneauTeteIntervalle", 0, 0, 640, 48);
-    QLabel* title =
-        makeLabel(head, "LabelTitre_PanneauTeteIntervalle", QStringLiteral("Tableau des Intervalles"), 12, 10);
-    title->setFont(namedFont(QStringLiteral("Times New Roman"), 20, true, true));
-    title->adjustSize();
+    QFrame* head = makeHeadPanel(this, "PanneauTeteIntervalle", 48);
+    makePanelTitle(head, "LabelTitre_PanneauTeteIntervalle", QStringLiteral("Tableau des Intervalles"), 12, 10, 20);
     QLabel* la = makeLabel(head, "LabelActeurPanneauTeteIntervalle", QStringLiteral("Acteur : "), 252, 16);
     actor_ = makeEdit(head, "EditerActeurPanneauTeteIntervalle", 302, 12, 96, 24, 0, la);
     QLabel* li = makeLabel(head, "LabelIterationPanneauTeteIntervalle", QStringLiteral("Itération : "), 408, 16);
@@ -36,7 +33,7 @@ TPondoIntervalleForm::TPondoIntervalleForm(Context& ctx)
               58);
     makeLabel(this, "Label2", QStringLiteral("et cliquer sur le bouton INTERVALLE"), 12, 76);
     auto* intervalle = makeButton(this, "BoutonIntervalleIntervalle", QStringLiteral("Intervalle"), 520, 62, 100, 28);
-    onClick(intervalle, &TPondoIntervalleForm::BoutonIntervalleIntervalleClick);
+    onClick(intervalle, &TPondoIntervalleForm::onEnterGap);
 
     // The headings stand over the character columns of the lines: the class
     // in columns 43-44, the count in columns 54-55.
@@ -59,14 +56,14 @@ TPondoIntervalleForm::TPondoIntervalleForm(Context& ctx)
     list_->setTextElideMode(Qt::ElideNone);
     list_->setGeometry(listX, 122, 616, 290);
 
-    QFrame* bottom = makePanel(this, "PanneauBasIntervalle", 0, 420, 640, 60);
+    QFrame* bottom = makeBottomPanel(this, "PanneauBasIntervalle", 60);
     auto* fermer = makeButton(bottom, "Button1", QStringLiteral("Fermer"), 80, 16, 100, 28);
     auto* aide = makeButton(bottom, "BoutonAidePanneauBasIntervalle", QStringLiteral("Aide"), 270, 16, 100, 28);
     auto* cont =
         makeButton(bottom, "BoutonContinuePanneauBasIntervalle", QStringLiteral("Continuer"), 460, 16, 100, 28);
-    onClick(fermer, &TPondoIntervalleForm::Button1Click);
-    onClick(aide, &TPondoIntervalleForm::BoutonAidePanneauBasIntervalleClick);
-    onClick(cont, &TPondoIntervalleForm::BoutonContinuePanneauBasIntervalleClick);
+    onClick(fermer, &TPondoIntervalleForm::onClose);
+    onClick(aide, &TPondoIntervalleForm::onHelp);
+    onClick(cont, &TPondoIntervalleForm::onContinue);
     centerOnScreen();
 }
 
@@ -102,8 +99,6 @@ void TPondoIntervalleForm::showFilledTable(const WhiteCardTable& table)
         showForm();
 }
 
-void TPondoIntervalleForm::RemplirTableauIntervalles() { showFilledTable(fillWhiteCardTable(store())); }
-
 void TPondoIntervalleForm::setHeader(const QString& actor, int iteration, int variant)
 {
     actor_->setText(actor);
@@ -126,7 +121,7 @@ bool TPondoIntervalleForm::showsCurrentVariant() const
 
 void TPondoIntervalleForm::replaceLine(int index, const std::string& line) { list_->replaceLine(index, line); }
 
-void TPondoIntervalleForm::BoutonIntervalleIntervalleClick()
+void TPondoIntervalleForm::onEnterGap()
 {
     const int selected = list_->selectedIndex();
     const GapChoice choice = chooseGapLine(selected, gapLines_);
@@ -135,30 +130,30 @@ void TPondoIntervalleForm::BoutonIntervalleIntervalleClick()
     if (choice != GapChoice::NoSelection)
         recordedLine_ = selected;
     if (choice != GapChoice::Gap) {
-        message(utf8(gapChoiceMessage(choice)));
+        message(gapChoiceMessage(choice));
         return;
     }
-    screens().dialogue14->showEmpty();
+    screens().whiteCardCount->showEmpty();
 }
 
-void TPondoIntervalleForm::BoutonContinuePanneauBasIntervalleClick()
+void TPondoIntervalleForm::onContinue()
 {
     const WhiteTableContinue next = continueWhiteCardTable(store());
     whiteTotal_ = next.total;
     if (next.showNotice) {
         closeForm();
-        screens().iterVar->showForm();
+        screens().iterVarNotice->showForm();
         return;
     }
-    screens().dialogue12->showForm();
+    screens().whiteCardTotal->showForm();
 }
 
-void TPondoIntervalleForm::BoutonAidePanneauBasIntervalleClick() { screens().dialogue7->showForm(); }
+void TPondoIntervalleForm::onHelp() { screens().whiteCardHelp->showForm(); }
 
-void TPondoIntervalleForm::Button1Click()
+void TPondoIntervalleForm::onClose()
 {
     closeForm();
-    screens().acteur->showForm();
+    screens().browser->showForm();
 }
 
 }  // namespace kardo::ui

@@ -20,9 +20,6 @@ public:
 
     // Empties the list; no gap line and no recorded line remain.
     void clearTable();
-    // Fills the table for the current ranking (its first variant) and
-    // shows it.
-    void RemplirTableauIntervalles();
     // A table the core has just filled for the current ranking: header from
     // the store, its lines and gap lines; shown unless the core says not.
     void showFilledTable(const WhiteCardTable& table);
@@ -47,13 +44,13 @@ public:
     void replaceLine(int index, const std::string& line);
 
     // "Intervalle".
-    void BoutonIntervalleIntervalleClick();
+    void onEnterGap();
     // "Continuer".
-    void BoutonContinuePanneauBasIntervalleClick();
+    void onContinue();
     // "Aide".
-    void BoutonAidePanneauBasIntervalleClick();
+    void onHelp();
     // "Fermer".
-    void Button1Click();
+    void onClose();
 
 private:
     QLineEdit* actor_;

@@ -17,22 +17,20 @@ TPondoIterVarForm::TPondoIterVarForm(Context& ctx)
                              QStringLiteral("listes respectives.")};
     const char* names[] = {"Label1", "Label2", "Label3"};
     for (int i = 0; i < 3; ++i) {
-        QLabel* l = makeLabel(this, names[i], lines[i], 16, 12 + 20 * i);
-        l->setFont(bold);
-        l->adjustSize();
+        makeLabel(this, names[i], lines[i], 16, 12 + 20 * i, bold);
     }
     auto* ok = makeButton(this, "Button1", QStringLiteral("OK"), 152, 90, 75, 28);
-    onClick(ok, &TPondoIterVarForm::Button1Click);
+    onClick(ok, &TPondoIterVarForm::onOk);
     setDefaultButton(ok);
     setFocusOnShow(ok);
     centerOnScreen();
 }
 
-void TPondoIterVarForm::Button1Click()
+void TPondoIterVarForm::onOk()
 {
-    screens().dialogue2->closeForm();
-    screens().dialogue11->closeForm();
-    screens().acteur->showForm();
+    screens().furtherRankings->closeForm();
+    screens().furtherVariants->closeForm();
+    screens().browser->showForm();
     closeForm();
 }
 

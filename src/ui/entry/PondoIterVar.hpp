@@ -12,7 +12,7 @@ public:
     explicit TPondoIterVarForm(Context& ctx);
 
     // "OK": both questions closed, the browser shown.
-    void Button1Click();
+    void onOk();
 };
 
 }  // namespace kardo::ui

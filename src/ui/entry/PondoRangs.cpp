@@ -20,10 +20,8 @@ TPondoRangsForm::TPondoRangsForm(Context& ctx)
     : KardoForm(ctx, "TPondoRangsForm", QStringLiteral("Saisie du rang relatif à chaque critère pris séparément"),
                 640, 480, true)
 {
-    auto* head = makePanel(this, "PanneauTeteRangs", 0, 0, 640, 48);
-    QLabel* title = makeLabel(head, "LabelTitre_PanneauTeteRangs", QStringLiteral("Tableau des Rangs"), 16, 10);
-    title->setFont(namedFont(QStringLiteral("Times New Roman"), 20, true, true));
-    title->adjustSize();
+    QFrame* head = makeHeadPanel(this, "PanneauTeteRangs", 48);
+    makePanelTitle(head, "LabelTitre_PanneauTeteRangs", QStringLiteral("Tableau des Rangs"), 16, 10, 20);
     QLabel* la = makeLabel(head, "LabelActeur_PanneauTeteRangs", QStringLiteral("Acteur : "), 280, 16);
     actor_ = makeEdit(head, "EditerActeur_PanneauTeteRangs", 340, 12, 110, 24, 0, la);
     actor_->setReadOnly(true);
@@ -41,19 +39,13 @@ TPondoRangsForm::TPondoRangsForm(Context& ctx)
               12, 74);
     auto* information = makeButton(this, "Button2", QStringLiteral("Information"), 150, 96, 110, 26);
     auto* rang = makeButton(this, "Button1", QStringLiteral("Rang"), 380, 96, 110, 26);
-    onClick(information, &TPondoRangsForm::Button2Click);
-    onClick(rang, &TPondoRangsForm::Button1Click);
-    QLabel* rule = makeLabel(this, "Label3", QString(100, QLatin1Char('-')), 12, 126);
-    rule->setFont(courier(11, false));
-    rule->adjustSize();
-    QLabel* h1 = makeLabel(this, "Label4", QStringLiteral("Numéro - (Code) Intitulé"), 16, 142);
-    h1->setFont(courier(11));
-    h1->adjustSize();
+    onClick(information, &TPondoRangsForm::onShowInformation);
+    onClick(rang, &TPondoRangsForm::onEnterRank);
+    makeLabel(this, "Label3", QString(100, QLatin1Char('-')), 12, 126, courier(11, false));
+    QLabel* h1 = makeLabel(this, "Label4", QStringLiteral("Numéro - (Code) Intitulé"), 16, 142, courier(11));
     // Over the rank column (characters 55 and 56), one character to each side.
     const qreal column = QFontMetricsF(courier(11)).horizontalAdvance(QLatin1Char('M'));
-    QLabel* h2 = makeLabel(this, "Label5", QStringLiteral("RANG"), 16 + qRound(column * 53), 142);
-    h2->setFont(courier(11));
-    h2->adjustSize();
+    makeLabel(this, "Label5", QStringLiteral("RANG"), 16 + qRound(column * 53), 142, courier(11));
 
     table_ = new LineListBox(this, "ListBox1", 20);
     table_->setAccessibleName(h1->text());
@@ -61,17 +53,15 @@ TPondoRangsForm::TPondoRangsForm(Context& ctx)
     table_->setFont(courier(11));
     // The lines run to 200 columns of blanks: shown from the left, uncut.
     table_->setTextElideMode(Qt::ElideNone);
-    QPalette p = table_->palette();
-    p.setColor(QPalette::Base, colors::paleYellow);
-    table_->setPalette(p);
+    setColour(table_, QPalette::Base, colors::paleYellow);
 
-    auto* bottom = makePanel(this, "PanneauBasRangs", 0, 420, 640, 60);
+    QFrame* bottom = makeBottomPanel(this, "PanneauBasRangs", 60);
     auto* fermer = makeButton(bottom, "Button3", QStringLiteral("Fermer"), 80, 16, 100, 28);
     auto* aide = makeButton(bottom, "BoutonAidePanneauBasRangs", QStringLiteral("Aide"), 270, 16, 100, 28);
     auto* cont = makeButton(bottom, "BoutonContinuerPanneauBasRangs", QStringLiteral("Continuer"), 460, 16, 100, 28);
-    onClick(fermer, &TPondoRangsForm::Button3Click);
-    onClick(aide, &TPondoRangsForm::BoutonAidePanneauBasRangsClick);
-    onClick(cont, &TPondoRangsForm::BoutonContinuerPanneauBasRangsClick);
+    onClick(fermer, &TPondoRangsForm::onClose);
+    onClick(aide, &TPondoRangsForm::onHelp);
+    onClick(cont, &TPondoRangsForm::onContinue);
     setFocusOnShow(aide, false);
     centerOnScreen();
 }
@@ -106,51 +96,51 @@ void TPondoRangsForm::setHeader(const QString& actor, int iteration)
 
 void TPondoRangsForm::setIteration(int iteration) { iteration_->setText(QString::number(iteration)); }
 
-void TPondoRangsForm::Button1Click()
+void TPondoRangsForm::onEnterRank()
 {
     const int row = table_->selectedIndex();
     if (row < 0) {
         message(QStringLiteral("Choisir une Ligne"));
         return;
     }
-    screens().dialogue8->showForRow(row, generation_);
+    screens().rankDialog->showForRow(row, generation_);
 }
 
-void TPondoRangsForm::Button2Click()
+void TPondoRangsForm::onShowInformation()
 {
     const int row = table_->selectedIndex();
     if (row < 0) {
         message(QStringLiteral("Choisir une Ligne"));
         return;
     }
-    screens().dialogue9->showCriterion(store().criteria[row + 1]);
+    screens().criterionInformation->showCriterion(store().criteria[row + 1]);
 }
 
-void TPondoRangsForm::BoutonAidePanneauBasRangsClick() { screens().dialogue3->showForm(); }
+void TPondoRangsForm::onHelp() { screens().rankHelp->showForm(); }
 
 bool TPondoRangsForm::checkRanking()
 {
     const RankScreenCheck check = checkRankScreen(store());
     if (check.showExample)
-        screens().dialogue4->showForm();
+        screens().rankExample->showForm();
     else if (!check.message.empty())
-        message(utf8(check.message));
+        message(check.message);
     return check.passed();
 }
 
-void TPondoRangsForm::BoutonContinuerPanneauBasRangsClick()
+void TPondoRangsForm::onContinue()
 {
     if (!checkRanking())
         return;
     closeForm();
-    screens().dialogue2->showForm();
+    screens().furtherRankings->showForm();
 }
 
-void TPondoRangsForm::Button3Click()
+void TPondoRangsForm::onClose()
 {
     if (!checkRanking())
         return;
-    screens().acteur->showForm();
+    screens().browser->showForm();
     closeForm();
 }
 

@@ -30,15 +30,15 @@ public:
     std::uint64_t tableGeneration() const { return generation_; }
 
     // "Rang": the rank dialog for the selected row.
-    void Button1Click();
+    void onEnterRank();
     // "Information": the information dialog for the selected row.
-    void Button2Click();
+    void onShowInformation();
     // "Aide".
-    void BoutonAidePanneauBasRangsClick();
+    void onHelp();
     // "Continuer": the ranking check, then the further-rankings question.
-    void BoutonContinuerPanneauBasRangsClick();
+    void onContinue();
     // "Fermer": the ranking check, then the browser.
-    void Button3Click();
+    void onClose();
 
 private:
     // Derives the ranks and shows what the check asks for; true when the

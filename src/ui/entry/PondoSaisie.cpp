@@ -2,7 +2,6 @@
 
 #include <QFrame>
 
-#include "app/PondoMenu.hpp"
 #include "app/style.hpp"
 #include "app/widgets.hpp"
 #include "entry/Archive.hpp"
@@ -16,10 +15,8 @@ TPondoSaisieForm::TPondoSaisieForm(Context& ctx)
     : KardoForm(ctx, "TPondoSaisieForm", QStringLiteral("Saisir les données relatives à chaque critère"), 520, 330,
                 true)
 {
-    auto* head = makePanel(this, "PanneauTeteSaisie", 0, 0, 520, 72);
-    QLabel* title = makeLabel(head, "LabelTitre_PanneauTeteSaisie", QStringLiteral("Saisie des Critères"), 16, 8);
-    title->setFont(namedFont(QStringLiteral("Times New Roman"), 20, true, true));
-    title->adjustSize();
+    QFrame* head = makeHeadPanel(this, "PanneauTeteSaisie", 72);
+    makePanelTitle(head, "LabelTitre_PanneauTeteSaisie", QStringLiteral("Saisie des Critères"), 16, 8, 20);
     QLabel* countLabel = makeLabel(head, "LabelNombre_PanneauTeteSaisie",
                                    QStringLiteral("Nombre de critères dans les archives  :"), 16, 44);
     count_ = makeEdit(head, "EditerNombre_PanneauTeteSaisie", 300, 40, 40, 24, 2, countLabel);
@@ -33,15 +30,15 @@ TPondoSaisieForm::TPondoSaisieForm(Context& ctx)
     QLabel* l3 = makeLabel(this, "LabelNumero_FormSaisie", QStringLiteral("Numéro du Critère :"), 16, 192);
     number_ = makeEdit(this, "EditerNumero_FormSaisie", 16, 210, 50, 24, 2, l3);
 
-    auto* bottom = makePanel(this, "PanneauBasSaisie", 0, 274, 520, 56);
+    QFrame* bottom = makeBottomPanel(this, "PanneauBasSaisie", 56);
     auto* aide = makeButton(bottom, "Button1", QStringLiteral("Aide"), 16, 14, 100, 28);
     auto* archives = makeButton(bottom, "BoutonArchivesPanneauBasSaisie", QStringLiteral("Archives"), 140, 14, 100, 28);
     auto* fin = makeButton(bottom, "BoutonFinPanneauBasSaisie", QStringLiteral("Fin Saisie"), 264, 14, 100, 28);
     auto* cont = makeButton(bottom, "BoutonContinuePanneauBasSaisie", QStringLiteral("Continuer"), 388, 14, 100, 28);
-    onClick(aide, &TPondoSaisieForm::Button1Click);
-    onClick(archives, &TPondoSaisieForm::BoutonArchivesPanneauBasSaisieClick);
-    onClick(fin, &TPondoSaisieForm::BoutonFinPanneauBasSaisieClick);
-    onClick(cont, &TPondoSaisieForm::BoutonContinuePanneauBasSaisieClick);
+    onClick(aide, &TPondoSaisieForm::onHelp);
+    onClick(archives, &TPondoSaisieForm::onShowCriteria);
+    onClick(fin, &TPondoSaisieForm::onFinish);
+    onClick(cont, &TPondoSaisieForm::onContinue);
     setFocusOnShow(aide, false);
     centerOnScreen();
 }
@@ -73,15 +70,15 @@ CriterionEntryOutcome TPondoSaisieForm::enter(CriteriaButton button)
         CriterionFields{title, code, number, std::string_view(typedTitle.constData(), typedTitle.size()),
                         std::string_view(typedCode.constData(), typedCode.size())});
     if (!out.accepted()) {
-        message(utf8(out.message));
+        message(out.message);
         return out;
     }
     if (out.stored)
-        screens().archive->addLine(out.listLine);
+        screens().criteriaList->addLine(out.listLine);
     return out;
 }
 
-void TPondoSaisieForm::BoutonContinuePanneauBasSaisieClick()
+void TPondoSaisieForm::onContinue()
 {
     const CriterionEntryOutcome out = enter(CriteriaButton::Continue);
     if (!out.stored)
@@ -92,20 +89,20 @@ void TPondoSaisieForm::BoutonContinuePanneauBasSaisieClick()
     showForm();
 }
 
-void TPondoSaisieForm::BoutonFinPanneauBasSaisieClick()
+void TPondoSaisieForm::onFinish()
 {
     const CriterionEntryOutcome out = enter(CriteriaButton::Finish);
     if (!out.finished)
         return;
     emptyFields();
     closeForm();
-    screens().dialogue10->showForm();
-    screens().rangs->setTableLines(out.rankTableLines);
-    screens().menu->criteriaEntryAccepted();
+    screens().actorDialog->showForm();
+    screens().ranks->setTableLines(out.rankTableLines);
+    menu().report(MenuEvent::CriteriaAccepted);
 }
 
-void TPondoSaisieForm::BoutonArchivesPanneauBasSaisieClick() { screens().archive->showForm(); }
+void TPondoSaisieForm::onShowCriteria() { screens().criteriaList->showForm(); }
 
-void TPondoSaisieForm::Button1Click() { screens().dialogue15->showForm(); }
+void TPondoSaisieForm::onHelp() { screens().criteriaHelp->showForm(); }
 
 }  // namespace kardo::ui

@@ -18,10 +18,10 @@ public:
     // Empties the three fields, shows the count 0 and opens the screen.
     void startEntry();
 
-    void BoutonContinuePanneauBasSaisieClick();
-    void BoutonFinPanneauBasSaisieClick();
-    void BoutonArchivesPanneauBasSaisieClick();
-    void Button1Click();
+    void onContinue();
+    void onFinish();
+    void onShowCriteria();
+    void onHelp();
 
 private:
     CriterionEntryOutcome enter(CriteriaButton button);

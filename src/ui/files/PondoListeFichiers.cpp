@@ -16,21 +16,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/PondoMenu.hpp"
 #include "app/style.hpp"
+#include "app/workflow.hpp"
 #include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
 #include "core/errors.hpp"
-#include "core/interview.hpp"
-#include "core/layout.hpp"
 #include "core/project_file.hpp"
-#include "entry/Archive.hpp"
-#include "entry/PondoIntervalle.hpp"
-#include "entry/PondoRangs.hpp"
-#include "weights/Graphic.hpp"
-#include "weights/Graphic2.hpp"
-#include "weights/PondoDialogue5.hpp"
-#include "weights/PondoResultats.hpp"
 
 namespace kardo::ui {
 
@@ -44,18 +34,13 @@ QString canonical(const QString& path)
     return c.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : c;
 }
 
-std::string utf8Of(const QString& s)
-{
-    const QByteArray b = s.toUtf8();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
-
-// Makes `target` (canonical) the working directory; IoError when it cannot.
+// Makes `target` (canonical) the working directory; DesktopError when it
+// cannot.
 void enterWorkingDirectory(const QString& target)
 {
     if (!QDir::setCurrent(target))
-        throw IoError("Le dossier « " + utf8Of(QDir::toNativeSeparators(target)) +
-                      " » ne peut pas devenir le dossier de travail.");
+        throw DesktopError(QStringLiteral("Le dossier « %1 » ne peut pas devenir le dossier de travail.")
+                               .arg(QDir::toNativeSeparators(target)));
 }
 
 // The mounted file systems that are directories one can enter.
@@ -263,7 +248,7 @@ void ProjectFileBrowser::chooseDirectory(const QString& path)
     const QString target = canonical(path);
     try {
         enterWorkingDirectory(target);
-    } catch (const IoError&) {
+    } catch (const DesktopError&) {
         showDirectory(directory_);
         throw;
     }
@@ -285,8 +270,8 @@ void ProjectFileBrowser::enterDirectory()
     if (directory_.isEmpty() || canonical(QDir::currentPath()) == directory_)
         return;
     if (!QDir::setCurrent(directory_))
-        throw IoError("Le dossier « " + utf8Of(QDir::toNativeSeparators(directory_)) +
-                      " » n'est plus accessible : choisissez un autre dossier.");
+        throw DesktopError(QStringLiteral("Le dossier « %1 » n'est plus accessible : choisissez un autre dossier.")
+                               .arg(QDir::toNativeSeparators(directory_)));
 }
 
 // ---------------------------------------------------------------------------
@@ -311,15 +296,13 @@ TListeFichiersForm::TListeFichiersForm(Context& ctx)
     QFont f = edit1_->font();
     f.setBold(true);
     edit1_->setFont(f);
-    QPalette p = edit1_->palette();
-    p.setColor(QPalette::Text, colors::fuchsia);
-    edit1_->setPalette(p);
+    setColour(edit1_, QPalette::Text, colors::fuchsia);
     edit1_->setText(kMask);
 
     auto* continuer = makeButton(this, "Button2", QStringLiteral("Continuer"), 360, 88);
     auto* fermer = makeButton(this, "Button1", QStringLiteral("Fermer"), 360, 128);
-    onClick(continuer, &TListeFichiersForm::Button2Click);
-    onClick(fermer, &TListeFichiersForm::Button1Click);
+    onClick(continuer, &TListeFichiersForm::onLoad);
+    onClick(fermer, &TListeFichiersForm::onClose);
     setFocusOnShow(fermer);
 
     connect(browser_, &ProjectFileBrowser::fileChosen, this, &TListeFichiersForm::chooseFile);
@@ -334,7 +317,7 @@ void TListeFichiersForm::showEvent(QShowEvent* e)
 
 void TListeFichiersForm::chooseFile(const QString& name) { edit1_->setText(name.isEmpty() ? kMask : name); }
 
-void TListeFichiersForm::Button2Click()
+void TListeFichiersForm::onLoad()
 {
     const QString name = edit1_->text();
     if (name.isEmpty() || name == kMask) {
@@ -361,7 +344,6 @@ void TListeFichiersForm::openFile(const QString& path)
 void TListeFichiersForm::load(const QString& name)
 {
     Context& c = ctx();
-    Screens& s = c.screens;
     // The whole file first, into the staging store: a file that cannot be
     // read leaves the project, the screens, the log and the menus as they
     // are, and this dialog open.
@@ -369,30 +351,7 @@ void TListeFichiersForm::load(const QString& name)
     const std::vector<std::string> names =
         readProjectFile(std::filesystem::path(std::string(local.constData(), static_cast<std::size_t>(local.size()))),
                         c.store, c.staging);
-    // A log that cannot be created stops the load here, the project still
-    // untouched.
-    s.dialogue5->createLog();
-    c.store = c.staging;
-
-    // Format, Z screen, charts and lists of the project that was in hand.
-    s.menu->setFormat(1);
-    s.dialogue5->clearZScreen();
-    s.graph->resetChart();
-    s.graph2->resetChart();
-    s.acteur->clearLists();
-    s.resultats->clearTable();
-    s.intervalle->clearTable();
-    for (const std::string& n : names)
-        s.acteur->addActorLine(n);
-
-    s.menu->projectOpened();
-    const ProjectStore& st = c.store;
-    s.archive->clearList();
-    for (int k = 1; k <= st.criteriaCount; ++k)
-        s.archive->addLine(criteriaListLine(st.criteria[k]));
-    s.rangs->setTableLines(rankTableLines(st));
-
-    s.acteur->showForm();
+    workflow::projectLoaded(c, names);
     closeForm();
 }
 

@@ -90,10 +90,10 @@ public:
     void chooseFile(const QString& name);
 
     // "Fermer".
-    void Button1Click() { closeForm(); }
+    void onClose() { closeForm(); }
     // "Continuer": the file read whole first; only then the project, the
     // results log and the screens replaced.
-    void Button2Click();
+    void onLoad();
     // The same load for a file named from outside the dialog (the command
     // line): its folder becomes the working directory, then the file is
     // loaded as "Continuer" loads a file chosen here. When it does not load,

@@ -23,14 +23,12 @@ TPondoSauverForm::TPondoSauverForm(Context& ctx)
     QFont f = nomFic_->font();
     f.setBold(true);
     nomFic_->setFont(f);
-    QPalette p = nomFic_->palette();
-    p.setColor(QPalette::Text, colors::red);
-    nomFic_->setPalette(p);
+    setColour(nomFic_, QPalette::Text, colors::red);
 
     auto* continuer = makeButton(this, "Button1", QStringLiteral("Continuer"), 248, 8);
     auto* fermer = makeButton(this, "Button2", QStringLiteral("Fermer"), 248, 40);
-    onClick(continuer, &TPondoSauverForm::Button1Click);
-    onClick(fermer, &TPondoSauverForm::Button2Click);
+    onClick(continuer, &TPondoSauverForm::onSave);
+    onClick(fermer, &TPondoSauverForm::onClose);
     setFocusOnShow(fermer);
 
     makeLabel(this, "Label1",
@@ -53,11 +51,11 @@ void TPondoSauverForm::showEvent(QShowEvent* e)
     KardoForm::showEvent(e);
 }
 
-void TPondoSauverForm::Button1Click()
+void TPondoSauverForm::onSave()
 {
     const std::string name = fromQ(nomFic_->text());
     if (!isValidSaveName(name)) {
-        message(utf8(kSaveNameRefused));
+        message(Message(MessageId::SaveNameRefused));
         return;
     }
     browser_->enterDirectory();

@@ -19,9 +19,9 @@ public:
     ProjectFileBrowser* browser() const { return browser_; }
 
     // "Continuer".
-    void Button1Click();
+    void onSave();
     // "Fermer".
-    void Button2Click() { closeForm(); }
+    void onClose() { closeForm(); }
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/form.hpp"
 #include "core/errors.hpp"
 #include "core/print_layout.hpp"
 #include "weights/PondoResultats.hpp"
@@ -33,7 +34,7 @@ QString printerName()
     return lookup ? lookup() : QPrinterInfo::defaultPrinterName();
 }
 
-[[noreturn]] void fail(const QString& text) { throw CoreError(text.toStdString()); }
+[[noreturn]] void fail(const QString& text) { throw DesktopError(text); }
 
 // What Qt does not tell of a CUPS queue: whether it accepts jobs, and
 // whether the job sent when a document ends was taken. The library is
@@ -200,7 +201,7 @@ void printCriteriaList(Context& ctx)
 void printResultsReport(Context& ctx)
 {
     // The rows are the lines that the results table holds at this moment.
-    const std::vector<std::string> table = ctx.screens.resultats->tableLines();
+    const std::vector<std::string> table = ctx.screens.results->tableLines();
     printDocuments(composeResultsReport(ctx.store, ctx.results.classCount, table, decimalSeparator()),
                    QStringLiteral("Tableau des Résultats"));
 }

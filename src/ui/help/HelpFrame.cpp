@@ -46,9 +46,7 @@ QLabel* addLine(QWidget* parent, int number, const QString& text, int x, int y, 
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(false);
     l->setFont(font);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
+    setColour(l, QPalette::WindowText, colour);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const QFontMetrics fm(font);
     // A line longer than its frame is cut at the frame's inner edge.

@@ -22,11 +22,11 @@ TPondoDialogue1Boite::TPondoDialogue1Boite(Context& ctx)
     auto* close = makeButton(this, "BoutonContinueDialogue1", QStringLiteral("Fermer"), 119, 180);
     setDefaultButton(close);
     setFocusOnShow(close);
-    onClick(close, &TPondoDialogue1Boite::BoutonContinueDialogue1Click);
+    onClick(close, &TPondoDialogue1Boite::onClose);
     // Its place: near the top left corner of the screen.
     move(40, 40);
 }
 
-void TPondoDialogue1Boite::BoutonContinueDialogue1Click() { closeForm(); }
+void TPondoDialogue1Boite::onClose() { closeForm(); }
 
 }  // namespace kardo::ui

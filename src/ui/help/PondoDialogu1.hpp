@@ -10,7 +10,7 @@ public:
     explicit TPondoDialogue1Boite(Context& ctx);
 
     // "Fermer".
-    void BoutonContinueDialogue1Click();
+    void onClose();
 };
 
 }  // namespace kardo::ui

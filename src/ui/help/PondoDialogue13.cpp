@@ -24,11 +24,11 @@ TPondoDialogue13Boite::TPondoDialogue13Boite(Context& ctx)
     auto* ok = makeButton(this, "OKBtn", QStringLiteral("Fermer"), 100, 224);
     setDefaultButton(ok);
     setFocusOnShow(ok);
-    onClick(ok, &TPondoDialogue13Boite::OKBtnClick);
+    onClick(ok, &TPondoDialogue13Boite::onClose);
     // Its place: the top left corner of the screen.
     move(0, 0);
 }
 
-void TPondoDialogue13Boite::OKBtnClick() { closeForm(); }
+void TPondoDialogue13Boite::onClose() { closeForm(); }
 
 }  // namespace kardo::ui

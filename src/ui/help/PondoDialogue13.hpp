@@ -10,7 +10,7 @@ public:
     explicit TPondoDialogue13Boite(Context& ctx);
 
     // "Fermer".
-    void OKBtnClick();
+    void onClose();
 };
 
 }  // namespace kardo::ui

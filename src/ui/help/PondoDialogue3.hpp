@@ -1,18 +1,16 @@
 #pragma once
-#include "app/form.hpp"
+#include "help/HelpWindow.hpp"
 
 namespace kardo::ui {
 
-// Help on the RANG column of the rank screen.
-class TPondoDialogue3Boite : public KardoForm {
+// Help on the RANG column of the rank screen, with the way to its example.
+class TPondoDialogue3Boite : public HelpWindow {
     Q_OBJECT
 public:
     explicit TPondoDialogue3Boite(Context& ctx);
 
-    // "Fermer".
-    void BoutonContinueDialogue3Click();
     // "Exemple": the rank example takes the place of this help.
-    void BoutonExampleDialogue3Click();
+    void onShowExample();
 };
 
 }  // namespace kardo::ui

@@ -27,10 +27,10 @@ TPondoDialogue4Boite::TPondoDialogue4Boite(Context& ctx)
     auto* close = makeButton(this, "BoutonContinueDialogue4", QStringLiteral("Fermer"), 142, 296);
     setDefaultButton(close);
     setFocusOnShow(close);
-    onClick(close, &TPondoDialogue4Boite::BoutonContinueDialogue4Click);
+    onClick(close, &TPondoDialogue4Boite::onClose);
     centerOnScreen();
 }
 
-void TPondoDialogue4Boite::BoutonContinueDialogue4Click() { closeForm(); }
+void TPondoDialogue4Boite::onClose() { closeForm(); }
 
 }  // namespace kardo::ui

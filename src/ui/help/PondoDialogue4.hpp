@@ -10,7 +10,7 @@ public:
     explicit TPondoDialogue4Boite(Context& ctx);
 
     // "Fermer".
-    void BoutonContinueDialogue4Click();
+    void onClose();
 };
 
 }  // namespace kardo::ui

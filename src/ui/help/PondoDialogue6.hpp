@@ -1,16 +1,13 @@
 #pragma once
-#include "app/form.hpp"
+#include "help/HelpWindow.hpp"
 
 namespace kardo::ui {
 
 // Help on the Z screen.
-class TPondoDialogue6Boite : public KardoForm {
+class TPondoDialogue6Boite : public HelpWindow {
     Q_OBJECT
 public:
-    explicit TPondoDialogue6Boite(Context& ctx);
-
-    // "Fermer", also the Escape key.
-    void BoutonContinueDialogue6Click();
+    explicit TPondoDialogue6Boite(Context& ctx) : HelpWindow(ctx, helppages::zEntry) { finish(helppages::zEntry); }
 };
 
 }  // namespace kardo::ui

@@ -1,16 +1,13 @@
 #pragma once
-#include "app/form.hpp"
+#include "help/HelpWindow.hpp"
 
 namespace kardo::ui {
 
 // Help on the INTERVALLES column of the white-card table.
-class TPondoDialogue7Boite : public KardoForm {
+class TPondoDialogue7Boite : public HelpWindow {
     Q_OBJECT
 public:
-    explicit TPondoDialogue7Boite(Context& ctx);
-
-    // "Fermer".
-    void OKBtnClick();
+    explicit TPondoDialogue7Boite(Context& ctx) : HelpWindow(ctx, helppages::whiteCards) { finish(helppages::whiteCards); }
 };
 
 }  // namespace kardo::ui

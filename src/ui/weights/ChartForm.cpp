@@ -84,9 +84,8 @@ ChartForm::ChartForm(Context& ctx, const char* className, const QString& caption
 {
     setBackground(colors::white);
 
-    QLabel* titleLabel = makeLabel(this, "Label1", title, 0, 6);
-    titleLabel->setFont(namedFont(QStringLiteral("Times New Roman"), 16, true, true));
-    titleLabel->adjustSize();
+    QLabel* titleLabel =
+        makeLabel(this, "Label1", title, 0, 6, namedFont(QStringLiteral("Times New Roman"), 16, true, true));
     titleLabel->move((width() - titleLabel->width()) / 2, 6);
 
     // Two rows: actor, iteration, variant; then format and Z.
@@ -94,18 +93,9 @@ ChartForm::ChartForm(Context& ctx, const char* className, const QString& caption
     static constexpr int kY[5] = {34, 34, 34, 56, 56};
     static constexpr int kW[5] = {70, 30, 30, 30, 80};
     for (std::size_t i = 0; i < 5; ++i) {
-        QLabel* l = makeLabel(this, header.labelNames[i], header.labels[i], kX[i], kY[i] + 3);
-        l->setFont(sansSerif(12, true));
-        l->adjustSize();
-        QLineEdit* e = makeEdit(this, header.fields[i], kX[i] + l->width() + 2, kY[i], kW[i], 20, 0, l);
-        e->setReadOnly(true);
-        e->setFrame(false);
-        e->setFocusPolicy(Qt::NoFocus);
-        e->setFont(sansSerif(12, true));
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, colors::white);
-        e->setPalette(p);
-        fields_[i] = e;
+        fields_[i] = makeHeaderField(this, header.labelNames[i], header.labels[i], header.fields[i], kX[i], kY[i],
+                                     kW[i], colors::white)
+                         .field;
     }
 
     view_ = new QLabel(this);
@@ -113,7 +103,7 @@ ChartForm::ChartForm(Context& ctx, const char* className, const QString& caption
     view_->setGeometry(15, 82, kChartWidth, kChartHeight);
 
     QPushButton* fermer = makeButton(this, "Button1", QStringLiteral("Fermer"), 152, 294, 75, 25);
-    onClick(fermer, &ChartForm::Button1Click);
+    onClick(fermer, &ChartForm::onClose);
 
     resetChart();
 }

@@ -48,7 +48,7 @@ public:
     QLineEdit* headerField(int index) const { return fields_.at(static_cast<std::size_t>(index)); }
 
     // "Fermer".
-    void Button1Click() { closeForm(); }
+    void onClose() { closeForm(); }
 
 private:
     ChartKind kind_;

@@ -2,7 +2,6 @@
 
 #include <QFrame>
 
-#include "app/PondoMenu.hpp"
 #include "app/style.hpp"
 #include "app/widgets.hpp"
 #include "core/results_log.hpp"
@@ -34,17 +33,13 @@ QLineEdit* makeCurrent(QWidget* parent, const char* name, int x, int y)
 {
     QLineEdit* e = makeEdit(parent, name, x, y, 88, 22);
     e->setReadOnly(true);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, colors::paleYellow);
-    e->setPalette(p);
+    setColour(e, QPalette::Base, colors::paleYellow);
     return e;
 }
 
 QLabel* makeBracket(QWidget* parent, const char* name, const QString& text, int x, int y)
 {
-    QLabel* l = makeLabel(parent, name, text, x, y);
-    l->setFont(sansSerif(20, true));
-    l->adjustSize();
+    QLabel* l = makeLabel(parent, name, text, x, y, sansSerif(20, true));
     return l;
 }
 
@@ -53,11 +48,9 @@ QLabel* makeBracket(QWidget* parent, const char* name, const QString& text, int 
 TPondoDialogue5Boite::TPondoDialogue5Boite(Context& ctx)
     : KardoForm(ctx, "TPondoDialogue5Boite", QStringLiteral("Saisie des valeurs du rapport Z"), 365, 179, true)
 {
-    auto* head = makePanel(this, "PanneauTeteDialogue5", 0, 0, 365, 26);
-    QLabel* title =
-        makeLabel(head, "LabelSasie_PanneauTeteDialogue5", QStringLiteral("Saisie des valeurs du ratio z "), 12, 5);
-    title->setFont(sansSerif(13, true));
-    title->adjustSize();
+    QFrame* head = makeHeadPanel(this, "PanneauTeteDialogue5", 26);
+    makeLabel(head, "LabelSasie_PanneauTeteDialogue5", QStringLiteral("Saisie des valeurs du ratio z "), 12, 5,
+              sansSerif(13, true));
 
     auto* box = new QFrame(this);
     nameControl(box, "RectangleBoite5");
@@ -69,9 +62,7 @@ TPondoDialogue5Boite::TPondoDialogue5Boite(Context& ctx)
     single_ = makeCheckBox(this, "VerifierValeur_RectangleDialogue5", QStringLiteral("1 valeur "), 12, 39);
     singleValue_ = makeValue(this, "Editer1val_RectangleDialogue5", 98, 38, 60, QStringLiteral("1 valeur"));
     erro_ = makeEdit(this, "Erro", 164, 36, 104, 26);
-    erro_->setReadOnly(true);
-    erro_->setFrame(false);
-    erro_->setFocusPolicy(Qt::NoFocus);
+    makeFlat(erro_);
     erro_->setFont(sansSerif(16, true));
     QPushButton* actualiser = makeButton(this, "Button6", QStringLiteral("Actualiser"), 274, 37, 80, 24);
 
@@ -92,9 +83,7 @@ TPondoDialogue5Boite::TPondoDialogue5Boite(Context& ctx)
     threeValues_[2] = makeValue(this, "Editer3val3_RectangleDialogue5", 178, 102, 36);
     QPushButton* next = makeButton(this, "Button1", QStringLiteral("<>"), 218, 102, 42, 22);
     next->setFont(sansSerif(12, true));
-    QPalette np = next->palette();
-    np.setColor(QPalette::ButtonText, colors::red);
-    next->setPalette(np);
+    setColour(next, QPalette::ButtonText, colors::red);
     threeCurrent_ = makeCurrent(this, "EditerTroisSaisieZ", 266, 102);
 
     QPushButton* afficher = makeButton(this, "BoutonContinueDialogue5", QStringLiteral("Afficher"), 8, 143, 82, 28);
@@ -102,17 +91,17 @@ TPondoDialogue5Boite::TPondoDialogue5Boite(Context& ctx)
     QPushButton* aide = makeButton(this, "BoutonAideDialogue5", QStringLiteral("Aide"), 188, 143, 82, 28);
     QPushButton* fermer = makeButton(this, "Button4", QStringLiteral("Fermer"), 278, 143, 79, 28);
 
-    onClick(single_, &TPondoDialogue5Boite::VerifierValeur_RectangleDialogue5Click);
-    onClick(interval_, &TPondoDialogue5Boite::VerifierIntervalle_RectangleDialogue5Click);
-    onClick(three_, &TPondoDialogue5Boite::VerifierTrois_RectangleDialogue5Click);
-    onClick(actualiser, &TPondoDialogue5Boite::Button6Click);
-    onClick(down, &TPondoDialogue5Boite::Button2Click);
-    onClick(up, &TPondoDialogue5Boite::Button3Click);
-    onClick(next, &TPondoDialogue5Boite::Button1Click);
-    onClick(afficher, &TPondoDialogue5Boite::BoutonContinueDialogue5Click);
-    onClick(enregistrer, &TPondoDialogue5Boite::Button5Click);
-    onClick(aide, &TPondoDialogue5Boite::BoutonAideDialogue5Click);
-    onClick(fermer, &TPondoDialogue5Boite::Button4Click);
+    onClick(single_, &TPondoDialogue5Boite::onSingleValueMode);
+    onClick(interval_, &TPondoDialogue5Boite::onIntervalMode);
+    onClick(three_, &TPondoDialogue5Boite::onThreeValuesMode);
+    onClick(actualiser, &TPondoDialogue5Boite::onRefresh);
+    onClick(down, &TPondoDialogue5Boite::onStepDown);
+    onClick(up, &TPondoDialogue5Boite::onStepUp);
+    onClick(next, &TPondoDialogue5Boite::onStepOther);
+    onClick(afficher, &TPondoDialogue5Boite::onShowResults);
+    onClick(enregistrer, &TPondoDialogue5Boite::onRecord);
+    onClick(aide, &TPondoDialogue5Boite::onHelp);
+    onClick(fermer, &TPondoDialogue5Boite::onClose);
     setDefaultButton(aide);
     setCancelButton(afficher);
 
@@ -163,9 +152,7 @@ void TPondoDialogue5Boite::showIndicator(ErrorIndicator indicator)
         return;
     const bool shown = indicator == ErrorIndicator::Shown;
     erro_->setText(shown ? QString::fromLatin1(kZErrorText) : QString());
-    QPalette p = erro_->palette();
-    p.setColor(QPalette::Base, shown ? colors::aqua : colors::buttonFace);
-    erro_->setPalette(p);
+    setColour(erro_, QPalette::Base, shown ? colors::aqua : colors::buttonFace);
 }
 
 void TPondoDialogue5Boite::clearZScreen()
@@ -178,16 +165,16 @@ void TPondoDialogue5Boite::clearZScreen()
 
 void TPondoDialogue5Boite::createLog() { createResultsLog(kResultsLogName); }
 
-void TPondoDialogue5Boite::BoutonContinueDialogue5Click()
+void TPondoDialogue5Boite::onShowResults()
 {
     ProjectStore& st = store();
     st.resultsReady = false;
     const ZMode m = mode();
     if (m == ZMode::None) {
-        screens().dialogue6->showForm();
+        screens().zHelp->showForm();
         return;
     }
-    screens().resultats->clearTable();
+    screens().results->clearTable();
 
     const ZDisplayOutcome out = checkZForDisplay(fields(), m);
     setFields(out.fields);
@@ -198,11 +185,11 @@ void TPondoDialogue5Boite::BoutonContinueDialogue5Click()
     // here: the list stays empty and no results are ready.
     ctx().results = computeWeights(st);
     fillResultsDisplays(ctx());
-    screens().menu->weightsCalculated();
+    menu().report(MenuEvent::WeightsCalculated);
     st.resultsReady = true;
 }
 
-void TPondoDialogue5Boite::BoutonAideDialogue5Click() { screens().dialogue6->showForm(); }
+void TPondoDialogue5Boite::onHelp() { screens().zHelp->showForm(); }
 
 void TPondoDialogue5Boite::modeClicked(ZMode clicked)
 {
@@ -215,20 +202,20 @@ void TPondoDialogue5Boite::modeClicked(ZMode clicked)
     setFields(clickZMode(fields(), clicked));
 }
 
-void TPondoDialogue5Boite::VerifierValeur_RectangleDialogue5Click() { modeClicked(ZMode::Single); }
+void TPondoDialogue5Boite::onSingleValueMode() { modeClicked(ZMode::Single); }
 
-void TPondoDialogue5Boite::VerifierIntervalle_RectangleDialogue5Click() { modeClicked(ZMode::Interval); }
+void TPondoDialogue5Boite::onIntervalMode() { modeClicked(ZMode::Interval); }
 
-void TPondoDialogue5Boite::VerifierTrois_RectangleDialogue5Click() { modeClicked(ZMode::Three); }
+void TPondoDialogue5Boite::onThreeValuesMode() { modeClicked(ZMode::Three); }
 
-void TPondoDialogue5Boite::Button4Click() { closeForm(); }
+void TPondoDialogue5Boite::onClose() { closeForm(); }
 
-void TPondoDialogue5Boite::Button5Click()
+void TPondoDialogue5Boite::onRecord()
 {
-    appendResults(kResultsLogName, store(), ctx().results, screens().resultats->tableLines(), decimalSeparator());
+    appendResults(kResultsLogName, store(), ctx().results, screens().results->tableLines(), decimalSeparator());
 }
 
-void TPondoDialogue5Boite::Button6Click() { setFields(resetZCurrent(fields(), mode())); }
+void TPondoDialogue5Boite::onRefresh() { setFields(resetZCurrent(fields(), mode())); }
 
 void TPondoDialogue5Boite::applyStep(const ZStepOutcome& out)
 {
@@ -238,10 +225,10 @@ void TPondoDialogue5Boite::applyStep(const ZStepOutcome& out)
     showIndicator(out.indicator);
 }
 
-void TPondoDialogue5Boite::Button1Click() { applyStep(cycleZ(fields(), mode())); }
+void TPondoDialogue5Boite::onStepOther() { applyStep(cycleZ(fields(), mode())); }
 
-void TPondoDialogue5Boite::Button3Click() { applyStep(stepZUp(fields(), mode(), decimalSeparator())); }
+void TPondoDialogue5Boite::onStepUp() { applyStep(stepZUp(fields(), mode(), decimalSeparator())); }
 
-void TPondoDialogue5Boite::Button2Click() { applyStep(stepZDown(fields(), mode(), decimalSeparator())); }
+void TPondoDialogue5Boite::onStepDown() { applyStep(stepZDown(fields(), mode(), decimalSeparator())); }
 
 }  // namespace kardo::ui

@@ -26,17 +26,20 @@ public:
     ZFields fields() const;
     ZMode mode() const;
 
-    void BoutonContinueDialogue5Click();  // "Afficher"
-    void BoutonAideDialogue5Click();      // "Aide"
-    void VerifierValeur_RectangleDialogue5Click();
-    void VerifierIntervalle_RectangleDialogue5Click();
-    void VerifierTrois_RectangleDialogue5Click();
-    void Button4Click();  // "Fermer"
-    void Button5Click();  // "Enregistrer"
-    void Button6Click();  // "Actualiser"
-    void Button1Click();  // "<>"
-    void Button3Click();  // ">"
-    void Button2Click();  // "<"
+    // "Afficher": the Z fields checked, Z stored, the weights calculated
+    // and shown.
+    void onShowResults();
+    void onHelp();  // "Aide"
+    // The three mode boxes "1 valeur ", "Intervalle" and "3 valeurs".
+    void onSingleValueMode();
+    void onIntervalMode();
+    void onThreeValuesMode();
+    void onClose();      // "Fermer"
+    void onRecord();     // "Enregistrer": the results table appended to the log
+    void onRefresh();    // "Actualiser"
+    void onStepOther();  // "<>"
+    void onStepUp();     // ">"
+    void onStepDown();   // "<"
 
 private:
     void setFields(const ZFields& f);

@@ -14,12 +14,10 @@ TPondoResultatsForm::TPondoResultatsForm(Context& ctx)
     : KardoForm(ctx, "TPondoResultatsForm",
                 QStringLiteral("Tableau des résultats : \"poids non normés\" et \"poids normés\""), 598, 384, true)
 {
-    auto* head = makePanel(this, "PanneauTeteResultats", 0, 0, 598, 44);
-    QLabel* title = makeLabel(head, "LabelTitre_PanneauTeteResultats", QStringLiteral("Tableau des Résultats"), 16, 8);
-    title->setFont(namedFont(QStringLiteral("Times New Roman"), 22, true, true));
-    title->adjustSize();
+    QFrame* head = makeHeadPanel(this, "PanneauTeteResultats", 44);
+    makePanelTitle(head, "LabelTitre_PanneauTeteResultats", QStringLiteral("Tableau des Résultats"), 16, 8, 22);
     QPushButton* fermer = makeButton(head, "Button1", QStringLiteral("Fermer"), 500, 9, 80, 26);
-    onClick(fermer, &TPondoResultatsForm::Button1Click);
+    onClick(fermer, &TPondoResultatsForm::onClose);
 
     // Header of the calculation: grey fields without border, aqua bold text.
     static constexpr const char* kNames[5] = {"EditActRes", "EditItRes", "EditVarRes", "EditForRes", "EditValRes"};
@@ -31,25 +29,13 @@ TPondoResultatsForm::TPondoResultatsForm(Context& ctx)
     static constexpr int kWidths[5] = {90, 30, 30, 30, 90};
     int x = 12;
     for (std::size_t i = 0; i < 5; ++i) {
-        QLabel* l = makeLabel(this, kLabelNames[i], labels[i], x, 55);
-        l->setFont(sansSerif(12, true));
-        l->adjustSize();
-        x += l->width() + 2;
-        QLineEdit* e = makeEdit(this, kNames[i], x, 52, kWidths[i], 20, 0, l);
-        e->setReadOnly(true);
-        e->setFrame(false);
-        e->setFocusPolicy(Qt::NoFocus);
-        e->setFont(sansSerif(12, true));
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, colors::buttonFace);
-        p.setColor(QPalette::Text, colors::aqua);
-        e->setPalette(p);
-        header_[i] = e;
-        x += kWidths[i] + 10;
+        const HeaderField h =
+            makeHeaderField(this, kLabelNames[i], labels[i], kNames[i], x, 52, kWidths[i], colors::buttonFace);
+        setColour(h.field, QPalette::Text, colors::aqua);
+        header_[i] = h.field;
+        x = h.field->x() + kWidths[i] + 10;
     }
-    QLabel* dashes = makeLabel(this, "LabelTirets", QString(82, QLatin1Char('-')), 12, 74);
-    dashes->setFont(courier(11, false));
-    dashes->adjustSize();
+    makeLabel(this, "LabelTirets", QString(82, QLatin1Char('-')), 12, 74, courier(11, false));
 
     // Column titles, in yellow bold, over the columns of the table: the
     // word spacing brings "Rang", "Intervalle" and the two "Normés" above
@@ -59,9 +45,7 @@ TPondoResultatsForm::TPondoResultatsForm(Context& ctx)
         QFont f = sansSerif(13, true);
         f.setWordSpacing(3);
         l->setFont(f);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, colors::yellow);
-        l->setPalette(p);
+        setColour(l, QPalette::WindowText, colors::yellow);
         l->adjustSize();
         return l;
     };
@@ -77,9 +61,7 @@ TPondoResultatsForm::TPondoResultatsForm(Context& ctx)
     table_->setFont(courier(11));
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setTextElideMode(Qt::ElideNone);
-    QPalette p = table_->palette();
-    p.setColor(QPalette::Base, colors::paleYellow);
-    table_->setPalette(p);
+    setColour(table_, QPalette::Base, colors::paleYellow);
     columns->setBuddy(table_);
 
     centerOnScreen();
@@ -111,12 +93,12 @@ void fillResultsDisplays(Context& ctx)
     const ResultsHeader header = resultsHeader(store, sep);
 
     Screens& s = ctx.screens;
-    s.resultats->setTableLines(lines);
-    s.graph->showChart(byCriterion);
-    s.graph->setHeader(header);
-    s.resultats->setHeader(header);
-    s.graph2->setHeader(header);
-    s.graph2->showChart(byRank);
+    s.results->setTableLines(lines);
+    s.chartByCriterion->showChart(byCriterion);
+    s.chartByCriterion->setHeader(header);
+    s.results->setHeader(header);
+    s.chartByRank->setHeader(header);
+    s.chartByRank->showChart(byRank);
 }
 
 }  // namespace kardo::ui

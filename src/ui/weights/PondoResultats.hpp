@@ -29,7 +29,7 @@ public:
     std::vector<std::string> tableLines() const;
 
     // "Fermer".
-    void Button1Click() { closeForm(); }
+    void onClose() { closeForm(); }
 
 private:
     LineListBox* table_;

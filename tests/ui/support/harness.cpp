@@ -11,18 +11,6 @@
 
 namespace kardo::test {
 
-void RecordingSink::message(QWidget*, const QString& text)
-{
-    messages << text;
-    all << text;
-}
-
-void RecordingSink::error(QWidget*, const QString& text)
-{
-    errors << text;
-    all << text;
-}
-
 Harness::Harness()
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
@@ -64,26 +52,7 @@ QString Harness::text(QWidget* screen, const char* editName)
 
 bool Harness::menuEnabled(const char* itemName)
 {
-    // Reachable: the item and every menu that holds it.
-    QAction* a = screens().menu->item(itemName);
-    if (a == nullptr)
-        return false;
-    if (!a->isEnabled())
-        return false;
-    for (QObject* o = a->parent(); o != nullptr; o = o->parent()) {
-        if (auto* m = qobject_cast<QMenu*>(o)) {
-            if (!m->menuAction()->isEnabled())
-                return false;
-        }
-    }
-    // A submenu's own QAction parent is the menu that holds it.
-    if (QMenu* sub = screens().menu->submenu(itemName)) {
-        for (QObject* o = sub->parent(); o != nullptr; o = o->parent())
-            if (auto* m = qobject_cast<QMenu*>(o))
-                if (!m->menuAction()->isEnabled())
-                    return false;
-    }
-    return true;
+    return driver::reachableMenuItem(*screens().menu, itemName) != nullptr;
 }
 
 void Harness::menu(const char* itemName)
@@ -99,7 +68,7 @@ void Harness::menu(const char* itemName)
 void Harness::newProjectWithCriteria(const std::vector<std::array<QString, 3>>& criteria)
 {
     menu("Nouveau1");
-    QWidget* saisie = screens().saisie;
+    QWidget* saisie = screens().criteriaEntry;
     for (std::size_t i = 0; i < criteria.size(); ++i) {
         type(saisie, "EditerIntitule_FormSaisie", criteria[i][0]);
         type(saisie, "EditerCode_FormSaisie", criteria[i][1]);
@@ -110,7 +79,7 @@ void Harness::newProjectWithCriteria(const std::vector<std::array<QString, 3>>& 
 
 void Harness::identifyActor(const QString& name)
 {
-    QWidget* d = screens().dialogue10;
+    QWidget* d = screens().actorDialog;
     type(d, "EditerActeurDialogue10", name);
     click(d, "BoutonContinueDialogue10");
 }

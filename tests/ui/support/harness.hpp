@@ -15,25 +15,11 @@
 
 #include "app/application.hpp"
 #include "app/context.hpp"
+#include "driver/driver.hpp"
 
 namespace kardo::test {
 
-class RecordingSink : public ui::MessageSink {
-public:
-    void message(QWidget* parent, const QString& text) override;
-    void error(QWidget* parent, const QString& text) override;
-
-    QStringList messages;
-    QStringList errors;
-    // Both kinds, in the order shown.
-    QStringList all;
-    void clear()
-    {
-        messages.clear();
-        errors.clear();
-        all.clear();
-    }
-};
+using driver::RecordingSink;
 
 class Harness {
 public:

@@ -1,0 +1,152 @@
+#pragma once
+// What the core reports to the person using the program, as a code with its
+// values. The desktop program and pondo-calc turn a Message into its text
+// through one table (src/text/messages.*); texts that are file content (the
+// results log, the project file, the printed pages) are not messages.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kardo {
+
+enum class MessageId {
+    None,
+
+    // Criteria entry.
+    FillTitle,
+    FillCode,
+    FillCodeOnFinish,
+    FillNumber,
+    BarInTitle,
+    BarInCode,
+    NumberUnreadable,
+    NumberOutOfRange,
+    NumberTaken,
+    NumberTakenOnFinish,
+    TooFewCriteria,
+    NumberingIncomplete,  // numbers: the missing number, n
+
+    // Ranks and white cards.
+    SingleRank,
+    Unranked,
+    ChooseALine,
+    LineCannotBeChosen,
+    WhiteTotalMismatch,  // numbers: the total of the table
+    TooManyVariants,
+
+    // A character that a single-line field cannot keep: numbers: EntryField,
+    // the code point.
+    CharacterControl,     // a control character (the field holds one line)
+    CharacterNotCp1252,   // outside Windows-1252, the files' encoding
+
+    // Project files. texts[0] is the file's name.
+    SaveNameRefused,
+    SaveFailed,  // numbers: SaveFailure, then its values (see SaveFailure)
+    SaveProtected,        // the file is read-only or another user's
+    SaveNotRegular,       // the name is no regular file
+    SaveInPlaceFailed,    // numbers: SaveFailure; the file may be incomplete
+    FileCannotOpen,
+    FileCannotRead,
+    FileTooLarge,
+    FileEmpty,
+    FileCut,  // numbers: the last line
+    FileVanished,
+    FileNotRegular,
+    FileByteOrderMark,
+
+    // Content of a project file: texts[0] the file's name, numbers[0] the
+    // line, then the values of each.
+    LineEmpty,
+    BarMissing,          // numbers: FieldName
+    NotADecimal,         // texts[1]: the text read
+    NumberNotWithin,     // numbers: CountName, value, low, high
+    NoActorBefore,       // texts[1]: the line's tag
+    NoIterationBefore,   // texts[1]: the line's tag
+    TooManyCriteria,     // numbers: the limit
+    LineNumberMissing,   // texts[1]: the line's tag
+    LineNumberTooLong,   // texts[1]: the line's tag
+    ListBarMissing,
+    ListValueMissing,
+    ListValueNegative,   // numbers: the value
+    TooManyValues,       // numbers: the limit
+    TooManyActors,       // numbers: the limit
+    FieldHoldsControl,   // numbers: FieldName, the code point
+    TooManyActorNames,   // numbers: the limit
+    TooManyRanks,        // numbers: ranks read, criteria
+    TooManyClassStarts,  // numbers: class starts read, criteria
+    WhiteCardCount,      // numbers: counts read, counts expected
+
+    // Results log. texts[0] is the file's name.
+    LogCannotCreate,
+    LogWriteError,
+    LogVanished,
+    LogCannotAppend,
+    LogBlockRefused,  // numbers: StoredField, its number, the code point
+    ResultsTableTooShort,  // numbers: lines held, lines needed
+
+    // Calculation, charts, printing, limits.
+    Overflow,
+    InvalidOperation,
+    DivisionByZero,
+    WhiteCardsTooMany,
+    CriteriaCountOutOfRange,  // numbers: n
+    UnknownWeightFormat,
+    ChartWeightOutOfScale,
+    ChartCriteriaInvalid,  // numbers: n
+    ChartNegativeWeight,
+    ReportTooLong,
+    UnknownFormat,    // numbers: the digits asked for
+    IndexOutOfRange,  // numbers: the index
+
+    // An internal fault: a field of the store holds a control character
+    // (numbers: StoredField, its number, the code point).
+    StoredFieldHoldsControl,
+};
+
+// The field of a project-file line whose closing bar is missing.
+enum class FieldName { Title, Code, Number, Name, Count };
+// The count or number of a project-file line outside its range.
+enum class CountName { ActorNumber, IterationCount, IterationNumber, VariantCount, VariantNumber };
+// A single-line field of the entry screens.
+enum class EntryField { CriterionTitle, CriterionCode, ActorName };
+// A field of the store that the writers check before writing it.
+enum class StoredField { CriterionTitle, CriterionCode, CriterionNumber, ActorName, WorkingActorName, TableLine };
+// Why a file could not be saved. Content: numbers[1] is the index out of
+// range; Field: numbers[1..3] are those of StoredFieldHoldsControl.
+enum class SaveFailure {
+    Content,
+    CannotCreate,
+    WriteError,
+    CannotReplace,
+    ModeNotKept,
+    LinkLoop,
+    NoAccess,
+    Field,
+};
+
+struct Message {
+    MessageId id = MessageId::None;
+    std::vector<std::int64_t> numbers;
+    std::vector<std::string> texts;  // UTF-8
+
+    Message() = default;
+    Message(MessageId i, std::initializer_list<std::int64_t> n = {}, std::initializer_list<std::string> t = {})
+        : id(i), numbers(n), texts(t)
+    {
+    }
+    Message(MessageId i, std::initializer_list<std::string> t, std::initializer_list<std::int64_t> n = {})
+        : id(i), numbers(n), texts(t)
+    {
+    }
+
+    bool empty() const { return id == MessageId::None; }
+    bool operator==(const Message&) const = default;
+};
+
+// A short technical form ("message 12: 3, 4"), for logs and exception
+// texts; never shown to the user.
+std::string technicalText(const Message& m);
+
+}  // namespace kardo

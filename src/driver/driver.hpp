@@ -1,0 +1,39 @@
+#pragma once
+// Drives the real screens from a program: the UI tests, the screenshot
+// program and the open benchmark share it. Message boxes are recorded
+// instead of shown; menu items are reached as the user reaches them.
+#include <QStringList>
+
+#include "app/context.hpp"
+
+class QAction;
+
+namespace kardo::ui {
+class TPondoMenuForm;
+}
+
+namespace kardo::driver {
+
+// The one fake message sink: every box recorded, in the order shown.
+class RecordingSink : public ui::MessageSink {
+public:
+    void message(QWidget* parent, const QString& text) override;
+    void error(QWidget* parent, const QString& text) override;
+
+    QStringList messages;
+    QStringList errors;
+    // Both kinds, in the order shown.
+    QStringList all;
+    void clear()
+    {
+        messages.clear();
+        errors.clear();
+        all.clear();
+    }
+};
+
+// A main-menu item (or submenu) by object name when the user can reach it:
+// the item and every menu that holds it enabled; nullptr otherwise.
+QAction* reachableMenuItem(const ui::TPondoMenuForm& menu, const char* name);
+
+}  // namespace kardo::driver

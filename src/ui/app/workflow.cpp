@@ -1,0 +1,132 @@
+#include "app/workflow.hpp"
+
+#include <algorithm>
+
+#include "app/form.hpp"
+#include "app/menu_state.hpp"
+#include "archive/PondoActeur.hpp"
+#include "core/interview.hpp"
+#include "core/layout.hpp"
+#include "entry/Archive.hpp"
+#include "entry/PondoDialogue10.hpp"
+#include "entry/PondoDialogue11.hpp"
+#include "entry/PondoDialogue12.hpp"
+#include "entry/PondoDialogue14.hpp"
+#include "entry/PondoDialogue2.hpp"
+#include "entry/PondoDialogue8.hpp"
+#include "entry/PondoDialogue9.hpp"
+#include "entry/PondoIntervalle.hpp"
+#include "entry/PondoRangs.hpp"
+#include "entry/PondoSaisie.hpp"
+#include "files/PondoListeFichiers.hpp"
+#include "help/PondoDialogu1.hpp"
+#include "help/PondoDialogue13.hpp"
+#include "help/PondoDialogue15.hpp"
+#include "help/PondoDialogue3.hpp"
+#include "help/PondoDialogue4.hpp"
+#include "help/PondoDialogue6.hpp"
+#include "help/PondoDialogue7.hpp"
+#include "weights/Graphic.hpp"
+#include "weights/Graphic2.hpp"
+#include "weights/PondoDialogue5.hpp"
+#include "weights/PondoResultats.hpp"
+
+namespace kardo::ui::workflow {
+
+void closeScreens(Context& ctx, std::initializer_list<const KardoForm*> keep)
+{
+    const Screens& s = ctx.screens;
+    // TPondoDialogue1Boite .. TPondoDialogue15Boite by number.
+    KardoForm* const dialogues[] = {s.about,          s.furtherRankings, s.rankHelp,          s.rankExample,
+                                    s.zEntry,         s.zHelp,           s.whiteCardHelp,     s.rankDialog,
+                                    s.criterionInformation, s.actorDialog, s.furtherVariants, s.whiteCardTotal,
+                                    s.formatInformation, s.whiteCardCount, s.criteriaHelp};
+    const auto close = [keep](KardoForm* f) {
+        if (std::find(keep.begin(), keep.end(), f) == keep.end())
+            f->closeForm();
+    };
+    for (KardoForm* f : std::initializer_list<KardoForm*>{s.whiteCards, s.criteriaEntry, s.ranks, s.results,
+                                                          s.chartByCriterion, s.chartByRank, s.criteriaList,
+                                                          s.openDialog, s.browser})
+        close(f);
+    for (KardoForm* f : dialogues)
+        close(f);
+}
+
+void newProject(Context& ctx)
+{
+    Screens& s = ctx.screens;
+    // The results log first: when it cannot be created, the project, the
+    // screens and the menus stay as they are (and the project can still be
+    // saved).
+    s.zEntry->createLog();
+    // Both charts as empty frames, the chart by rank first.
+    s.chartByRank->resetChart();
+    s.chartByCriterion->resetChart();
+    ctx.menuState->report(MenuEvent::NewProject);
+    ctx.menuState->setFormat(1);
+    s.zEntry->clearZScreen();
+    // The placeholder actor 1; archive, working ranking and criteria cleared.
+    ctx.store.resetForNewProject();
+    s.ranks->clearTable();
+    s.criteriaList->clearList();
+    s.browser->clearLists();
+    s.results->clearTable();
+    s.whiteCards->clearTable();
+    // The placeholder actor's line in the browser.
+    s.browser->addActorLine("   ");
+    closeScreens(ctx);
+    s.criteriaEntry->startEntry();
+}
+
+void addActor(Context& ctx)
+{
+    Screens& s = ctx.screens;
+    s.ranks->clearRankColumns(ctx.store.criteriaCount);
+    closeScreens(ctx, {s.criteriaList, s.browser, s.actorDialog, s.criteriaHelp});
+    s.actorDialog->clearName();
+    s.actorDialog->showForm();
+}
+
+void actorIdentified(Context& ctx, const std::string& name)
+{
+    Screens& s = ctx.screens;
+    const ProjectStore& st = ctx.store;
+    s.browser->addActorLine(name);
+    s.zEntry->clearZScreen();
+    ctx.menuState->setFormat(1);
+    s.whiteCards->clearTable();
+    s.ranks->setHeader(toQ(st.working.actorName.view()), st.cursor.currentIteration);
+    s.ranks->showForm();
+}
+
+void projectLoaded(Context& ctx, const std::vector<std::string>& actorNames)
+{
+    Screens& s = ctx.screens;
+    // A log that cannot be created stops the load here, the project still
+    // untouched.
+    s.zEntry->createLog();
+    ctx.store = ctx.staging;
+
+    // Format, Z screen, charts and lists of the project that was in hand.
+    ctx.menuState->setFormat(1);
+    s.zEntry->clearZScreen();
+    s.chartByCriterion->resetChart();
+    s.chartByRank->resetChart();
+    s.browser->clearLists();
+    s.results->clearTable();
+    s.whiteCards->clearTable();
+    for (const std::string& n : actorNames)
+        s.browser->addActorLine(n);
+
+    ctx.menuState->report(MenuEvent::ProjectOpened);
+    const ProjectStore& st = ctx.store;
+    s.criteriaList->clearList();
+    for (int k = 1; k <= st.criteriaCount; ++k)
+        s.criteriaList->addLine(criteriaListLine(st.criteria[k]));
+    s.ranks->setTableLines(rankTableLines(st));
+
+    s.browser->showForm();
+}
+
+}  // namespace kardo::ui::workflow

@@ -1,0 +1,50 @@
+#pragma once
+// The help windows: one text in a bevel on the information background and a
+// "Fermer" button. Each window differs only by the page that describes it.
+#include <QStringList>
+
+#include "app/form.hpp"
+
+namespace kardo::ui {
+
+struct HelpPage {
+    const char* className;
+    const char* caption;
+    QSize client;
+    QRect bevel;
+    // The text, line by line; its first `questionLines` lines (the question)
+    // in red, the others in black, `step` pixels apart from `top`.
+    const QStringList& (*text)();
+    int questionLines;
+    int top;
+    int step;
+    // The close button, answering Enter (or Escape when `closeOnEscape`).
+    const char* closeName;
+    QPoint closeAt;
+    bool closeOnEscape;
+};
+
+class HelpWindow : public KardoForm {
+    Q_OBJECT
+public:
+    HelpWindow(Context& ctx, const HelpPage& page);
+
+    // "Fermer" (Enter, or Escape for the help on Z).
+    void onClose() { closeForm(); }
+
+protected:
+    // The page's close button is made by `finish`, so that a window may put
+    // its own buttons before it.
+    void finish(const HelpPage& page);
+};
+
+namespace helppages {
+// "Aide à la saisie des critères", "Aide à la colonne RANG", "Aide à la
+// saisie de Z", "Aide au tableau des Intervalles".
+extern const HelpPage criteriaEntry;
+extern const HelpPage rankColumn;
+extern const HelpPage zEntry;
+extern const HelpPage whiteCards;
+}  // namespace helppages
+
+}  // namespace kardo::ui
