@@ -11,15 +11,7 @@ namespace kardo {
 
 void ChartRecorder::rectangle(int x1, int y1, int x2, int y2)
 {
-    ChartOp op;
-    op.kind = ChartOp::Kind::Rectangle;
-    op.x1 = x1;
-    op.y1 = y1;
-    op.x2 = x2;
-    op.y2 = y2;
-    op.fontSize = font_;
-    op.brush = brush_;
-    ops_.push_back(std::move(op));
+    ops_.push_back(ChartOp::rectangle(x1, y1, x2, y2, brush_, font_));
 }
 
 void ChartRecorder::text(int x, int y, std::string s)

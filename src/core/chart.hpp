@@ -59,6 +59,19 @@ struct ChartOp {
     int fontSize = 7;
     Brush brush;
 
+    // A rectangle with the brush and font size in force.
+    static ChartOp rectangle(int x1, int y1, int x2, int y2, Brush brush, int fontSize)
+    {
+        ChartOp op;
+        op.x1 = x1;
+        op.y1 = y1;
+        op.x2 = x2;
+        op.y2 = y2;
+        op.brush = brush;
+        op.fontSize = fontSize;
+        return op;
+    }
+
     bool operator==(const ChartOp&) const = default;
 };
 

@@ -49,6 +49,45 @@ char fromCodePoint(char32_t cp)
     return '?';
 }
 
+// One UTF-8 character from byte `i` on: its code point, or none when the
+// sequence is malformed (a stray byte, a cut or broken sequence, an overlong
+// form, a surrogate, beyond U+10FFFF), and how many bytes to go on by (for a
+// broken sequence, the lead byte and the continuation bytes read before it).
+struct Utf8Char {
+    std::optional<char32_t> codePoint;
+    std::size_t length = 1;
+};
+
+Utf8Char decodeUtf8(std::string_view s, std::size_t i)
+{
+    const auto b = static_cast<unsigned char>(s[i]);
+    std::size_t extra = 0;
+    char32_t cp = 0;
+    if (b < 0x80)
+        return {b, 1};
+    if ((b & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = b & 0x07;
+    } else {
+        return {std::nullopt, 1};
+    }
+    for (std::size_t j = 1; j <= extra; ++j) {
+        if (i + j >= s.size() || (static_cast<unsigned char>(s[i + j]) & 0xC0) != 0x80)
+            return {std::nullopt, j};
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3F);
+    }
+    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        return {std::nullopt, extra + 1};
+    return {cp, extra + 1};
+}
+
 }  // namespace
 
 std::string cp1252ToUtf8(std::string_view bytes)
@@ -64,53 +103,10 @@ std::string utf8ToCp1252(std::string_view s)
 {
     std::string out;
     out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        if (b < 0x80) {
-            cp = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = b & 0x07;
-        } else {
-            out += '?';
-            ++i;
-            continue;
-        }
-        bool ok = true;
-        std::size_t j = 1;
-        for (; ok && j <= static_cast<std::size_t>(extra); ++j) {
-            if (i + j >= s.size()) {
-                ok = false;
-                break;
-            }
-            const auto cb = static_cast<unsigned char>(s[i + j]);
-            if ((cb & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (cb & 0x3F);
-        }
-        if (!ok) {
-            out += '?';
-            i += j;  // skip the lead byte and the continuation bytes read so far
-            continue;
-        }
-        // Overlong forms and surrogates are malformed.
-        static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-            out += '?';
-        else
-            out += fromCodePoint(cp);
-        i += static_cast<std::size_t>(extra) + 1;
+    for (std::size_t i = 0; i < s.size();) {
+        const Utf8Char c = decodeUtf8(s, i);
+        out += c.codePoint ? fromCodePoint(*c.codePoint) : '?';
+        i += c.length;
     }
     return out;
 }
@@ -138,39 +134,14 @@ void requireNoControlByte(std::string_view cp1252, StoredField field, int number
 
 std::optional<char32_t> firstUnstorableCharacter(std::string_view utf8)
 {
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        if (b < 0x80) {
-            cp = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = b & 0x07;
-        } else {
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Utf8Char c = decodeUtf8(utf8, i);
+        if (!c.codePoint)
             return U'\uFFFD';
-        }
-        if (extra > 0 && i + static_cast<std::size_t>(extra) >= utf8.size())
-            return U'\uFFFD';
-        for (int j = 1; j <= extra; ++j) {
-            const auto cb = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(j)]);
-            if ((cb & 0xC0) != 0x80)
-                return U'\uFFFD';
-            cp = (cp << 6) | (cb & 0x3F);
-        }
-        static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-            return U'\uFFFD';
+        const char32_t cp = *c.codePoint;
         if (isControlCharacter(cp) || (cp >= 0x80 && fromCodePoint(cp) == '?'))
             return cp;
-        i += static_cast<std::size_t>(extra) + 1;
+        i += c.length;
     }
     return std::nullopt;
 }

@@ -38,17 +38,9 @@ constexpr Brush kClear{false, kBlack};
 constexpr Brush solid(Colour c) { return Brush{true, c}; }
 constexpr Colour kRed = 0xFF0000, kYellow = 0xFFFF00, kFuchsia = 0xFF00FF;
 
-ChartOp rect(int x1, int y1, int x2, int y2, Brush b, int size = 7)
+ChartOp rect(int x1, int y1, int x2, int y2, Brush brush, int fontSize = 7)
 {
-    ChartOp op;
-    op.kind = ChartOp::Kind::Rectangle;
-    op.x1 = x1;
-    op.y1 = y1;
-    op.x2 = x2;
-    op.y2 = y2;
-    op.brush = b;
-    op.fontSize = size;
-    return op;
+    return ChartOp::rectangle(x1, y1, x2, y2, brush, fontSize);
 }
 
 ChartOp text(int x, int y, const char* s, Brush b = kClear, int size = 7)

@@ -22,6 +22,7 @@
 #include "core/errors.hpp"
 #include "core/project_file.hpp"
 #include "french.hpp"
+#include "temp_dir.hpp"
 #include "core/store.hpp"
 
 using namespace kardo;
@@ -188,32 +189,8 @@ void writeWhole(const fs::path& p, const std::string& bytes)
     out << bytes;
 }
 
-// A fresh empty directory for one test.
-class TempDir {
-public:
-    TempDir()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() / ("kardo-pdo-" + std::string(info->name()));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    std::vector<std::string> entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(path_))
-            names.push_back(e.path().filename().string());
-        return names;
-    }
-
-private:
-    fs::path path_;
+struct TempDir : kardo::test::TempDir {
+    TempDir() : kardo::test::TempDir("kardo-pdo-") {}
 };
 
 const std::string kTwoCriteria = "c A|a|1\r\nc B|b|2\r\n";

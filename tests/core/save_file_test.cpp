@@ -17,6 +17,7 @@
 #include "core/errors.hpp"
 #include "core/save_file.hpp"
 #include "french.hpp"
+#include "temp_dir.hpp"
 
 using namespace kardo;
 namespace fs = std::filesystem;
@@ -45,32 +46,9 @@ mode_t modeOf(const fs::path& p)
 }
 
 // A fresh directory for one test, which the ordinary user of the test owns.
-class TempDir {
-public:
-    TempDir()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() / ("kardo-save-" + std::string(info->name()));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-        if (::geteuid() == 0)
-            giveToUser(path_);
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    std::vector<std::string> entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(path_))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+struct TempDir : kardo::test::TempDir {
+    TempDir() : kardo::test::TempDir("kardo-save-") { giveToUser(path()); }
+
     // When the tests run as root, the ordinary user is nobody.
     static void giveToUser(const fs::path& p)
     {
@@ -78,9 +56,6 @@ public:
             ASSERT_EQ(::lchown(p.c_str(), kNobody, kNobody), 0);
         }
     }
-
-private:
-    fs::path path_;
 };
 
 enum Outcome { kWritten = 0, kRefused = 1, kOther = 2, kNotRun = 3 };

@@ -132,14 +132,7 @@ TEST_F(SummaryLayout, ListingSeparatesGroupsAndSaysWhichRowEachLineShows)
 
 ChartOp rect(int x1, int y1, int x2, int y2, Brush brush, int fontSize = 7)
 {
-    ChartOp op;
-    op.x1 = x1;
-    op.y1 = y1;
-    op.x2 = x2;
-    op.y2 = y2;
-    op.brush = brush;
-    op.fontSize = fontSize;
-    return op;
+    return ChartOp::rectangle(x1, y1, x2, y2, brush, fontSize);
 }
 
 TEST_F(SummaryLayout, RangeChartBarsFromMinimumToMaximumWithAMarkAtTheMean)

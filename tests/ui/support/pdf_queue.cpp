@@ -14,12 +14,18 @@ namespace kardo::test {
 
 bool inCi() { return qEnvironmentVariable("CI") == QLatin1String("true"); }
 
-ProgramRun runProgram(const QString& program, const QStringList& args, const QString& directory)
+QProcessEnvironment plainEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    return env;
+}
+
+ProgramRun runProgram(const QString& program, const QStringList& args, const QString& directory,
+                      const QProcessEnvironment& env)
 {
     ProgramRun r;
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     p.setProcessEnvironment(env);
     if (!directory.isEmpty())
         p.setWorkingDirectory(directory);

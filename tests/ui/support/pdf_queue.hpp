@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -25,9 +26,13 @@ struct ProgramRun {
     QString text() const { return QString::fromUtf8(out); }
 };
 
+// The environment of this process with LC_ALL=C.
+QProcessEnvironment plainEnvironment();
+
 // Runs `program` (a path) with `args` in `directory` (the current one when
-// empty), under LC_ALL=C, for 30 s at most.
-ProgramRun runProgram(const QString& program, const QStringList& args, const QString& directory = QString());
+// empty), in `env` (plainEnvironment() when none is given), for 30 s at most.
+ProgramRun runProgram(const QString& program, const QStringList& args, const QString& directory = QString(),
+                      const QProcessEnvironment& env = plainEnvironment());
 
 // A program of the system by name, also where only root's PATH looks; empty
 // when it is not installed.
