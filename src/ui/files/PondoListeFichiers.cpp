@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/style.hpp"
+#include "app/unsaved.hpp"
 #include "app/workflow.hpp"
 #include "app/widgets.hpp"
 #include "core/errors.hpp"
@@ -324,6 +325,8 @@ void TListeFichiersForm::onLoad()
         message(QStringLiteral("Choisir un fichier ou Fermer s'il n'existe pas de fichier"));
         return;
     }
+    if (!mayDropProject(ctx(), this))
+        return;
     browser_->enterDirectory();
     load(name);
 }

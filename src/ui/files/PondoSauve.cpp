@@ -62,6 +62,7 @@ void TPondoSauverForm::onSave()
     // The old file is replaced only once the new one is complete; a failure
     // leaves the dialog open.
     saveProjectFile(store(), projectFileName(name));
+    store().markSaved();
     closeForm();
 }
 
