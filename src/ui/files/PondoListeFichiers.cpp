@@ -261,7 +261,7 @@ QLabel* ProjectFileBrowser::addPathLabel(const char* name, const QRect& place)
 
 void ProjectFileBrowser::writePath()
 {
-    if (path_ == nullptr)
+    if (path_ == nullptr || directory_.isEmpty())
         return;
     const QString full = QDir::toNativeSeparators(directory_);
     path_->setText(path_->fontMetrics().elidedText(full, Qt::ElideMiddle, path_->width()));
