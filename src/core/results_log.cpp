@@ -139,8 +139,7 @@ void createResultsLog(const std::filesystem::path& path)
 
 bool logHoldsResults(std::string_view bytes)
 {
-    const std::string_view equals = "================================================================================";
-    static_assert(std::string_view("================================================================================").size() == 80);
+    const std::string equals(80, '=');
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         std::size_t end = bytes.find('\n', pos);
