@@ -95,7 +95,7 @@ ChartForm::ChartForm(Context& ctx, const char* className, const QString& caption
     static constexpr int kX[5] = {15, 150, 265, 15, 150};
     static constexpr int kY[5] = {34, 34, 34, 56, 56};
     static constexpr int kW[5] = {70, 30, 30, 30, 80};
-    constexpr int kGap = 6;
+    constexpr int kGap = 4;
     int rowEnd = 0;
     for (std::size_t i = 0; i < 5; ++i) {
         const HeaderField h = makeHeaderField(this, header.labelNames[i], header.labels[i], header.fields[i], kX[i],
