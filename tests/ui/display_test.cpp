@@ -2,6 +2,7 @@
 // lines in the list of criteria, the working directory in sight in the file
 // dialogs; and the Z screen's mode boxes, however they are changed.
 #include <QAccessible>
+#include <QApplication>
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include "app/PondoMenu.hpp"
+#include "app/widgets.hpp"
 #include "core/layout.hpp"
 #include "entry/Archive.hpp"
 #include "entry/PondoRangs.hpp"
@@ -112,8 +114,8 @@ void DisplayTest::wideActorNameShownWhole()
         }
 }
 
-// A short line first, then a long one: each line as wide as its own text,
-// and the scroll bar reaches the end of the longest.
+// A long line, then a short one: each line as wide as its own text (not as
+// the last one), and the scroll bar reaches the end of the longest.
 void DisplayTest::criteriaListShowsWholeLines()
 {
     Harness h;
@@ -123,23 +125,23 @@ void DisplayTest::criteriaListShowsWholeLines()
     shortOne.code = "C";
     shortOne.number = "1";
     kardo::CriterionRecord longOne;
-    longOne.title = "Impact sur l'environnement naturel et sur les paysages de la vall\xE9" "e, du col au lac";
+    longOne.title = "Impact sur l'environnement et les paysages de la vall\xE9" "e, du col au lac";
     longOne.code = "ENVIR";
     longOne.number = "49";
-    form->addLine(kardo::criteriaListLine(shortOne));
     form->addLine(kardo::criteriaListLine(longOne));
+    form->addLine(kardo::criteriaListLine(shortOne));
     form->showForm();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 
     ui::LineListBox* list = form->list();
-    const QString text = list->item(1)->text();
-    QVERIFY(text.endsWith(QStringLiteral("du col au lac")));
+    const QString text = list->item(0)->text();
+    QVERIFY(text.contains(QStringLiteral("du col au lac")));
     const int width = list->fontMetrics().horizontalAdvance(text);
     QVERIFY2(width > list->viewport()->width(), "the fixture must be wider than the list");
-    QVERIFY2(list->visualItemRect(list->item(1)).width() >= width,
+    QVERIFY2(list->visualItemRect(list->item(0)).width() >= width,
              qPrintable(QStringLiteral("line %1 pixels wide in a rect of %2")
                             .arg(width)
-                            .arg(list->visualItemRect(list->item(1)).width())));
+                            .arg(list->visualItemRect(list->item(0)).width())));
     QScrollBar* bar = list->horizontalScrollBar();
     QVERIFY(bar->isVisible());
     QVERIFY2(bar->maximum() + list->viewport()->width() >= width,
@@ -187,9 +189,12 @@ void DisplayTest::fileDialogsShowTheWorkingDirectory()
     QTreeView* dirs = browser->directoryList();
     QVERIFY(path->geometry().bottom() < dirs->geometry().top());
 
-    // The folders are listed in the background: the list follows.
+    // The folders are listed in the background, the 40 folders above the
+    // working one last: the list follows.
     const auto* model = static_cast<const QFileSystemModel*>(dirs->model());
-    QTRY_VERIFY_WITH_TIMEOUT(dirs->viewport()->rect().intersects(dirs->visualRect(model->index(work))), 10000);
+    const QModelIndex parent = model->index(QDir(h.dir()).canonicalPath());
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(parent), 41, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(dirs->viewport()->rect().contains(dirs->visualRect(model->index(work))), 10000);
     const QRect line = dirs->visualRect(model->index(work));
     QVERIFY2(line.top() >= 0 && line.bottom() <= dirs->viewport()->height(),
              qPrintable(QStringLiteral("line at %1..%2 in a viewport of %3")

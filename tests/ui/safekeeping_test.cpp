@@ -11,6 +11,7 @@
 #include "app/PondoMenu.hpp"
 #include "app/PondoPresent.hpp"
 #include "archive/PondoActeur.hpp"
+#include "core/layout.hpp"
 #include "core/ranking.hpp"
 #include "core/results_log.hpp"
 #include "entry/PondoSaisie.hpp"
