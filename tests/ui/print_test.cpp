@@ -26,6 +26,7 @@
 #include "files/Printing.hpp"
 #include "support/harness.hpp"
 #include "support/pdf_queue.hpp"
+#include "weights/PondoDialogue5.hpp"
 #include "weights/PondoResultats.hpp"
 
 using kardo::test::Harness;
