@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -103,6 +105,8 @@ private slots:
     void logThatCannotBeKeptChangesNothing();
     void unsavedWorkAsksFirst_data();
     void unsavedWorkAsksFirst();
+    void questionBox_data();
+    void questionBox();
 };
 
 void SafekeepingTest::oldLogKept_data()
@@ -262,6 +266,46 @@ void SafekeepingTest::unsavedWorkAsksFirst()
         QVERIFY(!h.screens().menu->isVisible());
         QCOMPARE(h.sink().messages, QStringList{QStringLiteral("N'oubliez pas de sauver vos données")});
     }
+}
+
+void SafekeepingTest::questionBox_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Oui clicked") << QStringLiteral("Oui") << true;
+    QTest::newRow("Non clicked") << QStringLiteral("Non") << false;
+    QTest::newRow("Enter") << QStringLiteral("Enter") << false;
+    QTest::newRow("Escape") << QStringLiteral("Escape") << false;
+}
+
+// The box the interviewer meets: the question as plain text, "Oui" and
+// "Non"; a key pressed by mistake drops nothing.
+void SafekeepingTest::questionBox()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, yes);
+    kardo::ui::BoxMessageSink sink;
+    QStringList buttons;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        text = box->text();
+        for (QAbstractButton* b : box->buttons())
+            buttons << b->text();
+        if (answer == QLatin1String("Enter"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (answer == QLatin1String("Escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == answer)
+                    b->click();
+    });
+    QCOMPARE(sink.question(nullptr, kQuestion), yes);
+    QCOMPARE(text, kQuestion);
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Non"), QStringLiteral("Oui")}));
 }
 
 QTEST_MAIN(SafekeepingTest)
