@@ -122,6 +122,7 @@ CriterionEntryOutcome enterCriterion(ProjectStore& store, CriteriaButton button,
         slot.code = f.code;
         slot.number = f.number;
         ++store.criteriaCount;
+        store.noteChange();
         out.stored = true;
         out.slot = v;
         out.listLine = criteriaListLine(slot);
@@ -183,6 +184,7 @@ ClassEntry enterClass(ProjectStore& store, int selectedRow, std::string_view cla
     if (selectedRow < 0 || selectedRow >= store.criteriaCount || selectedRow >= kEntries)
         return ClassEntry::NoRow;
     store.working.enteredClass[selectedRow + 1] = *value;
+    store.noteChange();
     if (rowLine != nullptr)
         writeRankColumn(*rowLine, classText);
     return ClassEntry::Stored;
@@ -191,8 +193,11 @@ ClassEntry enterClass(ProjectStore& store, int selectedRow, std::string_view cla
 RankScreenCheck checkRankScreen(ProjectStore& store)
 {
     IntArray& archiveRank = store.currentIterationRecord().rank;
+    const IntArray before = archiveRank;
     RankScreenCheck out;
     out.check = deriveRanks(store.criteriaCount, store.working.enteredClass, store.working.rank, &archiveRank);
+    if (!(archiveRank == before))
+        store.noteChange();
     switch (out.check) {
     case RankingCheck::Ok:
         break;
@@ -233,6 +238,7 @@ WhiteCardTable fillWhiteCardTable(ProjectStore& store)
 
     WhiteCardTable table;
     ++iteration.variantCount;
+    store.noteChange();
     store.cursor.currentVariant = iteration.variantCount;
 
     table.lines.push_back(std::string(74, '_'));
@@ -329,6 +335,7 @@ bool storeWhiteCount(ProjectStore& store, int recordedLine, const std::vector<in
         return false;
     store.working.whiteCards[g] = count;
     store.currentVariantRecord().whiteCards[g] = count;
+    store.noteChange();
     return true;
 }
 
@@ -396,6 +403,7 @@ QuestionStep addFurtherIteration(ProjectStore& store)
         return QuestionStep::CloseOnly;
 
     ++actor.iterationCount;
+    store.noteChange();
     const int i = actor.iterationCount;
     store.cursor.currentIteration = i;
     const int n = store.criteriaCount < kEntries ? store.criteriaCount : kEntries;
@@ -427,6 +435,7 @@ QuestionStep addFurtherVariant(ProjectStore& store)
         return QuestionStep::CloseOnly;
 
     ++iteration.variantCount;
+    store.noteChange();
     const int v = iteration.variantCount;
     store.cursor.currentVariant = v;
     for (int g = 1; g <= kEntries; ++g) {

@@ -84,6 +84,7 @@ enum class MessageId {
     LogVanished,
     LogCannotAppend,
     LogBlockRefused,  // numbers: StoredField, its number, the code point
+    LogCannotKeep,    // texts[1]: the name it was to be kept under
     ResultsTableTooShort,  // numbers: lines held, lines needed
 
     // Calculation, charts, printing, limits.

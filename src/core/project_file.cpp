@@ -174,10 +174,13 @@ private:
 };
 
 // A whole number as the file writes it: decimal digits, optionally signed,
-// within 32 bits.
+// within 32 bits. Blanks before it are skipped, as when a number is typed
+// in a field; a blank anywhere else leaves the text unreadable.
 std::optional<std::int32_t> fileInteger(std::string_view text)
 {
     std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         ++i;
     if (i == text.size())

@@ -1,6 +1,7 @@
 #include "results_log.hpp"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
@@ -29,6 +30,11 @@ Message cannotCreateMessage(const std::filesystem::path& path)
 Message writeErrorMessage(const std::filesystem::path& path)
 {
     return Message(MessageId::LogWriteError, {nameOf(path)});
+}
+
+[[noreturn]] void cannotKeep(const std::filesystem::path& path, const std::filesystem::path& kept)
+{
+    throw IoError(Message(MessageId::LogCannotKeep, {nameOf(path), nameOf(kept)}));
 }
 
 void writeLines(std::ostream& out, const std::vector<std::string>& lines, const std::filesystem::path& path)
@@ -129,6 +135,104 @@ void createResultsLog(const std::filesystem::path& path)
     }
     if (::close(fd) != 0 || !ok)
         throw IoError(writeErrorMessage(path));
+}
+
+bool logHoldsResults(std::string_view bytes)
+{
+    const std::string equals(80, '=');
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        std::string_view line = bytes.substr(pos, end - pos);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line == equals)
+            return true;
+        pos = end + 1;
+    }
+    return false;
+}
+
+std::string keptLogName(const std::tm& t)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "Pondois-%04d%02d%02d-%02d%02d%02d.log", t.tm_year + 1900, t.tm_mon + 1,
+                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+    return name;
+}
+
+std::filesystem::path keepResultsLog(const std::filesystem::path& path, std::time_t now)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    const std::filesystem::path folder = path.parent_path();
+    const auto keptPath = [&](std::time_t when) {
+        std::tm local {};
+        if (::localtime_r(&when, &local) == nullptr)
+            local = std::tm{};
+        return folder / keptLogName(local);
+    };
+    const auto refuse = [&](const std::filesystem::path& kept) { cannotKeep(path, kept); };
+
+    // The whole log is read to look for a block; a log that cannot be read
+    // may hold one and is not dropped.
+    std::string bytes;
+    {
+        int fd = -1;
+        do
+            fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        while (fd < 0 && errno == EINTR);
+        if (fd < 0)
+            refuse(keptPath(now));
+        char buffer[65536];
+        bool ok = true;
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        }
+        ::close(fd);
+        if (!ok)
+            refuse(keptPath(now));
+    }
+    if (!logHoldsResults(bytes))
+        return {};
+
+    // A second name for the same file, taken only when free: no byte is
+    // copied, and a file that appears under that name meanwhile is never
+    // replaced.
+    for (int second = 0; second < 60; ++second) {
+        const std::filesystem::path kept = keptPath(now + second);
+        if (::link(path.c_str(), kept.c_str()) == 0)
+            return kept;
+        if (errno == EEXIST)
+            continue;
+        // Some file systems have no hard links, and a file of another user
+        // may not be linked: the log is renamed instead, never over a file.
+        if (errno == EPERM || errno == EXDEV || errno == EOPNOTSUPP || errno == EMLINK) {
+            if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0)
+                return kept;
+            if (errno == EEXIST)
+                continue;
+        }
+        refuse(kept);
+    }
+    cannotKeep(path, keptPath(now));
+}
+
+std::filesystem::path startResultsLog(const std::filesystem::path& path, std::time_t now)
+{
+    std::filesystem::path kept = keepResultsLog(path, now);
+    createResultsLog(path);
+    return kept;
 }
 
 bool appendResults(const std::filesystem::path& path, const ProjectStore& store, const WeightResults& results,

@@ -2,8 +2,10 @@
 // The results log: a text file recreated with a two-line header for every
 // new or opened project, to which "Enregistrer" appends one block per
 // press. Lines are Windows-1252 and end with carriage return and line feed.
+#include <ctime>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store.hpp"
@@ -25,6 +27,31 @@ std::vector<std::string> resultsLogHeader();
 // character.
 std::vector<std::string> resultsLogBlock(const ProjectStore& store, const WeightResults& results,
                                          const std::vector<std::string>& tableLines, char decimalSeparator);
+
+// Whether the bytes of a log hold at least one results block: a line of
+// 80 equal signs, with which every block begins (lines may end with CR LF
+// or LF alone).
+bool logHoldsResults(std::string_view bytes);
+
+// The name an old log is kept under: "Pondois-AAAAMMJJ-HHMMSS.log" for the
+// local time `t`.
+std::string keptLogName(const std::tm& t);
+
+// Keeps the log `path` before it is recreated, when it is a regular file
+// that holds at least one results block: it is given, in the same folder,
+// the name keptLogName of the local time of `now`. The name is taken
+// exclusively (a hard link, or where the file system or the file's owner
+// refuses one, a rename that never replaces), so nothing is ever
+// overwritten: when a file of that name exists, the next seconds are tried
+// (at most 60 names). Returns the kept file's path, or an empty path when
+// there was nothing to keep (no log, no results block, not a regular
+// file). Throws IoError (LogCannotKeep) when the log cannot be read or kept;
+// the log is then left as it was.
+std::filesystem::path keepResultsLog(const std::filesystem::path& path, std::time_t now);
+
+// "Nouveau" and a load: keepResultsLog, then createResultsLog. A log that
+// cannot be kept is not recreated. Returns what keepResultsLog returned.
+std::filesystem::path startResultsLog(const std::filesystem::path& path, std::time_t now);
 
 // Creates the log anew and writes the header: an existing file of that
 // name is removed and a new one created exclusively, so that a symbolic

@@ -58,6 +58,7 @@ void ProjectStore::resetForNewProject()
     clearArchive();
     clearWorking();
     clearCriteria();
+    unsavedChanges = false;
 }
 
 void ProjectStore::clearForLoad()
@@ -68,6 +69,7 @@ void ProjectStore::clearForLoad()
     setFormat(1);
     actorCount = 0;
     cursor.currentActor = 0;
+    unsavedChanges = false;
 }
 
 bool ProjectStore::addActor(std::string_view name)
@@ -90,6 +92,7 @@ bool ProjectStore::addActor(std::string_view name)
     working.rank.fill(0);
     working.whiteCards.fill(0);
     setFormat(1);
+    noteChange();
     return true;
 }
 

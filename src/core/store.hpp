@@ -117,6 +117,15 @@ public:
     std::int32_t DecimalScale = 0;   // NOLINT(readability-identifier-naming)
     WorkingRanking working;
     bool resultsReady = false;
+    // Whether the project changed since the last save, load or "Nouveau":
+    // set by every change the interview makes (a criterion stored, an
+    // actor, a class, the ranks of a ranking, a white-card count, a new
+    // ranking or variant); cleared by "Nouveau", by a load and, through
+    // markSaved, by a successful save. The Format, Z and the cursor are no
+    // part of the project file and do not set it.
+    bool unsavedChanges = false;
+    void noteChange() { unsavedChanges = true; }
+    void markSaved() { unsavedChanges = false; }
 
     // "Nouveau": actor 1 becomes the blank placeholder, one decimal, the
     // archive, the working ranking and the criteria cleared. The cursor is

@@ -19,6 +19,12 @@ void RecordingSink::error(QWidget*, const QString& text)
     all << text;
 }
 
+bool RecordingSink::question(QWidget*, const QString& text)
+{
+    questions << text;
+    return answer;
+}
+
 namespace {
 // Every menu above `o` enabled.
 bool menusAboveEnabled(const QObject* o)

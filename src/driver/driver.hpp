@@ -19,16 +19,22 @@ class RecordingSink : public ui::MessageSink {
 public:
     void message(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
+    // Records the question (apart from `all`) and gives `answer`.
+    bool question(QWidget* parent, const QString& text) override;
 
     QStringList messages;
     QStringList errors;
     // Both kinds, in the order shown.
     QStringList all;
+    // The questions asked, and the answer given to each ("Oui" by default).
+    QStringList questions;
+    bool answer = true;
     void clear()
     {
         messages.clear();
         errors.clear();
         all.clear();
+        questions.clear();
     }
 };
 

@@ -186,7 +186,8 @@ QString messageText(const Message& m)
                   "gardent que les caractères de Windows-1252")
             .arg(characterName(static_cast<char32_t>(value(m, 1))), entryFieldName(value(m, 0)));
 
-    case MessageId::SaveNameRefused: return tr("Donnez un autre nom à votre fichier");
+    case MessageId::SaveNameRefused:
+        return tr("Donnez un autre nom à votre fichier\n1 à 8 lettres ou chiffres, sans extension");
     case MessageId::SaveFailed:
         return tr("Le fichier « %1 » n'a pas pu être enregistré : %2. Un fichier de ce nom déjà présent reste "
                   "inchangé.")
@@ -230,6 +231,9 @@ QString messageText(const Message& m)
         return tr("Impossible d'ouvrir le fichier « %1 » pour y ajouter les résultats").arg(textAt(m, 0));
     case MessageId::LogBlockRefused:
         return tr("Rien n'a été ajouté au fichier « %1 » : %2.").arg(textAt(m, 0), storedFieldFault(m, 0));
+    case MessageId::LogCannotKeep:
+        return tr("Impossible de garder l'ancien fichier « %1 » sous le nom « %2 » : rien n'a été changé.")
+            .arg(textAt(m, 0), textAt(m, 1));
     case MessageId::ResultsTableTooShort:
         return tr("Le tableau des résultats ne contient que %1 lignes au lieu de %2").arg(number(m, 0), number(m, 1));
 

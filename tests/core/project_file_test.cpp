@@ -686,3 +686,50 @@ TEST(ProjectFileReader, StagingMustBeAnotherStore)
 }
 
 }  // namespace
+
+// Counts and numbers of the actor part are read as a typed whole number:
+// blanks before the digits are skipped; blanks alone, blanks after the
+// digits or inside them leave the text unreadable.
+TEST(ProjectFileReader, NumbersWithLeadingBlanks)
+{
+    const std::string actor = "a 1|\r\nd Al|\r\n";
+    const struct {
+        std::string bytes;
+        int actorNumber;     // 0: the file is refused
+        int iterations;
+        int variants;
+        const char* refusal;
+    } cases[] = {
+        {kTwoCriteria + actor + "n  1|\r\ni1 1 2|\r\np1 1 2 3|\r\nk  1|\r\nv1 0|\r\n" + kEnd, 1, 1, 1, ""},
+        {kTwoCriteria + "a    2|\r\nd Al|\r\nn     0|\r\n" + kEnd, 2, 0, 0, ""},
+        {kTwoCriteria + actor + "n  +1|\r\ni1 1 2|\r\np1|\r\n" + kEnd, 1, 1, 0, ""},
+        {kTwoCriteria + actor + "n   |\r\n" + kEnd, 0, 0, 0,
+         "Fichier « essai.pdo », ligne 5 : «    » n'est pas un nombre entier décimal."},
+        {kTwoCriteria + actor + "n |\r\n" + kEnd, 0, 0, 0,
+         "Fichier « essai.pdo », ligne 5 : «  » n'est pas un nombre entier décimal."},
+        {kTwoCriteria + actor + "n  1 |\r\n" + kEnd, 0, 0, 0,
+         "Fichier « essai.pdo », ligne 5 : «  1  » n'est pas un nombre entier décimal."},
+        {kTwoCriteria + actor + "n  1 0|\r\n" + kEnd, 0, 0, 0,
+         "Fichier « essai.pdo », ligne 5 : «  1 0 » n'est pas un nombre entier décimal."},
+        {kTwoCriteria + "a  $1|\r\n" + kEnd, 0, 0, 0,
+         "Fichier « essai.pdo », ligne 3 : «  $1 » n'est pas un nombre entier décimal."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        auto live = liveStore({0, 0, 0});
+        auto staging = std::make_unique<ProjectStore>();
+        if (c.actorNumber == 0) {
+            try {
+                loadProjectBytes(c.bytes, "essai.pdo", *live, *staging);
+                ADD_FAILURE() << "accepted";
+            } catch (const ProjectFileError& e) {
+                EXPECT_EQ(french(e.message()), c.refusal);
+            }
+            continue;
+        }
+        loadProjectBytes(c.bytes, "essai.pdo", *live, *staging);
+        EXPECT_EQ(live->cursor.currentActor, c.actorNumber);
+        EXPECT_EQ(live->actors[c.actorNumber].iterationCount, c.iterations);
+        EXPECT_EQ(live->actors[c.actorNumber].iterations[1].variantCount, c.variants);
+    }
+}

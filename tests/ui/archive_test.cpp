@@ -42,7 +42,9 @@ using kardo::ui::LineListBox;
 namespace {
 
 const QString kNoFileChosen = QStringLiteral("Choisir un fichier ou Fermer s'il n'existe pas de fichier");
-const QString kNameRefused = QStringLiteral("Donnez un autre nom à votre fichier");
+// The message of a refused name, then the rule on its second line.
+const QString kNameRefused =
+    QStringLiteral("Donnez un autre nom à votre fichier\n1 à 8 lettres ou chiffres, sans extension");
 
 void setIntArray(kardo::IntArray& a, const std::vector<int>& values)
 {

@@ -6,6 +6,8 @@
 // jobs. Without CUPS the tests that need it are skipped, unless CI=true, where
 // they fail.
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRandomGenerator>
@@ -24,6 +26,7 @@
 #include "files/Printing.hpp"
 #include "support/harness.hpp"
 #include "support/pdf_queue.hpp"
+#include "weights/PondoDialogue5.hpp"
 #include "weights/PondoResultats.hpp"
 
 using kardo::test::Harness;
@@ -263,6 +266,7 @@ private slots:
     void noPrinterToPrintOn();
     void queueNotReady_data();
     void queueNotReady();
+    void nothingAfterAFailedCalculation();
 };
 
 // 49 criteria with titles of 80 characters: the longest list, all of it on
@@ -459,6 +463,52 @@ void PrintTest::queueNotReady()
     QCOMPARE(h.sink().errors, QStringList{error.arg(queue.name)});
     QCOMPARE(snapshot(h), before);
     QCOMPARE(runTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue.name}).text().trimmed(), QString());
+}
+
+// A calculation that failed leaves the results table empty: "Tableau des
+// Résultats" then sends no job and says why.
+void PrintTest::nothingAfterAFailedCalculation()
+{
+    REQUIRE_MACHINE(findPdfQueue().problem);
+    TemporaryQueue queue;
+    REQUIRE_MACHINE(queue.create() ? QString() : QStringLiteral("cannot create a queue on the print server"));
+    for (const char* command : {"cupsenable", "cupsaccept"})
+        QCOMPARE(runTool(QString::fromLatin1(command), {queue.name}).code, 0);
+
+    Harness h;
+    calculated(h, 6, 3, runTag());
+    if (QTest::currentTestFailed())
+        return;
+    // "Afficher" on the Z screen for a ranking of one class, as only a
+    // project file can give: the calculation fails.
+    kardo::ProjectStore& st = h.store();
+    for (int t = 1; t <= 6; ++t)
+        st.working.enteredClass[t] = 1;
+    QCOMPARE(kardo::deriveRanks(6, st.working.enteredClass, st.working.rank, nullptr), kardo::RankingCheck::SingleRank);
+    kardo::deriveClassStarts(6, st.working.rank, st.working.classStart);
+    QWidget* z = h.screens().zEntry;
+    h.find<QCheckBox>(z, "VerifierValeur_RectangleDialogue5")->click();
+    h.type(z, "Editer1val_RectangleDialogue5", QStringLiteral("5"));
+    h.click(z, "BoutonContinueDialogue5");
+    QCOMPARE(h.sink().errors.size(), 1);
+    const QString cause = h.sink().errors.front();
+    QVERIFY(h.screens().results->tableLines().empty());
+    QVERIFY(h.menuEnabled("Rsultats1"));
+
+    LookupInPlace lookup([&queue] { return queue.name; });
+    h.sink().clear();
+    h.menu("Rsultats1");
+    QCOMPARE(h.sink().errors,
+             QStringList{QStringLiteral("Rien n'a été imprimé : le dernier calcul des poids a échoué.\n") + cause});
+    QCOMPARE(runTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue.name}).text().trimmed(), QString());
+    QVERIFY(QDir(queue.folder.path()).entryList(QDir::Files).isEmpty());
+
+    // A calculation that succeeds again forgets the failure.
+    calculated(h, 6, 3, runTag());
+    h.click(z, "BoutonContinueDialogue5");
+    h.sink().clear();
+    QVERIFY(!h.screens().results->tableLines().empty());
+    QVERIFY(h.screens().zEntry->calculationFailure().empty());
 }
 
 QTEST_MAIN(PrintTest)

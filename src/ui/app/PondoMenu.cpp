@@ -1,11 +1,13 @@
 #include "app/PondoMenu.hpp"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 
 #include "app/PondoPresent.hpp"
 #include "app/form.hpp"
 #include "app/style.hpp"
 #include "app/widgets.hpp"
+#include "app/unsaved.hpp"
 #include "app/workflow.hpp"
 #include "archive/PondoActeur.hpp"
 #include "entry/Archive.hpp"
@@ -129,7 +131,12 @@ bool TPondoMenuForm::isItemEnabled(const char* name) const
     return a != nullptr && a->isEnabled();
 }
 
-void TPondoMenuForm::onNewProject() { workflow::newProject(ctx_); }
+void TPondoMenuForm::onNewProject()
+{
+    if (!mayDropProject(ctx_, this))
+        return;
+    workflow::newProject(ctx_);
+}
 
 void TPondoMenuForm::onOpen()
 {
@@ -145,6 +152,8 @@ void TPondoMenuForm::onPrintResults() { printResultsReport(ctx_); }
 
 void TPondoMenuForm::onQuit()
 {
+    if (!mayDropProject(ctx_, this))
+        return;
     // The criteria help stays where it is.
     workflow::closeScreens(ctx_, {ctx_.screens.criteriaHelp});
     hide();
@@ -181,5 +190,14 @@ void TPondoMenuForm::onResultsTable()
 }
 
 void TPondoMenuForm::onAbout() { ctx_.screens.about->showForm(); }
+
+// Closing the window from its title bar is "Quitter": the same question,
+// the same closing list and reminder; the window stays when the answer is
+// "Non".
+void TPondoMenuForm::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    guarded([this] { onQuit(); });
+}
 
 }  // namespace kardo::ui

@@ -42,6 +42,9 @@ public:
     void onResultsTable();
     void onAbout();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     QMenu* addMenu(QMenu* parent, const char* name, const QString& caption);
     template <typename F>

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "app/style.hpp"
+#include "app/unsaved.hpp"
 #include "app/widgets.hpp"
 
 namespace kardo::ui {
@@ -62,6 +63,14 @@ void TPondoPresentForm::onQuit() { close(); }
 
 void TPondoPresentForm::closeEvent(QCloseEvent* e)
 {
+    // Unsaved work is not dropped without a question; "Non" keeps the
+    // program running.
+    bool mayClose = true;
+    runGuarded(ctx(), this, [&] { mayClose = mayDropProject(ctx(), this); });
+    if (!mayClose) {
+        e->ignore();
+        return;
+    }
     KardoForm::closeEvent(e);
     if (onClosed_)
         onClosed_();

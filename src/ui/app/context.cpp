@@ -1,7 +1,9 @@
 #include "app/context.hpp"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "core/text.hpp"
 
@@ -24,6 +26,27 @@ void showBox(QWidget* parent, const QString& text, QMessageBox::Icon icon)
 void BoxMessageSink::message(QWidget* parent, const QString& text) { showBox(parent, text, QMessageBox::NoIcon); }
 
 void BoxMessageSink::error(QWidget* parent, const QString& text) { showBox(parent, text, QMessageBox::Critical); }
+
+bool BoxMessageSink::question(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Pondo"), QString(), QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("QuestionBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    QPushButton* yes = box.addButton(QCoreApplication::translate("kardo::ui::MessageSink", "Oui"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QCoreApplication::translate("kardo::ui::MessageSink", "Non"), QMessageBox::NoRole);
+    yes->setObjectName(QStringLiteral("BoutonOui"));
+    yes->setAccessibleName(yes->text());
+    no->setObjectName(QStringLiteral("BoutonNon"));
+    no->setAccessibleName(no->text());
+    // Nothing is dropped by a key pressed by mistake: Enter and Escape
+    // both answer "Non".
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box.exec();
+    return box.clickedButton() == yes;
+}
 
 char decimalSeparator()
 {

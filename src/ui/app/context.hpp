@@ -51,12 +51,16 @@ public:
     virtual void message(QWidget* parent, const QString& text) = 0;
     // A failure of the file system, the printer or a calculation.
     virtual void error(QWidget* parent, const QString& text) = 0;
+    // A question answered by "Oui" (true) or "Non" (false), modal for the
+    // user.
+    virtual bool question(QWidget* parent, const QString& text) = 0;
 };
 
 class BoxMessageSink : public MessageSink {
 public:
     void message(QWidget* parent, const QString& text) override;
     void error(QWidget* parent, const QString& text) override;
+    bool question(QWidget* parent, const QString& text) override;
 };
 
 // The 28 screens by role, in the order they are created at start (each

@@ -1,5 +1,10 @@
 #include "app/widgets.hpp"
 
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 #include "app/context.hpp"
 #include "app/style.hpp"
 
@@ -59,6 +64,23 @@ void makeFlat(QLineEdit* e)
     e->setReadOnly(true);
     e->setFrame(false);
     e->setFocusPolicy(Qt::NoFocus);
+}
+
+int widthToShow(const QLineEdit* e, const QString& text)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = QRect(0, 0, 1000, e->height());
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const QMargins margins = e->textMargins();
+    // QLineEdit keeps 2 pixels free on each side of its text, and one more
+    // for the cursor after the last character.
+    constexpr int kInner = 2 * 2 + 1;
+    return QFontMetrics(e->font()).horizontalAdvance(text) + (opt.rect.width() - contents.width()) + margins.left() +
+           margins.right() + kInner;
 }
 
 HeaderField makeHeaderField(QWidget* parent, const char* labelName, const QString& labelText, const char* fieldName,

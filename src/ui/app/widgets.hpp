@@ -37,6 +37,13 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour);
 // border, never takes the focus.
 void makeFlat(QLineEdit* e);
 
+// The widest actor name the header fields are made to show whole: ten wide
+// letters.
+inline constexpr const char* kWideActorName = "WMWMWMWMWM";
+// The width a line edit needs to show `text` whole in its font: the text,
+// the edit's frame and text margins and its own inner margins.
+int widthToShow(const QLineEdit* e, const QString& text);
+
 // One labelled field of the header row of the results table and of the
 // charts (actor, iteration, variant, format, Z): the label in bold 12-pixel
 // letters with its top 3 pixels under the field's, the flat field `width`

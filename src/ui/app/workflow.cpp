@@ -107,6 +107,7 @@ void projectLoaded(Context& ctx, const std::vector<std::string>& actorNames)
     // untouched.
     s.zEntry->createLog();
     ctx.store = ctx.staging;
+    ctx.store.markSaved();
 
     // Format, Z screen, charts and lists of the project that was in hand.
     ctx.menuState->setFormat(1);

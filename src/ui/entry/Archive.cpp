@@ -19,6 +19,12 @@ TArchiveForm::TArchiveForm(Context& ctx)
     list_->setFont(courier(13));
     setColour(list_, QPalette::Base, colors::paleYellow);
     setColour(list_, QPalette::Text, colors::maroon);
+    // Whole lines: each as wide as its text (not as the first one), never
+    // cut with "…"; a horizontal scroll bar reaches the end of the longest.
+    list_->setUniformItemSizes(false);
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* fermer = makeButton(this, "BoutonFermerArchive", QStringLiteral("Fermer"), 236, 258, 88, 28);
     onClick(fermer, &TArchiveForm::onClose);
     setCancelButton(fermer);

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QFrame>
+#include <algorithm>
 
 #include "app/style.hpp"
 #include "app/widgets.hpp"
@@ -25,8 +26,11 @@ TPondoRangsForm::TPondoRangsForm(Context& ctx)
     QLabel* la = makeLabel(head, "LabelActeur_PanneauTeteRangs", QStringLiteral("Acteur : "), 280, 16);
     actor_ = makeEdit(head, "EditerActeur_PanneauTeteRangs", 340, 12, 110, 24, 0, la);
     actor_->setReadOnly(true);
-    QLabel* li = makeLabel(head, "LabelIteration_PanneauTeteRangs", QStringLiteral("Itération :"), 470, 16);
-    iteration_ = makeEdit(head, "EditerIteration_PanneauTeteRangs", 540, 12, 50, 24, 0, li);
+    // As wide as a name of ten wide letters needs; the iteration follows.
+    actor_->resize(std::max(110, widthToShow(actor_, QString::fromLatin1(kWideActorName))), actor_->height());
+    const int shift = std::max(0, actor_->geometry().right() + 1 + 20 - 470);
+    QLabel* li = makeLabel(head, "LabelIteration_PanneauTeteRangs", QStringLiteral("Itération :"), 470 + shift, 16);
+    iteration_ = makeEdit(head, "EditerIteration_PanneauTeteRangs", 540 + shift, 12, 50, 24, 0, li);
     iteration_->setReadOnly(true);
 
     makeLabel(this, "Label1",

@@ -7,6 +7,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QSortFilterProxyModel>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "app/style.hpp"
+#include "app/unsaved.hpp"
 #include "app/workflow.hpp"
 #include "app/widgets.hpp"
 #include "core/errors.hpp"
@@ -158,6 +160,11 @@ ProjectFileBrowser::ProjectFileBrowser(Context& ctx, KardoForm* form, const Cont
         const QString path = dirModel_->filePath(index);
         guarded([this, path] { chooseDirectory(path); });
     };
+    connect(dirModel_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        const QString prefix = loaded.endsWith(QLatin1Char('/')) ? loaded : loaded + QLatin1Char('/');
+        if (directory_ == loaded || directory_.startsWith(prefix))
+            revealDirectory();
+    });
     connect(directories_, &QTreeView::clicked, this, dirChosen);
     connect(directories_, &QTreeView::activated, this, dirChosen);
     // A file chosen with the mouse or the keys. A file that disappears is
@@ -218,17 +225,48 @@ void ProjectFileBrowser::showDirectory(const QString& path)
     dirModel_->setRootPath(volume);
     directories_->setRootIndex(dirModel_->index(volume));
     const QModelIndex here = dirModel_->index(directory_);
-    for (QModelIndex up = here.parent(); up.isValid(); up = up.parent())
-        directories_->expand(up);
     directories_->expand(here);
     directories_->setCurrentIndex(here);
-    directories_->scrollTo(here);
+    revealDirectory();
+    writePath();
 
     static_cast<FilesOnly*>(fileList_)->setDirectory(directory_);
     files_->setRootIndex(fileList_->mapFromSource(fileModel_->setRootPath(directory_)));
     files_->clearSelection();
     files_->setCurrentIndex(QModelIndex());
     emit fileChosen(QString());
+}
+
+void ProjectFileBrowser::revealDirectory()
+{
+    if (directory_.isEmpty())
+        return;
+    const QModelIndex here = dirModel_->index(directory_);
+    if (!here.isValid())
+        return;
+    for (QModelIndex up = here.parent(); up.isValid(); up = up.parent())
+        directories_->expand(up);
+    directories_->scrollTo(here, QAbstractItemView::PositionAtCenter);
+}
+
+QLabel* ProjectFileBrowser::addPathLabel(const char* name, const QRect& place)
+{
+    path_ = new QLabel(form_);
+    nameControl(path_, name);
+    path_->setTextFormat(Qt::PlainText);
+    path_->setGeometry(place);
+    writePath();
+    return path_;
+}
+
+void ProjectFileBrowser::writePath()
+{
+    if (path_ == nullptr || directory_.isEmpty())
+        return;
+    const QString full = QDir::toNativeSeparators(directory_);
+    path_->setText(path_->fontMetrics().elidedText(full, Qt::ElideMiddle, path_->width()));
+    path_->setToolTip(full);
+    path_->setAccessibleName(full);
 }
 
 void ProjectFileBrowser::restoreFileRoot()
@@ -261,6 +299,12 @@ void ProjectFileBrowser::followWorkingDirectory()
         fillDrives();
     if (canonical(QDir::currentPath()) != directory_)
         showDirectory(QDir::currentPath());
+    else
+        revealDirectory();
+    // Once the dialog is laid out on the screen, and again whenever the
+    // listing of a folder on the way arrives (it is read in the
+    // background), the directory shown is scrolled into sight.
+    QMetaObject::invokeMethod(this, [this] { revealDirectory(); }, Qt::QueuedConnection);
 }
 
 void ProjectFileBrowser::enterDirectory()
@@ -278,18 +322,21 @@ void ProjectFileBrowser::enterDirectory()
 // TListeFichiersForm
 
 TListeFichiersForm::TListeFichiersForm(Context& ctx)
-    : KardoForm(ctx, "TListeFichiersForm", QStringLiteral("Ouvrir un fichier de données *.pdo"), 454, 193, true)
+    : KardoForm(ctx, "TListeFichiersForm", QStringLiteral("Ouvrir un fichier de données *.pdo"), 454, 209, true)
 {
     makeLabel(this, "Label1",
               QStringLiteral("Si vous avez un projet en cours assurez-vous qu'il est sauvegardé avant de cliquer sur"),
               24, 16);
     makeLabel(this, "Label2", QStringLiteral("le bouton \"Continuer\", car ce projet sera effacé."), 24, 32);
 
-    browser_ = new ProjectFileBrowser(ctx, this, {"RepertoireComboListeFichiers", QRect(21, 164, 145, 19)},
-                                      {"ListeRepertoireListeFichiers", QRect(21, 56, 145, 97)},
-                                      {"ListeFichiersListeFichiers", QRect(197, 56, 145, 97)},
-                                      {"ListeLsiteFichiers", QRect(197, 164, 145, 21)},
+    // The lists and boxes sit 16 pixels lower than the first layout, under
+    // the full path of the working directory.
+    browser_ = new ProjectFileBrowser(ctx, this, {"RepertoireComboListeFichiers", QRect(21, 180, 145, 19)},
+                                      {"ListeRepertoireListeFichiers", QRect(21, 72, 145, 97)},
+                                      {"ListeFichiersListeFichiers", QRect(197, 72, 145, 97)},
+                                      {"ListeLsiteFichiers", QRect(197, 180, 145, 21)},
                                       QStringLiteral("Fichiers Kardo  (*.pdo)|*.pdo"));
+    browser_->addPathLabel("CheminListeFichiers", QRect(21, 54, 325, 16));
 
     edit1_ = makeEdit(this, "Edit1", 352, 56, 89, 24);
     edit1_->setReadOnly(true);
@@ -324,6 +371,8 @@ void TListeFichiersForm::onLoad()
         message(QStringLiteral("Choisir un fichier ou Fermer s'il n'existe pas de fichier"));
         return;
     }
+    if (!mayDropProject(ctx(), this))
+        return;
     browser_->enterDirectory();
     load(name);
 }

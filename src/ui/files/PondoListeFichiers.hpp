@@ -9,6 +9,7 @@
 
 class QAbstractItemModel;
 class QComboBox;
+class QLabel;
 class QFileSystemModel;
 class QLineEdit;
 class QListView;
@@ -46,6 +47,12 @@ public:
     // it cannot).
     void enterDirectory();
 
+    // The label above the directory list that writes the directory shown
+    // in full (shortened in its middle only when it cannot fit; the
+    // label's tooltip and accessible name keep it whole).
+    QLabel* addPathLabel(const char* name, const QRect& place);
+    QLabel* pathLabel() const { return path_; }
+
     QComboBox* driveBox() const { return drives_; }
     QTreeView* directoryList() const { return directories_; }
     QListView* fileList() const { return files_; }
@@ -60,6 +67,10 @@ signals:
 
 private:
     void showDirectory(const QString& path);
+    // Expands the directory list down to the directory shown and scrolls
+    // it into sight.
+    void revealDirectory();
+    void writePath();
     void restoreFileRoot();
     void fillDrives();
     void guarded(const std::function<void()>& f);
@@ -70,6 +81,7 @@ private:
     QTreeView* directories_;
     QListView* files_;
     QComboBox* filter_;
+    QLabel* path_ = nullptr;
     QFileSystemModel* dirModel_;
     QFileSystemModel* fileModel_;
     QSortFilterProxyModel* fileList_;

@@ -10,7 +10,7 @@
 namespace kardo::ui {
 
 TPondoSauverForm::TPondoSauverForm(Context& ctx)
-    : KardoForm(ctx, "TPondoSauverForm", QStringLiteral("Sauvegarde des données dans un fichier *.pdo"), 359, 270,
+    : KardoForm(ctx, "TPondoSauverForm", QStringLiteral("Sauvegarde des données dans un fichier *.pdo"), 359, 286,
                 true)
 {
     QLabel* l3 = makeLabel(this, "Label3", QStringLiteral("Introduire le nom du fichier"), 32, 8);
@@ -37,11 +37,14 @@ TPondoSauverForm::TPondoSauverForm(Context& ctx)
               88);
 
     // The file list shows the project files already there, for reference.
-    browser_ = new ProjectFileBrowser(ctx, this, {"DriveComboBox1", QRect(8, 224, 145, 19)},
-                                      {"DirectoryListBox1", QRect(8, 112, 145, 97)},
-                                      {"FileListBox1", QRect(176, 112, 145, 97)},
-                                      {"FilterComboBox1", QRect(176, 224, 145, 21)},
+    // The lists and boxes sit 16 pixels lower than the first layout, under
+    // the full path of the working directory.
+    browser_ = new ProjectFileBrowser(ctx, this, {"DriveComboBox1", QRect(8, 240, 145, 19)},
+                                      {"DirectoryListBox1", QRect(8, 128, 145, 97)},
+                                      {"FileListBox1", QRect(176, 128, 145, 97)},
+                                      {"FilterComboBox1", QRect(176, 240, 145, 21)},
                                       QStringLiteral("Fichiers Kardo (*.pdo)|*.pdo"));
+    browser_->addPathLabel("CheminSauve", QRect(8, 108, 343, 16));
     centerOnScreen();
 }
 
@@ -62,6 +65,7 @@ void TPondoSauverForm::onSave()
     // The old file is replaced only once the new one is complete; a failure
     // leaves the dialog open.
     saveProjectFile(store(), projectFileName(name));
+    store().markSaved();
     closeForm();
 }
 

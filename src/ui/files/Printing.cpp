@@ -1,5 +1,6 @@
 #include "files/Printing.hpp"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLibrary>
@@ -13,6 +14,8 @@
 #include "app/form.hpp"
 #include "core/errors.hpp"
 #include "core/print_layout.hpp"
+#include "text/messages.hpp"
+#include "weights/PondoDialogue5.hpp"
 #include "weights/PondoResultats.hpp"
 
 namespace kardo::ui {
@@ -202,6 +205,16 @@ void printResultsReport(Context& ctx)
 {
     // The rows are the lines that the results table holds at this moment.
     const std::vector<std::string> table = ctx.screens.results->tableLines();
+    // After a calculation that failed the table is empty: a report with a
+    // header, no rows and a total of 100 would say the contrary.
+    const Message& failure = ctx.screens.zEntry->calculationFailure();
+    if (!failure.empty())
+        throw DesktopError(
+            QCoreApplication::translate("kardo::ui::Printing", "Rien n'a été imprimé : le dernier calcul des poids a échoué.") +
+            QLatin1Char('\n') + text::messageText(failure));
+    if (table.empty())
+        throw DesktopError(QCoreApplication::translate(
+            "kardo::ui::Printing", "Rien n'a été imprimé : le tableau des résultats est vide."));
     printDocuments(composeResultsReport(ctx.store, ctx.results.classCount, table, decimalSeparator()),
                    QStringLiteral("Tableau des Résultats"));
 }

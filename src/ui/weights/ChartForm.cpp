@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 #include "app/style.hpp"
 #include "app/widgets.hpp"
@@ -88,14 +89,26 @@ ChartForm::ChartForm(Context& ctx, const char* className, const QString& caption
         makeLabel(this, "Label1", title, 0, 6, namedFont(QStringLiteral("Times New Roman"), 16, true, true));
     titleLabel->move((width() - titleLabel->width()) / 2, 6);
 
-    // Two rows: actor, iteration, variant; then format and Z.
+    // Two rows: actor, iteration, variant; then format and Z. The actor's
+    // field is as wide as a name of ten wide letters needs; the iteration
+    // and the variant move right when it reaches them.
     static constexpr int kX[5] = {15, 150, 265, 15, 150};
     static constexpr int kY[5] = {34, 34, 34, 56, 56};
     static constexpr int kW[5] = {70, 30, 30, 30, 80};
+    constexpr int kGap = 4;
+    int rowEnd = 0;
     for (std::size_t i = 0; i < 5; ++i) {
-        fields_[i] = makeHeaderField(this, header.labelNames[i], header.labels[i], header.fields[i], kX[i], kY[i],
-                                     kW[i], colors::white)
-                         .field;
+        const HeaderField h = makeHeaderField(this, header.labelNames[i], header.labels[i], header.fields[i], kX[i],
+                                              kY[i], kW[i], colors::white);
+        if (i == 0)
+            h.field->resize(std::max(kW[0], widthToShow(h.field, QString::fromLatin1(kWideActorName))), h.field->height());
+        if (i == 3)
+            rowEnd = 0;
+        const int shift = std::max(0, rowEnd + kGap - h.label->x());
+        h.label->move(h.label->x() + shift, h.label->y());
+        h.field->move(h.field->x() + shift, h.field->y());
+        rowEnd = h.field->geometry().right() + 1;
+        fields_[i] = h.field;
     }
 
     view_ = new QLabel(this);

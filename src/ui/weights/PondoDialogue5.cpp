@@ -1,9 +1,12 @@
 #include "weights/PondoDialogue5.hpp"
 
 #include <QFrame>
+#include <QScopedValueRollback>
+#include <ctime>
 
 #include "app/style.hpp"
 #include "app/widgets.hpp"
+#include "core/errors.hpp"
 #include "core/results_log.hpp"
 #include "help/PondoDialogue6.hpp"
 #include "weights/PondoResultats.hpp"
@@ -91,9 +94,18 @@ TPondoDialogue5Boite::TPondoDialogue5Boite(Context& ctx)
     QPushButton* aide = makeButton(this, "BoutonAideDialogue5", QStringLiteral("Aide"), 188, 143, 82, 28);
     QPushButton* fermer = makeButton(this, "Button4", QStringLiteral("Fermer"), 278, 143, 79, 28);
 
-    onClick(single_, &TPondoDialogue5Boite::onSingleValueMode);
-    onClick(interval_, &TPondoDialogue5Boite::onIntervalMode);
-    onClick(three_, &TPondoDialogue5Boite::onThreeValuesMode);
+    // A mode box answers the change of its state, however it came (the
+    // mouse, the space bar, an assistive tool's toggle action or a program),
+    // except the changes the screen makes itself.
+    const auto onToggled = [this](QCheckBox* box, void (TPondoDialogue5Boite::*handler)()) {
+        connect(box, &QCheckBox::toggled, this, [this, handler] {
+            if (!settingModes_)
+                guarded([this, handler] { (this->*handler)(); });
+        });
+    };
+    onToggled(single_, &TPondoDialogue5Boite::onSingleValueMode);
+    onToggled(interval_, &TPondoDialogue5Boite::onIntervalMode);
+    onToggled(three_, &TPondoDialogue5Boite::onThreeValuesMode);
     onClick(actualiser, &TPondoDialogue5Boite::onRefresh);
     onClick(down, &TPondoDialogue5Boite::onStepDown);
     onClick(up, &TPondoDialogue5Boite::onStepUp);
@@ -157,13 +169,15 @@ void TPondoDialogue5Boite::showIndicator(ErrorIndicator indicator)
 
 void TPondoDialogue5Boite::clearZScreen()
 {
+    const QScopedValueRollback<bool> own(settingModes_, true);
     single_->setChecked(false);
     interval_->setChecked(false);
     three_->setChecked(false);
     setFields(ZFields{});
+    calculationFailure_ = Message();
 }
 
-void TPondoDialogue5Boite::createLog() { createResultsLog(kResultsLogName); }
+void TPondoDialogue5Boite::createLog() { startResultsLog(kResultsLogName, std::time(nullptr)); }
 
 void TPondoDialogue5Boite::onShowResults()
 {
@@ -183,7 +197,13 @@ void TPondoDialogue5Boite::onShowResults()
 
     // A calculation that fails (a single class, a division by zero) ends
     // here: the list stays empty and no results are ready.
-    ctx().results = computeWeights(st);
+    try {
+        ctx().results = computeWeights(st);
+    } catch (const CoreError& e) {
+        calculationFailure_ = e.message();
+        throw;
+    }
+    calculationFailure_ = Message();
     fillResultsDisplays(ctx());
     menu().report(MenuEvent::WeightsCalculated);
     st.resultsReady = true;
@@ -193,6 +213,8 @@ void TPondoDialogue5Boite::onHelp() { screens().zHelp->showForm(); }
 
 void TPondoDialogue5Boite::modeClicked(ZMode clicked)
 {
+    // Unchecking the other boxes is no change of theirs by the user.
+    const QScopedValueRollback<bool> own(settingModes_, true);
     if (clicked != ZMode::Single)
         single_->setChecked(false);
     if (clicked != ZMode::Interval)

@@ -19,7 +19,8 @@ public:
     explicit TPondoDialogue5Boite(Context& ctx);
     // Unchecks the three modes and empties the eight number fields.
     void clearZScreen();
-    // Creates the results log anew in the working directory (header only).
+    // Creates the results log anew in the working directory (header only),
+    // first keeping an old log that holds results under a dated name.
     void createLog();
 
     // The eight number fields as they stand, and the checked mode.
@@ -29,6 +30,8 @@ public:
     // "Afficher": the Z fields checked, Z stored, the weights calculated
     // and shown.
     void onShowResults();
+    // Why the last "Afficher" computed nothing; empty when it succeeded.
+    const Message& calculationFailure() const { return calculationFailure_; }
     void onHelp();  // "Aide"
     // The three mode boxes "1 valeur ", "Intervalle" and "3 valeurs".
     void onSingleValueMode();
@@ -45,9 +48,15 @@ private:
     void setFields(const ZFields& f);
     void showIndicator(ErrorIndicator indicator);
     void applyStep(const ZStepOutcome& out);
-    // A click on a mode box: the two other boxes unchecked, their fields emptied.
+    // A mode box checked or unchecked: the two other boxes unchecked, their
+    // fields emptied.
     void modeClicked(ZMode clicked);
 
+    // Why the last "Afficher" computed nothing (empty after a calculation
+    // that succeeded, and after clearZScreen).
+    Message calculationFailure_;
+    // Set while the screen itself checks or unchecks the mode boxes.
+    bool settingModes_ = false;
     QCheckBox* single_;
     QCheckBox* interval_;
     QCheckBox* three_;

@@ -1,0 +1,272 @@
+// Nothing cut, nothing hidden: wide actor names in the header fields, whole
+// lines in the list of criteria, the working directory in sight in the file
+// dialogs; and the Z screen's mode boxes, however they are changed.
+#include <QAccessible>
+#include <QApplication>
+#include <QAccessibleActionInterface>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTreeView>
+#include <QtTest>
+
+#include "app/PondoMenu.hpp"
+#include "app/widgets.hpp"
+#include "core/layout.hpp"
+#include "entry/Archive.hpp"
+#include "entry/PondoRangs.hpp"
+#include "files/PondoListeFichiers.hpp"
+#include "files/PondoSauve.hpp"
+#include "support/harness.hpp"
+#include "weights/Graphic.hpp"
+#include "weights/Graphic2.hpp"
+#include "weights/PondoDialogue5.hpp"
+
+using kardo::test::Harness;
+namespace ui = kardo::ui;
+
+namespace {
+
+const QString kWide = QStringLiteral("WMWMWMWMWM");
+
+// The pixels a line edit has for its text: its contents rect less its
+// frame, its text margins and the two pixels it keeps free on each side.
+int textRoom(const QLineEdit* e)
+{
+    const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+    const QMargins m = e->textMargins();
+    return e->contentsRect().width() - 2 * frame - m.left() - m.right() - 2 * 2;
+}
+
+// `field` shows `text` whole, lies inside its window and covers none of
+// the window's other labels and fields.
+void showsWhole(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    QVERIFY2(field->fontMetrics().horizontalAdvance(text) <= textRoom(field),
+             qPrintable(QStringLiteral("%1: %2 pixels of text, room for %3")
+                            .arg(field->objectName())
+                            .arg(field->fontMetrics().horizontalAdvance(text))
+                            .arg(textRoom(field))));
+    QWidget* window = field->window();
+    const QRect place(field->mapTo(window, QPoint(0, 0)), field->size());
+    QVERIFY2(window->rect().contains(place), qPrintable(field->objectName()));
+    for (QWidget* other : window->findChildren<QWidget*>()) {
+        if (other == field || !(qobject_cast<QLabel*>(other) || qobject_cast<QLineEdit*>(other)) ||
+            other->isAncestorOf(field) || field->isAncestorOf(other))
+            continue;
+        const QRect otherPlace(other->mapTo(window, QPoint(0, 0)), other->size());
+        QVERIFY2(!place.intersects(otherPlace),
+                 qPrintable(field->objectName() + QStringLiteral(" covers ") + other->objectName()));
+    }
+}
+
+const char* const kModeBoxes[3] = {"VerifierValeur_RectangleDialogue5", "VerifierIntervalle_RectangleDialogue5",
+                                   "VerifierTrois_RectangleDialogue5"};
+// The fields of each mode: the single value; the bounds and the current
+// value; the three values and their current value.
+const QList<const char*> kModeFields[3] = {
+    {"Editer1val_RectangleDialogue5"},
+    {"EditerInter_binf_RectangleDialogue5", "EditerInter_bsup_RectangleDialogue5", "EditerIntSaisieZ"},
+    {"Editer3val1_RectangleDialogue5", "Editer3val2_RectangleDialogue5", "Editer3val3_RectangleDialogue5",
+     "EditerTroisSaisieZ"}};
+
+}  // namespace
+
+class DisplayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wideActorNameShownWhole();
+    void criteriaListShowsWholeLines();
+    void fileDialogsShowTheWorkingDirectory_data();
+    void fileDialogsShowTheWorkingDirectory();
+    void modeBoxesFollowEveryChange_data();
+    void modeBoxesFollowEveryChange();
+};
+
+void DisplayTest::wideActorNameShownWhole()
+{
+    Harness h;
+    h.screens().ranks->setHeader(kWide, 12);
+    showsWhole(h.find<QLineEdit>(h.screens().ranks, "EditerActeur_PanneauTeteRangs"), kWide);
+    showsWhole(h.find<QLineEdit>(h.screens().ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("20"));
+
+    // The charts' header rows: every field in its window, none over another.
+    const kardo::ResultsHeader header{kWide.toStdString(), "20", "10", "2", "12345,67"};
+    h.screens().chartByCriterion->setHeader(header);
+    h.screens().chartByRank->setHeader(header);
+    const struct {
+        QWidget* chart;
+        QList<const char*> fields;
+    } charts[] = {
+        {h.screens().chartByCriterion,
+         {"EditerActeur", "EditerIteration", "EditerVariante", "EditerFormat", "EditerValeurZ"}},
+        {h.screens().chartByRank, {"Act", "Iter", "Vart", "fort", "valZ"}},
+    };
+    for (const auto& c : charts)
+        for (const char* name : c.fields) {
+            auto* field = h.find<QLineEdit>(c.chart, name);
+            showsWhole(field, field->text());
+        }
+}
+
+// A long line, then a short one: each line as wide as its own text (not as
+// the last one), and the scroll bar reaches the end of the longest.
+void DisplayTest::criteriaListShowsWholeLines()
+{
+    Harness h;
+    ui::TArchiveForm* form = h.screens().criteriaList;
+    kardo::CriterionRecord shortOne;
+    shortOne.title = "Co\xFBt";
+    shortOne.code = "C";
+    shortOne.number = "1";
+    kardo::CriterionRecord longOne;
+    longOne.title = "Impact sur l'environnement et les paysages de la vall\xE9" "e, du col au lac";
+    longOne.code = "ENVIR";
+    longOne.number = "49";
+    form->addLine(kardo::criteriaListLine(longOne));
+    form->addLine(kardo::criteriaListLine(shortOne));
+    form->showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+
+    ui::LineListBox* list = form->list();
+    const QString text = list->item(0)->text();
+    QVERIFY(text.contains(QStringLiteral("du col au lac")));
+    const int width = list->fontMetrics().horizontalAdvance(text);
+    QVERIFY2(width > list->viewport()->width(), "the fixture must be wider than the list");
+    QVERIFY2(list->visualItemRect(list->item(0)).width() >= width,
+             qPrintable(QStringLiteral("line %1 pixels wide in a rect of %2")
+                            .arg(width)
+                            .arg(list->visualItemRect(list->item(0)).width())));
+    QScrollBar* bar = list->horizontalScrollBar();
+    QVERIFY(bar->isVisible());
+    QVERIFY2(bar->maximum() + list->viewport()->width() >= width,
+             qPrintable(QStringLiteral("scroll range %1 + %2 for %3").arg(bar->maximum()).arg(list->viewport()->width()).arg(width)));
+}
+
+void DisplayTest::fileDialogsShowTheWorkingDirectory_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("open") << false;
+    QTest::newRow("save") << true;
+}
+
+// The working directory deep below many folders: its line in the
+// directory list is scrolled into sight and its full path written above it.
+void DisplayTest::fileDialogsShowTheWorkingDirectory()
+{
+    QFETCH(bool, save);
+    Harness h;
+    QDir root(h.dir());
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(root.mkpath(QStringLiteral("dossier%1").arg(i, 2, 10, QLatin1Char('0'))));
+    QVERIFY(root.mkpath(QStringLiteral("zz projets/travail")));
+    const QString work = QDir(root.filePath(QStringLiteral("zz projets/travail"))).canonicalPath();
+    QVERIFY(QDir::setCurrent(work));
+
+    ui::KardoForm* dialog = nullptr;
+    if (save) {
+        h.newProjectWithCriteria({{QStringLiteral("Coût"), QStringLiteral("C"), QStringLiteral("1")},
+                                  {QStringLiteral("Délai"), QStringLiteral("D"), QStringLiteral("2")}});
+        h.menu("Sauver1");
+        dialog = h.screens().saveDialog;
+    } else {
+        h.menu("Ouvrir1");
+        dialog = h.screens().openDialog;
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    ui::ProjectFileBrowser* browser = save ? h.screens().saveDialog->browser() : h.screens().openDialog->browser();
+
+    QLabel* path = browser->pathLabel();
+    QVERIFY(path != nullptr);
+    QCOMPARE(path->text(), QDir::toNativeSeparators(work));
+    QCOMPARE(path->accessibleName(), QDir::toNativeSeparators(work));
+    QVERIFY(path->isVisible());
+    QTreeView* dirs = browser->directoryList();
+    QVERIFY(path->geometry().bottom() < dirs->geometry().top());
+
+    // The folders are listed in the background, the 40 folders above the
+    // working one last: the list follows.
+    const auto* model = static_cast<const QFileSystemModel*>(dirs->model());
+    const QModelIndex parent = model->index(QDir(h.dir()).canonicalPath());
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(parent), 41, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(dirs->viewport()->rect().contains(dirs->visualRect(model->index(work))), 10000);
+    const QRect line = dirs->visualRect(model->index(work));
+    QVERIFY2(line.top() >= 0 && line.bottom() <= dirs->viewport()->height(),
+             qPrintable(QStringLiteral("line at %1..%2 in a viewport of %3")
+                            .arg(line.top())
+                            .arg(line.bottom())
+                            .arg(dirs->viewport()->height())));
+}
+
+void DisplayTest::modeBoxesFollowEveryChange_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    for (const char* how : {"setChecked", "toggle", "accessibility", "click", "space"})
+        for (int from = 0; from < 3; ++from)
+            for (int to = 0; to < 3; ++to)
+                if (from != to)
+                    QTest::addRow("%s %d to %d", how, from, to) << QString::fromLatin1(how) << from << to;
+}
+
+// With one box checked and every field filled, another box checked in any
+// way: only it stays checked, the fields of the other modes are emptied and
+// its own keep their text; then unchecked the same way: no mode at all.
+void DisplayTest::modeBoxesFollowEveryChange()
+{
+    QFETCH(QString, how);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    Harness h;
+    ui::TPondoDialogue5Boite* z = h.screens().zEntry;
+    z->showForm();
+    QVERIFY(QTest::qWaitForWindowExposed(z));
+    QCheckBox* boxes[3];
+    for (int i = 0; i < 3; ++i)
+        boxes[i] = h.find<QCheckBox>(z, kModeBoxes[i]);
+    boxes[from]->click();
+    for (const auto& fields : kModeFields)
+        for (const char* f : fields)
+            h.type(z, f, QStringLiteral("3"));
+
+    const auto change = [&](QCheckBox* box, bool checked) {
+        if (how == QLatin1String("setChecked")) {
+            box->setChecked(checked);
+        } else if (how == QLatin1String("toggle")) {
+            box->toggle();
+        } else if (how == QLatin1String("accessibility")) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(a != nullptr && a->actionInterface() != nullptr);
+            a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else if (how == QLatin1String("click")) {
+            QTest::mouseClick(box, Qt::LeftButton);
+        } else {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+        }
+    };
+
+    change(boxes[to], true);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(boxes[i]->isChecked(), i == to);
+        for (const char* f : kModeFields[i])
+            QCOMPARE(h.text(z, f), i == to ? QStringLiteral("3") : QString());
+    }
+    const kardo::ZMode modes[3] = {kardo::ZMode::Single, kardo::ZMode::Interval, kardo::ZMode::Three};
+    QCOMPARE(z->mode(), modes[to]);
+
+    change(boxes[to], false);
+    for (QCheckBox* b : boxes)
+        QVERIFY(!b->isChecked());
+    QCOMPARE(z->mode(), kardo::ZMode::None);
+    QVERIFY(h.sink().all.isEmpty());
+}
+
+QTEST_MAIN(DisplayTest)
+#include "display_test.moc"
