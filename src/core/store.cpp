@@ -70,7 +70,7 @@ void ProjectStore::clearForLoad()
     cursor.currentActor = 0;
 }
 
-bool ProjectStore::addActor(std::string_view name)
+bool ProjectStore::addActor(Cp1252View name)
 {
     if (actorCount >= kMaxActors)
         return false;
