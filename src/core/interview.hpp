@@ -93,7 +93,7 @@ std::vector<std::string> rankTableLines(const ProjectStore& store);
 bool actorNameAcceptable(Cp1252View name);
 
 // The message refusing the first character of a name (Windows-1252, and as
-// typed in UTF-8 when `typedName` is not empty) that the files cannot hold,
+// typed in UTF-8 when `typedNameUtf8` is not empty) that the files cannot hold,
 // or an empty message.
 Message actorNameCharacterRefusal(Cp1252View name, std::string_view typedNameUtf8 = {});
 
