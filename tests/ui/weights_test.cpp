@@ -528,9 +528,9 @@ void WeightsTest::resultsHeadingsStandOverTheirColumns()
             column = columnLeft(c.column) + columnWidth / 2;
             break;
         }
-        // Within one column of the table: a title or a column moved by one
-        // column is caught.
-        QVERIFY2(std::abs(word - column) <= columnWidth,
+        // The title's edge or middle falls within the column's own cell: a
+        // title or a column moved by one column is caught.
+        QVERIFY2(std::abs(word - column) <= columnWidth / 2,
                  qPrintable(QStringLiteral("%1 at %2, column %3 at %4")
                                 .arg(c.word)
                                 .arg(word)
