@@ -51,11 +51,11 @@ void fillLargestProject(ProjectStore& store)
         std::string title = "Crit\xE8re d'\xE9valuation ";
         title += decimal(k);
         title += ' ';
-        c.title = filled(title, 80);
+        c.title = Cp1252View(filled(title, 80));
         std::string code = "C";
         code += decimal(k);
-        c.code = filled(code, 5);
-        c.number = decimal(k);
+        c.code = Cp1252View(filled(code, 5));
+        c.number = Cp1252View(decimal(k));
     }
 
     Sequence seq;
@@ -64,7 +64,7 @@ void fillLargestProject(ProjectStore& store)
         ActorRecord& actor = store.actors[a];
         std::string name = "Acteur";
         name += decimal(a);
-        actor.name = filled(name, 10);
+        actor.name = Cp1252View(filled(name, 10));
         actor.iterationCount = kMaxIterations;
         for (int i = 1; i <= kMaxIterations; ++i) {
             IterationRecord& it = actor.iterations[i];

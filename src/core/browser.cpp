@@ -2,6 +2,7 @@
 
 #include "layout.hpp"
 #include "ranking.hpp"
+#include "table_columns.hpp"
 
 namespace kardo {
 
@@ -39,7 +40,7 @@ void takeRankingBack(ProjectStore& store, int actor, int iteration)
     store.cursor.currentIteration = iteration;
     // The results in hand were computed for another working ranking.
     store.resultsReady = false;
-    store.working.actorName = act.name.view();
+    store.working.actorName = act.name.text();
     store.working.rank = it.rank;
     store.working.enteredClass.fill(0);
     const int n = store.criteriaCount;
@@ -53,7 +54,7 @@ WorkingRanking storedVariantRanking(const ProjectStore& store, int actor, int it
     const IterationRecord& it = act.iterations[iteration];
     const VariantRecord& var = it.variants[variant];
     WorkingRanking w;
-    w.actorName = act.name.view();
+    w.actorName = act.name.text();
     w.rank = it.rank;
     w.whiteCards = var.whiteCards;
     w.classStart = it.classStart;
@@ -88,8 +89,8 @@ std::string refilledCriterionLine(const CriterionRecord& c, std::int32_t entered
 
 std::string refilledGapLine(std::int32_t count)
 {
-    std::string line = blankLine(200);
-    putAt(line, 55, decimal(count));
+    std::string line = blankLine(kTableLineWidth);
+    putAt(line, kWhiteCardStoredCountColumn, decimal(count));
     return line;
 }
 

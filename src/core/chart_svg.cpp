@@ -77,7 +77,7 @@ std::string textElement(const ChartOp& op, int points)
     e += attr("y", hundredths(std::int64_t(op.y1) * 100 + fontMetric(points, kFixedFaceAscent)));
     e += attr("font-family", kFontFamily) + attr("font-size", decimal(points) + "pt");
     e += attr("fill", colourText(kPenColour)) + " xml:space=\"preserve\">";
-    e += xmlText(cp1252ToUtf8(op.text));
+    e += xmlText(cp1252ToUtf8(Cp1252View(op.text)));
     return e + "</text>";
 }
 

@@ -168,8 +168,8 @@ RowExporter::RowExporter(ExportFormat format, const ProjectStore& store)
 {
     for (int t = 1; t <= n_; ++t) {
         const CriterionRecord& c = store.criteria[t];
-        std::string code = cp1252ToUtf8(c.code.view());
-        std::string title = cp1252ToUtf8(c.title.view());
+        std::string code = cp1252ToUtf8(c.code.text());
+        std::string title = cp1252ToUtf8(c.title.text());
         switch (format_) {
         case ExportFormat::Csv:
         case ExportFormat::Csv2:
@@ -230,7 +230,7 @@ std::string RowExporter::begin()
 std::string RowExporter::set(const ResultSet& set)
 {
     ++sets_;
-    const std::string actorUtf8 = cp1252ToUtf8(set.working.actorName.view());
+    const std::string actorUtf8 = cp1252ToUtf8(set.working.actorName.text());
     const std::string z = numbers_.text(set.working.zValue);
     const std::string a = decimal(set.actor);
     const std::string i = decimal(set.iteration);

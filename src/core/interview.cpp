@@ -2,6 +2,7 @@
 
 #include "layout.hpp"
 #include "numbers.hpp"
+#include "table_columns.hpp"
 #include "text.hpp"
 
 namespace kardo {
@@ -54,25 +55,25 @@ Message checkCriterion(const ProjectStore& store, CriteriaButton button, const C
 {
     const bool finish = button == CriteriaButton::Finish;
 
-    if (isBlank(f.title))
+    if (isBlank(f.title.bytes()))
         return MessageId::FillTitle;
-    if (isBlank(f.code))
+    if (isBlank(f.code.bytes()))
         return finish ? MessageId::FillCodeOnFinish : MessageId::FillCode;
-    if (finish ? f.number.empty() : isBlank(f.number))
+    if (finish ? f.number.empty() : isBlank(f.number.bytes()))
         return MessageId::FillNumber;
-    if (holdsBar(f.title))
+    if (holdsBar(f.title.bytes()))
         return MessageId::BarInTitle;
-    if (holdsBar(f.code))
+    if (holdsBar(f.code.bytes()))
         return MessageId::BarInCode;
-    if (const auto cp = unstorableCharacter(f.title, f.typedTitle))
+    if (const auto cp = unstorableCharacter(f.title.bytes(), f.typedTitle))
         return refusedCharacterMessage(EntryField::CriterionTitle, *cp);
-    if (const auto cp = unstorableCharacter(f.code, f.typedCode))
+    if (const auto cp = unstorableCharacter(f.code.bytes(), f.typedCode))
         return refusedCharacterMessage(EntryField::CriterionCode, *cp);
 
     // The number field holds at most 2 characters; a longer text could not be
     // kept as typed, so it is refused like any other unreadable number.
     const std::optional<std::int32_t> value =
-        f.number.size() <= 2 ? parseInteger(f.number) : std::nullopt;
+        f.number.size() <= 2 ? parseInteger(f.number.bytes()) : std::nullopt;
     if (!value)
         return MessageId::NumberUnreadable;
     if (*value < 1 || *value > kMaxCriteria)
@@ -109,14 +110,14 @@ CriterionEntryOutcome enterCriterion(ProjectStore& store, CriteriaButton button,
     // With 49 criteria every number is taken: "Fin Saisie" on empty fields
     // ends the entry with them.
     const bool endWithStored =
-        finish && store.criteriaCount >= kMaxCriteria && isBlank(f.title) && isBlank(f.code) && isBlank(f.number);
+        finish && store.criteriaCount >= kMaxCriteria && isBlank(f.title.bytes()) && isBlank(f.code.bytes()) && isBlank(f.number.bytes());
 
     if (!endWithStored) {
         out.message = checkCriterion(store, button, f);
         if (!out.message.empty())
             return out;
 
-        const int v = *parseInteger(f.number);
+        const int v = *parseInteger(f.number.bytes());
         CriterionRecord& slot = store.criteria[v];
         slot.title = f.title;
         slot.code = f.code;
@@ -141,25 +142,25 @@ CriterionEntryOutcome enterCriterion(ProjectStore& store, CriteriaButton button,
 // ---------------------------------------------------------------------------
 // Actor dialog
 
-bool actorNameAcceptable(std::string_view name)
+bool actorNameAcceptable(Cp1252View name)
 {
-    return !isBlank(name) && name != kActorNameMarker && !holdsBar(name);
+    return !isBlank(name.bytes()) && name.bytes() != kActorNameMarker && !holdsBar(name.bytes());
 }
 
-Message actorNameCharacterRefusal(std::string_view name, std::string_view typedName)
+Message actorNameCharacterRefusal(Cp1252View name, std::string_view typedNameUtf8)
 {
-    if (const auto cp = unstorableCharacter(name, typedName))
+    if (const auto cp = unstorableCharacter(name.bytes(), typedNameUtf8))
         return refusedCharacterMessage(EntryField::ActorName, *cp);
     return {};
 }
 
-ActorEntry identifyActor(ProjectStore& store, std::string_view name, std::string_view typedName)
+ActorEntry identifyActor(ProjectStore& store, Cp1252View name, std::string_view typedNameUtf8)
 {
     if (store.actorCount >= kMaxActors)
         return ActorEntry::ArchiveFull;
     if (!actorNameAcceptable(name))
         return ActorEntry::Refused;
-    if (!actorNameCharacterRefusal(name, typedName).empty())
+    if (!actorNameCharacterRefusal(name, typedNameUtf8).empty())
         return ActorEntry::RefusedCharacter;
     store.addActor(name);
     return ActorEntry::Added;
@@ -224,9 +225,9 @@ std::string whiteCardCriterionLine(const CriterionRecord& c, std::int32_t entere
 
 std::string enteredCountGapLine(std::string_view countText)
 {
-    std::string line = blankLine(200);
+    std::string line = blankLine(kTableLineWidth);
     if (!countText.empty())
-        putRightAligned(line, 55, countText);
+        putRightAligned(line, kWhiteCardEnteredCountColumn, countText);
     return line;
 }
 
@@ -266,7 +267,7 @@ WhiteCardTable fillWhiteCardTable(ProjectStore& store)
         listed += found;
         if (listed < n) {
             table.lines.push_back(std::string(68, '-'));
-            table.lines.push_back(std::string(43, ' ') + "#cartes blanches");
+            table.lines.push_back(blankLine(kWhiteCardGapTitleColumn - 1) + "#cartes blanches");
             table.lines.push_back(std::string(67, '-'));
         }
     }

@@ -38,11 +38,11 @@ enum class CriteriaButton { Continue, Finish };
 // of the project file and of the results log).
 Message refusedCharacterMessage(EntryField field, char32_t cp);
 
-// The three fields as typed (Windows-1252).
+// The three fields as typed, in Windows-1252.
 struct CriterionFields {
-    std::string_view title;
-    std::string_view code;
-    std::string_view number;
+    Cp1252View title;
+    Cp1252View code;
+    Cp1252View number;
     // The title and the code as the screen holds them (UTF-8), to refuse a
     // character that Windows-1252 cannot hold before it is turned into
     // "?". Left empty, only the control characters of the Windows-1252
@@ -90,12 +90,12 @@ std::vector<std::string> rankTableLines(const ProjectStore& store);
 // Whether a name typed in the actor dialog can be stored: not empty, not
 // blanks only, not the marker "??????" and no "|". A refused name is
 // replaced by the marker in the field.
-bool actorNameAcceptable(std::string_view name);
+bool actorNameAcceptable(Cp1252View name);
 
 // The message refusing the first character of a name (Windows-1252, and as
-// typed in UTF-8 when `typedName` is not empty) that the files cannot hold,
+// typed in UTF-8 when `typedNameUtf8` is not empty) that the files cannot hold,
 // or an empty message.
-Message actorNameCharacterRefusal(std::string_view name, std::string_view typedName = {});
+Message actorNameCharacterRefusal(Cp1252View name, std::string_view typedNameUtf8 = {});
 
 enum class ActorEntry {
     ArchiveFull,     // the dialog closes, nothing stored, no message
@@ -105,8 +105,8 @@ enum class ActorEntry {
 };
 
 // "Continuer" of the actor dialog as far as the store is concerned.
-// `typedName` is the name as the field holds it (UTF-8), when known.
-ActorEntry identifyActor(ProjectStore& store, std::string_view name, std::string_view typedName = {});
+// `typedNameUtf8` is the name as the field holds it, when known.
+ActorEntry identifyActor(ProjectStore& store, Cp1252View name, std::string_view typedNameUtf8 = {});
 
 // ---------------------------------------------------------------------------
 // Rank dialog and rank screen

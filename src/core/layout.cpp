@@ -1,5 +1,7 @@
 #include "layout.hpp"
 
+#include "table_columns.hpp"
+
 namespace kardo {
 
 std::string blankLine(std::size_t length) { return std::string(length, ' '); }
@@ -45,11 +47,11 @@ std::string decimal(long long value)
 
 std::string criterionText(const CriterionRecord& c, std::string_view opening)
 {
-    std::string s(c.number.view());
+    std::string s(c.number.bytes());
     s += opening;
-    s += c.code.view();
+    s += c.code.bytes();
     s += ") ";
-    s += c.title.view();
+    s += c.title.bytes();
     return s;
 }
 
@@ -57,34 +59,37 @@ std::string criteriaListLine(const CriterionRecord& c) { return criterionText(c,
 
 std::string classedCriterionLine(std::string text, std::int32_t enteredClass)
 {
-    if (text.size() > 34)
-        text.resize(34);
-    std::string line = text + blankLine(200 - text.size());
-    putDots(line, text.size(), 39);
-    putRightAligned(line, 44, decimal(enteredClass));
+    if (text.size() > kWhiteCardTextWidth)
+        text.resize(kWhiteCardTextWidth);
+    std::string line = text + blankLine(kTableLineWidth - text.size());
+    putDots(line, text.size(), kWhiteCardLastDotColumn);
+    putRightAligned(line, kWhiteCardClassColumn, decimal(enteredClass));
     return line;
 }
 
 std::string rankTableLine(const CriterionRecord& c)
 {
     std::string text = criterionText(c, " (");
-    if (text.size() > 39)
-        text.resize(39);
-    std::string line = text + blankLine(200 - text.size());
-    putDots(line, text.size(), 50);
+    if (text.size() > kRankTextWidth)
+        text.resize(kRankTextWidth);
+    std::string line = text + blankLine(kTableLineWidth - text.size());
+    putDots(line, text.size(), kRankLastDotColumn);
     return line;
 }
 
 void writeRankColumn(std::string& line, std::string_view classText)
 {
-    if (line.size() < 56)
-        line.resize(56, ' ');
+    static_assert(kRankColumnLast == kRankColumnFirst + 1, "the rank column holds two characters");
+    if (line.size() < kRankColumnLast)
+        line.resize(kRankColumnLast, ' ');
+    char& first = line[kRankColumnFirst - 1];
+    char& last = line[kRankColumnLast - 1];
     if (classText.size() >= 2) {
-        line[54] = classText[0];
-        line[55] = classText[1];
+        first = classText[0];
+        last = classText[1];
     } else {
-        line[54] = ' ';
-        line[55] = classText.empty() ? ' ' : classText[0];
+        first = ' ';
+        last = classText.empty() ? ' ' : classText[0];
     }
 }
 

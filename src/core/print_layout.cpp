@@ -24,7 +24,6 @@ const char* const kPage2Title = "RAPPORT D'ACTIVIT\xC9 (Page 2) :";
 
 std::string equalsRule(std::size_t length) { return std::string(length, '='); }
 std::string underscoreRule() { return std::string(80, '_'); }
-std::string totalLine() { return blankLine(kResultsTotalColumn - 1) + "100"; }
 
 // Row `row` counted from `firstY`, as a device coordinate.
 int rowY(int firstY, std::int64_t row)
@@ -78,7 +77,7 @@ std::int64_t drawTableRows(Page& page, const std::vector<std::string>& lines, st
 void drawClosingLines(Page& page, std::int64_t row, const std::string& bottomRule)
 {
     page.draw(rowY(kFirstTableRowY, row), underscoreRule());
-    page.draw(rowY(kFirstTableRowY, row + 1), totalLine());
+    page.draw(rowY(kFirstTableRowY, row + 1), resultsBlockTotalLine());
     page.draw(rowY(kFirstTableRowY, row + 2), bottomRule);
 }
 

@@ -24,8 +24,8 @@ namespace {
 std::string shown(std::string_view bytes)
 {
     if (bytes.size() > 20)
-        return cp1252ToUtf8(bytes.substr(0, 20)) + "...";
-    return cp1252ToUtf8(bytes);
+        return cp1252ToUtf8(Cp1252View(bytes.substr(0, 20))) + "...";
+    return cp1252ToUtf8(Cp1252View(bytes));
 }
 
 // ---------------------------------------------------------------- writing
@@ -56,27 +56,27 @@ std::string projectFileName(std::string_view saveName)
     return std::string(saveName) + std::string(kProjectFileExtension);
 }
 
-std::string projectFileBytes(const ProjectStore& store)
+Cp1252Text projectFileBytes(const ProjectStore& store)
 {
     std::string out;
     for (int k = 1; k <= store.criteriaCount; ++k) {
         const CriterionRecord& c = store.criteria[k];
-        requireNoControlByte(c.title.view(), StoredField::CriterionTitle, k);
-        requireNoControlByte(c.code.view(), StoredField::CriterionCode, k);
-        requireNoControlByte(c.number.view(), StoredField::CriterionNumber, k);
+        requireNoControlByte(c.title.bytes(), StoredField::CriterionTitle, k);
+        requireNoControlByte(c.code.bytes(), StoredField::CriterionCode, k);
+        requireNoControlByte(c.number.bytes(), StoredField::CriterionNumber, k);
         std::string line = "c ";
-        line += c.title.view();
+        line += c.title.bytes();
         line += '|';
-        line += c.code.view();
+        line += c.code.bytes();
         line += '|';
-        line += c.number.view();
+        line += c.number.bytes();
         appendLine(out, line);
     }
     for (int a = 1; a <= store.actorCount; ++a) {
         const ActorRecord& actor = store.actors[a];
-        requireNoControlByte(actor.name.view(), StoredField::ActorName, a);
+        requireNoControlByte(actor.name.bytes(), StoredField::ActorName, a);
         appendLine(out, "a " + decimal(a) + "|");
-        appendLine(out, "d " + actor.name.str() + "|");
+        appendLine(out, "d " + std::string(actor.name.bytes()) + "|");
         appendLine(out, "n " + decimal(actor.iterationCount) + "|");
         for (int i = 1; i <= actor.iterationCount; ++i) {
             const IterationRecord& it = actor.iterations[i];
@@ -108,7 +108,7 @@ std::string projectFileBytes(const ProjectStore& store)
     }
     appendLine(out, "e");
     appendLine(out, "e");
-    return out;
+    return Cp1252Text(std::move(out));
 }
 
 namespace {
@@ -127,7 +127,7 @@ namespace {
 
 void saveProjectFile(const ProjectStore& store, const std::filesystem::path& path)
 {
-    std::string bytes;
+    Cp1252Text bytes;
     try {
         bytes = projectFileBytes(store);
     } catch (const FieldError& e) {
@@ -138,7 +138,7 @@ void saveProjectFile(const ProjectStore& store, const std::filesystem::path& pat
         const std::vector<std::int64_t>& n = e.message().numbers;
         saveFailed(path, SaveFailure::Content, {n.empty() ? 0 : n[0]});
     }
-    SaveFile::writeWhole(path, bytes);
+    SaveFile::writeWhole(path, bytes.bytes());
 }
 
 // ---------------------------------------------------------------- reading
@@ -198,7 +198,7 @@ public:
     {
     }
 
-    std::vector<std::string> run()
+    std::vector<Cp1252Text> run()
     {
         std::string_view line;
         if (!lines_.next(line))
@@ -322,9 +322,9 @@ private:
         const std::string_view code = field(line, pos, FieldName::Code);
         const int k = ++s_.criteriaCount;
         CriterionRecord& c = s_.criteria[k];
-        c.title = title;
-        c.code = code;
-        c.number = decimal(k);
+        c.title = Cp1252View(title);
+        c.code = Cp1252View(code);
+        c.number = Cp1252View(decimal(k));
     }
 
     // The one or two characters after the tag of an "i", "p" or "v" line;
@@ -396,7 +396,7 @@ private:
         }
         case 'd': {
             ActorRecord& act = actor('d');
-            const std::string_view name = field(line, pos, FieldName::Name);
+            const Cp1252View name(field(line, pos, FieldName::Name));
             if (names_.size() >= static_cast<std::size_t>(kMaxActors))
                 fail(MessageId::TooManyActorNames, {kMaxActors});
             act.name = name;
@@ -456,16 +456,17 @@ private:
     LineSource lines_;
     std::string_view file_;
     ProjectStore& s_;
-    std::vector<std::string> names_;
+    std::vector<Cp1252Text> names_;
 };
 
 }  // namespace
 
-std::vector<std::string> readProjectBytes(std::string_view bytes, std::string_view fileName, const ProjectStore& live,
-                                          ProjectStore& staging)
+std::vector<Cp1252Text> readProjectBytes(Cp1252View file, std::string_view fileName, const ProjectStore& live,
+                                         ProjectStore& staging)
 {
     if (&live == &staging)
         throw std::logic_error("readProjectBytes: the staging store must not be the live one");
+    const std::string_view bytes = file.bytes();
     // A text editor that saved the file as UTF-8 put these three bytes in
     // front of the first criterion.
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
@@ -475,8 +476,8 @@ std::vector<std::string> readProjectBytes(std::string_view bytes, std::string_vi
     return Reader(bytes, fileName, staging).run();
 }
 
-std::vector<std::string> readProjectFile(const std::filesystem::path& path, const ProjectStore& live,
-                                         ProjectStore& staging)
+std::vector<Cp1252Text> readProjectFile(const std::filesystem::path& path, const ProjectStore& live,
+                                        ProjectStore& staging)
 {
     const std::string name = path.string();
     // Opened without waiting: a FIFO or a device named like a project file
@@ -530,7 +531,7 @@ std::vector<std::string> readProjectFile(const std::filesystem::path& path, cons
     if (used > kMaxProjectFileBytes)
         throw ProjectFileError(Message(MessageId::FileTooLarge, {name}));
     const std::string_view data(buffer, used);
-    return readProjectBytes(data, name, live, staging);
+    return readProjectBytes(Cp1252View(data), name, live, staging);
 }
 
 }  // namespace kardo

@@ -45,7 +45,7 @@ std::string projectFileName(std::string_view saveName);
 // The bytes of the project file of `store`. Throws IndexError when a count
 // of the store lies beyond its capacity, FieldError when a title, code,
 // number or name holds a control character.
-std::string projectFileBytes(const ProjectStore& store);
+Cp1252Text projectFileBytes(const ProjectStore& store);
 
 // Writes the project file to `path` through SaveFile (a symbolic link is
 // followed, a file the user may not write is refused, the new content
@@ -63,9 +63,9 @@ void saveProjectFile(const ProjectStore& store, const std::filesystem::path& pat
 // IoError (the file cannot be opened or read), with a message naming
 // `fileName` and, for content, the line; `staging` then holds a partial
 // load and must not be used.
-std::vector<std::string> readProjectBytes(std::string_view bytes, std::string_view fileName,
+std::vector<Cp1252Text> readProjectBytes(Cp1252View file, std::string_view fileName,
                                           const ProjectStore& live, ProjectStore& staging);
-std::vector<std::string> readProjectFile(const std::filesystem::path& path, const ProjectStore& live,
-                                         ProjectStore& staging);
+std::vector<Cp1252Text> readProjectFile(const std::filesystem::path& path, const ProjectStore& live,
+                                        ProjectStore& staging);
 
 }  // namespace kardo

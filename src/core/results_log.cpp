@@ -72,7 +72,7 @@ std::vector<std::string> resultsLogBlock(const ProjectStore& store, const Weight
                                  {static_cast<std::int64_t>(tableLines.size()), static_cast<std::int64_t>(L)}));
 
     // Every line of the block is one line of the file.
-    requireNoControlByte(store.working.actorName.view(), StoredField::WorkingActorName);
+    requireNoControlByte(store.working.actorName.bytes(), StoredField::WorkingActorName);
     for (int i = 0; i < L; ++i)
         requireNoControlByte(tableLines[static_cast<std::size_t>(i)], StoredField::TableLine, i + 1);
 
@@ -91,7 +91,7 @@ std::vector<std::string> resultsLogBlock(const ProjectStore& store, const Weight
     block.push_back(underscores);
     block.insert(block.end(), tableLines.begin(), tableLines.begin() + L);
     block.push_back(underscores);
-    block.push_back(blankLine(kResultsTotalColumn - 1) + "100");
+    block.push_back(resultsBlockTotalLine());
     block.push_back(equals);
     block.push_back(blankLine(10));
     return block;

@@ -32,7 +32,7 @@ void computeForEveryZ(const ProjectStore& store, const ResultRequest& request, R
         try {
             set.results = computeWeights(store.criteriaCount, set.working, scale);
         } catch (const CoreError& e) {
-            onFailure({set.actor, set.iteration, set.variant, set.working.actorName.str(), z,
+            onFailure({set.actor, set.iteration, set.variant, Cp1252Text(set.working.actorName.text()), z,
                        std::current_exception(), e.message()});
             continue;
         }

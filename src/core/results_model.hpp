@@ -39,7 +39,7 @@ struct ResultFailure {
     int actor = 0;
     int iteration = 0;
     int variant = 0;
-    std::string actorName;  // Windows-1252
+    Cp1252Text actorName;
     Real6 z;
     std::exception_ptr error;
     Message message;

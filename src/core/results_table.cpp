@@ -32,7 +32,7 @@ std::string resultsCriterionLine(const CriterionRecord& criterion, std::int32_t 
     std::string text = criteriaListLine(criterion);
     if (text.size() > kResultsTextWidth)
         text.resize(kResultsTextWidth);
-    std::string line = text + blankLine(166);
+    std::string line = text + blankLine(kTableLineWidth - kResultsTextWidth);
     putDots(line, text.size(), kResultsLastDotColumn);
     putRightAligned(line, kResultsClassColumn, decimal(enteredClass));
     putOnComma(line, kResultsWeightComma, formatGeneral7(weight, decimalSeparator));
@@ -42,16 +42,16 @@ std::string resultsCriterionLine(const CriterionRecord& criterion, std::int32_t 
 
 std::string resultsWhiteCardLine(std::int32_t whiteCards)
 {
-    std::string line = blankLine(200);
+    std::string line = blankLine(kTableLineWidth);
     putRightAligned(line, kResultsWhiteCardColumn, decimal(whiteCards));
     return line;
 }
 
-std::string resultsRuleLine() { return std::string(150, '_'); }
+std::string resultsRuleLine() { return std::string(kResultsRuleWidth, '_'); }
 
 std::string resultsTotalLine()
 {
-    std::string line = blankLine(200);
+    std::string line = blankLine(kTableLineWidth);
     putAt(line, kResultsTotalColumn, "100");
     return line;
 }
@@ -87,11 +87,11 @@ int resultsDataLineCount(int n, int classCount)
 ResultsHeader resultsHeader(const ProjectStore& store, char decimalSeparator)
 {
     ResultsHeader h;
-    h.actor = store.working.actorName.str();
-    h.iteration = decimal(store.cursor.currentIteration);
-    h.variant = decimal(store.cursor.currentVariant);
-    h.format = decimal(store.DecimalDigits);
-    h.z = formatGeneral7(store.working.zValue, decimalSeparator);
+    h.actor = Cp1252Text(store.working.actorName.text());
+    h.iteration = Cp1252Text(decimal(store.cursor.currentIteration));
+    h.variant = Cp1252Text(decimal(store.cursor.currentVariant));
+    h.format = Cp1252Text(decimal(store.DecimalDigits));
+    h.z = Cp1252Text(formatGeneral7(store.working.zValue, decimalSeparator));
     return h;
 }
 
@@ -100,11 +100,26 @@ ResultsBlockHeader resultsBlockHeader(const ProjectStore& store, char decimalSep
     const ResultsHeader h = resultsHeader(store, decimalSeparator);
     ResultsBlockHeader b;
     b.heading = "R\xC9" "SULTATS :";
-    b.actor = "    Acteur : " + h.actor + "  Iteration : " + h.iteration + "    Variante : " + h.variant;
-    b.format = "    Format : " + h.format;
-    b.z = "    Valeur Z : " + h.z;
-    b.columns = "Num\xE9" "ro - (Code) Intitul\xE9" "               Rang Intervalle  P. Non Nor.  P. Norm\xE9" "s";
+    b.actor = "    Acteur : " + h.actor.bytes() + "  Iteration : " + h.iteration.bytes() + "    Variante : " +
+              h.variant.bytes();
+    b.format = "    Format : " + h.format.bytes();
+    b.z = "    Valeur Z : " + h.z.bytes();
+    b.columns = resultsColumnTitles();
     return b;
 }
+
+std::string resultsColumnTitles()
+{
+    std::string line;
+    for (const ResultsColumnTitle& t : kResultsColumnTitles) {
+        const std::size_t first = t.anchor == ResultsColumnTitle::Anchor::StartsAt   ? t.column
+                                  : t.anchor == ResultsColumnTitle::Anchor::EndsAt   ? t.column + 1 - t.text.size()
+                                                                                     : t.column - t.text.size() / 2;
+        putAt(line, first, t.text);
+    }
+    return line;
+}
+
+std::string resultsBlockTotalLine() { return blankLine(kResultsTotalColumn - 1) + "100"; }
 
 }  // namespace kardo

@@ -5,22 +5,15 @@
 // bytes, one byte per column, columns counted from 1.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "real6.hpp"
 #include "store.hpp"
+#include "table_columns.hpp"
 #include "weights.hpp"
 
 namespace kardo {
-
-// Columns of the table.
-inline constexpr std::size_t kResultsTextWidth = 34;        // criterion text cut here
-inline constexpr std::size_t kResultsLastDotColumn = 39;
-inline constexpr std::size_t kResultsClassColumn = 43;      // last digit of the class
-inline constexpr std::size_t kResultsWhiteCardColumn = 50;  // last digit of the count
-inline constexpr std::size_t kResultsWeightComma = 62;      // non-normalized weight
-inline constexpr std::size_t kResultsNormalizedComma = 74;  // normalized weight
-inline constexpr std::size_t kResultsTotalColumn = 71;      // first digit of "100"
 
 // One criterion of the table, in table order.
 struct TableEntry {
@@ -62,14 +55,14 @@ std::vector<std::string> resultsTableLines(const ProjectStore& store, const Weig
 // the table: n + classCount - 1, or 0 when there is no class.
 int resultsDataLineCount(int n, int classCount);
 
-// The texts of the header fields of the results window and of both charts.
-// `actor` is Windows-1252 as the store holds it.
+// The texts of the header fields of the results window and of both charts,
+// in Windows-1252 (the actor's name as the store holds it).
 struct ResultsHeader {
-    std::string actor;
-    std::string iteration;
-    std::string variant;
-    std::string format;
-    std::string z;
+    Cp1252Text actor;
+    Cp1252Text iteration;
+    Cp1252Text variant;
+    Cp1252Text format;
+    Cp1252Text z;
 
     bool operator==(const ResultsHeader&) const = default;
 };
@@ -85,5 +78,30 @@ struct ResultsBlockHeader {
     std::string columns;  // the column titles over the table
 };
 ResultsBlockHeader resultsBlockHeader(const ProjectStore& store, char decimalSeparator);
+
+// The column titles over the table in the results log and on the printed
+// report, each placed by the column it stands over: the start of the
+// criterion texts, the end of the classes, the middle of the white cards and
+// the commas of the two weights.
+struct ResultsColumnTitle {
+    enum class Anchor { StartsAt, EndsAt, CentredOn };
+    std::string_view text;  // Windows-1252
+    std::size_t column;
+    Anchor anchor;
+};
+inline constexpr ResultsColumnTitle kResultsColumnTitles[] = {
+    {"Num\xE9ro - (Code) Intitul\xE9", 1, ResultsColumnTitle::Anchor::StartsAt},
+    {"Rang", kResultsClassColumn, ResultsColumnTitle::Anchor::EndsAt},
+    {"Intervalle", kResultsWhiteCardColumn, ResultsColumnTitle::Anchor::CentredOn},
+    {"P. Non Nor.", kResultsWeightComma, ResultsColumnTitle::Anchor::CentredOn},
+    {"P. Norm\xE9s", kResultsNormalizedComma, ResultsColumnTitle::Anchor::CentredOn},
+};
+// The line of these titles (a text of n characters centred on a column
+// starts n / 2 columns before it).
+std::string resultsColumnTitles();
+
+// The total under the table in the results log and on the printed report:
+// "100" from the total's column, without the table's padding.
+std::string resultsBlockTotalLine();
 
 }  // namespace kardo

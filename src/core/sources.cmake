@@ -40,6 +40,7 @@ set(KARDO_CORE_SOURCES
   summary.hpp
   summary_layout.cpp
   summary_layout.hpp
+  table_columns.hpp
   text.cpp
   text.hpp
   weights.cpp

@@ -72,7 +72,7 @@ void ProjectStore::clearForLoad()
     unsavedChanges = false;
 }
 
-bool ProjectStore::addActor(std::string_view name)
+bool ProjectStore::addActor(Cp1252View name)
 {
     if (actorCount >= kMaxActors)
         return false;

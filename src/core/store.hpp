@@ -144,7 +144,7 @@ public:
     // results of the previous ranking no longer count as computed.
     // Returns false, changing nothing, when the archive is full. The working
     // classStart is left as it is.
-    bool addActor(std::string_view name);
+    bool addActor(Cp1252View name);
 
     // The records the cursor points at (IndexError when it points nowhere).
     ActorRecord& currentActorRecord() { return actors[cursor.currentActor]; }

@@ -109,7 +109,7 @@ void SummaryBuilder::add(const ResultSet& set)
 {
     Group& actor = actors_[set.actor];
     if (actor.criteria.empty())
-        actor.actorName = set.working.actorName.str();
+        actor.actorName = Cp1252Text(set.working.actorName.text());
     // The weights are read back from the text the results table shows.
     for (int t = 1; t <= set.criteriaCount; ++t) {
         const std::int64_t v = unitsOf(shown_.text(set.results.normalizedWeight[t]), digits_ + 2);
@@ -128,7 +128,7 @@ std::vector<SummaryRow> SummaryBuilder::groupRows(const Group& g, bool all, int 
         SummaryRow r;
         r.allActors = all;
         r.actor = actor;
-        r.actorName = all ? std::string() : g.actorName;
+        r.actorName = all ? Cp1252Text() : g.actorName;
         r.criterion = static_cast<int>(k) + 1;
         r.count = c.count;
         r.minimum = c.counts.begin()->first;
@@ -195,8 +195,8 @@ std::string exportSummary(ExportFormat format, const ProjectStore& store, const 
             const CriterionRecord& c = store.criteria[r.criterion];
             out += k == 0 ? "\n" : ",\n";
             out += "{\"groupe\":" + jsonString(r.allActors ? kSummaryAllGroup : cp1252ToUtf8(r.actorName)) +
-                   ",\"numero\":" + decimal(r.criterion) + ",\"code\":" + jsonString(cp1252ToUtf8(c.code.view())) +
-                   ",\"intitule\":" + jsonString(cp1252ToUtf8(c.title.view())) +
+                   ",\"numero\":" + decimal(r.criterion) + ",\"code\":" + jsonString(cp1252ToUtf8(c.code.text())) +
+                   ",\"intitule\":" + jsonString(cp1252ToUtf8(c.title.text())) +
                    ",\"n\":" + std::to_string(r.count) + ",\"min\":" + scaledText(r.minimum, d, '.', true) +
                    ",\"mediane\":" + scaledText(r.median, d, '.', false) +
                    ",\"moyenne\":" + scaledText(r.mean, d, '.', false) +
@@ -217,8 +217,8 @@ std::string exportSummary(ExportFormat format, const ProjectStore& store, const 
         const std::string values[] = {
             field(r.allActors ? kSummaryAllGroup : cp1252ToUtf8(r.actorName)),
             decimal(r.criterion),
-            field(cp1252ToUtf8(c.code.view())),
-            field(cp1252ToUtf8(c.title.view())),
+            field(cp1252ToUtf8(c.code.text())),
+            field(cp1252ToUtf8(c.title.text())),
             std::to_string(r.count),
             scaledText(r.minimum, d, dec, true),
             scaledText(r.median, d, dec, false),

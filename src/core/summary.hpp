@@ -27,7 +27,7 @@ inline constexpr const char* kSummaryAllGroup = "tous";
 struct SummaryRow {
     bool allActors = false;
     int actor = 0;          // 0 for "tous"
-    std::string actorName;  // Windows-1252; empty for "tous"
+    Cp1252Text actorName;  // empty for "tous"
     int criterion = 0;
     std::uint64_t count = 0;
     std::int64_t minimum = 0;
@@ -56,7 +56,7 @@ private:
         std::uint64_t count = 0;
     };
     struct Group {
-        std::string actorName;
+        Cp1252Text actorName;
         std::vector<Criterion> criteria;
     };
     void addTo(Group& g, int t, std::int64_t value);

@@ -28,7 +28,7 @@ std::string summaryLine(const ProjectStore& store, const SummaryRow& r, int digi
 {
     const int d = digits + 2;
     std::string line = blankLine(kSummaryLineWidth);
-    putAt(line, 1, cut(r.allActors ? kSummaryAllGroup : r.actorName, kSummaryGroupWidth));
+    putAt(line, 1, cut(r.allActors ? std::string(kSummaryAllGroup) : r.actorName.bytes(), kSummaryGroupWidth));
     const std::string text =
         r.criterion >= 1 && r.criterion <= kMaxCriteria
             ? cut(criteriaListLine(store.criteria[r.criterion]), kResultsTextWidth)

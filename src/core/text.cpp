@@ -90,8 +90,9 @@ Utf8Char decodeUtf8(std::string_view s, std::size_t i)
 
 }  // namespace
 
-std::string cp1252ToUtf8(std::string_view bytes)
+std::string cp1252ToUtf8(Cp1252View text)
 {
+    const std::string_view bytes = text.bytes();
     std::string out;
     out.reserve(bytes.size() * 2);
     for (char c : bytes)
@@ -99,7 +100,7 @@ std::string cp1252ToUtf8(std::string_view bytes)
     return out;
 }
 
-std::string utf8ToCp1252(std::string_view s)
+Cp1252Text utf8ToCp1252(std::string_view s)
 {
     std::string out;
     out.reserve(s.size());
@@ -108,7 +109,7 @@ std::string utf8ToCp1252(std::string_view s)
         out += c.codePoint ? fromCodePoint(*c.codePoint) : '?';
         i += c.length;
     }
-    return out;
+    return Cp1252Text(std::move(out));
 }
 
 bool isControlCharacter(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }

@@ -7,42 +7,89 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "messages.hpp"
 
 namespace kardo {
 
-// A single-byte string of at most N characters. Storing a longer text keeps
-// its first N characters and silently drops the rest. Never allocates.
+// Windows-1252 bytes: what the project file, the results log, the printed
+// pages and the store hold, one byte per character. UTF-8 text (the screens,
+// standard output, the messages) stays a plain std::string, so a text of one
+// encoding cannot be handed where the other is expected: the two types meet
+// only through explicit construction and the conversions below. Both are
+// thin wrappers over the standard types, with no cost beyond them.
+class Cp1252View {
+public:
+    constexpr Cp1252View() = default;
+    constexpr explicit Cp1252View(std::string_view bytes) : bytes_(bytes) {}
+
+    constexpr std::string_view bytes() const { return bytes_; }
+    constexpr std::size_t size() const { return bytes_.size(); }
+    constexpr bool empty() const { return bytes_.empty(); }
+
+    friend constexpr bool operator==(Cp1252View a, Cp1252View b) { return a.bytes_ == b.bytes_; }
+
+private:
+    std::string_view bytes_;
+};
+
+class Cp1252Text {
+public:
+    Cp1252Text() = default;
+    explicit Cp1252Text(std::string bytes) : bytes_(std::move(bytes)) {}
+    explicit Cp1252Text(Cp1252View v) : bytes_(v.bytes()) {}
+
+    const std::string& bytes() const& { return bytes_; }
+    // The bytes themselves, moved out of a text that is no longer needed.
+    std::string bytes() && { return std::move(bytes_); }
+    std::size_t size() const { return bytes_.size(); }
+    bool empty() const { return bytes_.empty(); }
+
+    operator Cp1252View() const { return Cp1252View(bytes_); }  // NOLINT: a text is viewed as it is
+
+    friend bool operator==(const Cp1252Text& a, const Cp1252Text& b) = default;
+
+private:
+    std::string bytes_;
+};
+
+// A single-byte Windows-1252 string of at most N characters. Storing a
+// longer text keeps its first N characters and silently drops the rest.
+// Never allocates.
 template <std::size_t N>
 class BoundedString {
     static_assert(N > 0 && N < 256, "bounded strings hold at most 255 characters");
 
 public:
     BoundedString() = default;
-    BoundedString(std::string_view s) { assign(s); }  // NOLINT: a plain assignment truncates
+    explicit BoundedString(Cp1252View s) { assign(s); }
 
-    BoundedString& operator=(std::string_view s)
+    BoundedString& operator=(Cp1252View s)  // a plain assignment truncates
     {
         assign(s);
         return *this;
     }
 
-    void assign(std::string_view s)
+    void assign(Cp1252View text)
     {
+        const std::string_view s = text.bytes();
         len_ = static_cast<std::uint8_t>(s.size() < N ? s.size() : N);
         for (std::size_t i = 0; i < len_; ++i)
             buf_[i] = s[i];
     }
     void clear() { len_ = 0; }
 
-    std::string_view view() const { return {buf_.data(), len_}; }
-    std::string str() const { return std::string(view()); }
+    // The text, for what takes Windows-1252 text (the screens' conversion,
+    // another store field).
+    Cp1252View text() const { return Cp1252View(bytes()); }
+    // The raw bytes, for the column layouts and the file writers.
+    std::string_view bytes() const { return {buf_.data(), len_}; }
     std::size_t size() const { return len_; }
     bool empty() const { return len_ == 0; }
     static constexpr std::size_t capacity() { return N; }
 
-    friend bool operator==(const BoundedString& a, std::string_view b) { return a.view() == b; }
+    friend bool operator==(const BoundedString& a, Cp1252View b) { return a.text() == b; }
 
 private:
     std::array<char, N> buf_{};
@@ -52,11 +99,11 @@ private:
 // Windows-1252 bytes to UTF-8. Every one of the 256 byte values has a
 // character: the five bytes that Windows-1252 leaves undefined map to the
 // C1 control characters of the same value, so the conversion is reversible.
-std::string cp1252ToUtf8(std::string_view bytes);
+std::string cp1252ToUtf8(Cp1252View text);
 
 // UTF-8 to Windows-1252 bytes. A character that Windows-1252 cannot hold,
 // and any malformed UTF-8 sequence, becomes "?".
-std::string utf8ToCp1252(std::string_view utf8);
+Cp1252Text utf8ToCp1252(std::string_view utf8);
 
 // Text made of blanks only (or empty).
 bool isBlank(std::string_view s);

@@ -345,7 +345,7 @@ void writeUtf8Lines(const std::vector<std::string>& cp1252Lines, std::ostream& o
             while (j < bytes.size() && static_cast<unsigned char>(bytes[j]) >= 0x80)
                 ++j;
             if (j > i)
-                text += cp1252ToUtf8(bytes.substr(i, j - i));
+                text += cp1252ToUtf8(Cp1252View(bytes.substr(i, j - i)));
             i = j;
         }
         text += '\n';
@@ -423,7 +423,7 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
     auto staging = std::make_unique<ProjectStore>();
     try {
         if (*cl.file == "-")
-            readProjectBytes(readStandardInput(in), kStandardInputName, *live, *staging);
+            readProjectBytes(Cp1252View(readStandardInput(in)), kStandardInputName, *live, *staging);
         else
             readProjectFile(std::filesystem::path(*cl.file), *live, *staging);
     } catch (const CoreError& e) {

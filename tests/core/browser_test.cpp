@@ -34,12 +34,12 @@ std::unique_ptr<ProjectStore> archive()
                             "Image"};
     const char* codes[] = {"Cti", "D", "Q", "R", "Im"};
     for (int t = 1; t <= 5; ++t) {
-        s->criteria[t].title = titles[t - 1];
-        s->criteria[t].code = codes[t - 1];
-        s->criteria[t].number = std::to_string(t);
+        s->criteria[t].title = Cp1252View(titles[t - 1]);
+        s->criteria[t].code = Cp1252View(codes[t - 1]);
+        s->criteria[t].number = Cp1252View(std::to_string(t));
     }
     s->criteriaCount = 5;
-    s->addActor("Bea");
+    s->addActor(Cp1252View("Bea"));
     ActorRecord& a = s->actors[2];
     a.iterationCount = 2;
     for (int i = 1; i <= 2; ++i)
@@ -50,7 +50,7 @@ std::unique_ptr<ProjectStore> archive()
     a.iterations[1].variants[2].whiteCards = ints({0, 123});
     // Another actor is in hand.
     s->cursor = {1, 5, 4};
-    s->working.actorName = "Autre";
+    s->working.actorName = Cp1252View("Autre");
     s->working.classStart = ints({9, 9});
     s->working.whiteCards = ints({8, 8});
     return s;
@@ -111,7 +111,7 @@ TEST(Browser, RankTakesTheRankingBackWithItsClasses)
         EXPECT_EQ(s->cursor.currentActor, 2);
         EXPECT_EQ(s->cursor.currentIteration, iteration);
         EXPECT_EQ(s->cursor.currentVariant, 4);
-        EXPECT_EQ(s->working.actorName, "Bea");
+        EXPECT_EQ(s->working.actorName.bytes(), "Bea");
         EXPECT_TRUE(s->working.rank == ints({4, 1, 2, 4, 2}));
         EXPECT_TRUE(s->working.enteredClass == ints({3, 1, 2, 3, 2}));
         EXPECT_TRUE(s->working.classStart == ints({9, 9}));
@@ -153,7 +153,7 @@ TEST(Browser, VariantTakesRanksClassStartsAndWhiteCardsBack)
     EXPECT_EQ(s->cursor.currentActor, 2);
     EXPECT_EQ(s->cursor.currentIteration, 1);
     EXPECT_EQ(s->cursor.currentVariant, 2);
-    EXPECT_EQ(s->working.actorName, "Bea");
+    EXPECT_EQ(s->working.actorName.bytes(), "Bea");
     EXPECT_TRUE(s->working.rank == ints({4, 1, 2, 4, 2}));
     EXPECT_TRUE(s->working.classStart == ints({1, 2, 4, 6}));
     EXPECT_TRUE(s->working.whiteCards == ints({0, 123}));
@@ -170,7 +170,7 @@ TEST(Browser, OutOfRangeSelectionChangesNothing)
     EXPECT_EQ(s->cursor.currentActor, 1);
     EXPECT_EQ(s->cursor.currentIteration, 5);
     EXPECT_EQ(s->cursor.currentVariant, 4);
-    EXPECT_EQ(s->working.actorName, "Autre");
+    EXPECT_EQ(s->working.actorName.bytes(), "Autre");
     EXPECT_TRUE(s->working.whiteCards == ints({8, 8}));
 }
 
@@ -225,9 +225,9 @@ TEST(Browser, RefilledLinesWithWideNumbers)
 {
     // Two-digit class in columns 43 and 44.
     CriterionRecord c;
-    c.number = "12";
-    c.code = "X";
-    c.title = "Y";
+    c.number = Cp1252View("12");
+    c.code = Cp1252View("X");
+    c.title = Cp1252View("Y");
     const std::string line = refilledCriterionLine(c, 12);
     EXPECT_EQ(line.substr(0, 11), "12 - (X) Y.");
     EXPECT_EQ(line.substr(42, 2), "12");

@@ -30,7 +30,7 @@ std::string opsJson(const std::vector<ChartOp>& ops)
         out += "{\"kind\":\"" + std::string(op.kind == ChartOp::Kind::Rectangle ? "rect" : "text") + "\"";
         out += ",\"x1\":" + decimal(op.x1) + ",\"y1\":" + decimal(op.y1) + ",\"x2\":" + decimal(op.x2) +
                ",\"y2\":" + decimal(op.y2);
-        out += ",\"text\":" + jsonString(cp1252ToUtf8(op.text)) + ",\"fontSize\":" + decimal(op.fontSize);
+        out += ",\"text\":" + jsonString(cp1252ToUtf8(Cp1252View(op.text))) + ",\"fontSize\":" + decimal(op.fontSize);
         out += ",\"solid\":" + std::string(op.brush.solid ? "true" : "false") + ",\"colour\":" + decimal(op.brush.colour);
         out += ",\"spans\":[";
         if (op.kind == ChartOp::Kind::Rectangle) {

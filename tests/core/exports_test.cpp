@@ -125,7 +125,7 @@ TEST(ResultsModel, EveryStoredVariantForEveryZAsResultTakesItBack)
         check->working.zValue = r.working.zValue;
         const WeightResults expected = computeWeights(*check);
         EXPECT_EQ(r.working.enteredClass, check->working.enteredClass);
-        EXPECT_EQ(r.working.actorName.view(), check->working.actorName.view());
+        EXPECT_EQ(r.working.actorName.bytes(), check->working.actorName.bytes());
         EXPECT_EQ(r.results.normalizedWeight, expected.normalizedWeight) << k;
         EXPECT_EQ(r.results.weight, expected.weight) << k;
     }
@@ -161,7 +161,7 @@ TEST(ResultsModel, ScopesAndFailures)
                       [&](const ResultSet& r) { actors.push_back(r.actor); },
                       [&](const ResultFailure& f) { failures.push_back(f); });
     ASSERT_EQ(failures.size(), 2u);
-    EXPECT_EQ(failures[0].actorName, "Solo");
+    EXPECT_EQ(failures[0].actorName.bytes(), "Solo");
     EXPECT_EQ(failures[1].z.value(), 6.0L);
     EXPECT_THROW(std::rethrow_exception(failures[0].error), DivisionByZeroError);
     EXPECT_FALSE(failures[0].message.empty());
@@ -240,7 +240,7 @@ ResultSet syntheticSet(int actor, const char* name, int n, const std::vector<Ext
     r.variant = 1;
     r.digits = 1;
     r.criteriaCount = n;
-    r.working.actorName = name;
+    r.working.actorName = Cp1252View(name);
     for (int t = 1; t <= n; ++t)
         r.results.normalizedWeight[t] = Real6(normalized[static_cast<std::size_t>(t - 1)]);
     return r;
@@ -268,9 +268,9 @@ TEST(Summary, MedianAndMeanAreExactFromTheShownValues)
     EXPECT_EQ(scaledText(rows[1].median, 3, '.', false), "35.800");
     EXPECT_EQ(scaledText(rows[1].mean, 3, '.', false), "35.925");  // 287.4 / 8
     // Ann: four sets (actor 2), Bob: four (actor 4), in actor order.
-    EXPECT_EQ(rows[2].actorName, "Ann");
+    EXPECT_EQ(rows[2].actorName.bytes(), "Ann");
     EXPECT_EQ(rows[2].count, 4u);
-    EXPECT_EQ(rows[4].actorName, "Bob");
+    EXPECT_EQ(rows[4].actorName.bytes(), "Bob");
     EXPECT_EQ(scaledText(rows[5].median, 3, '.', false), "37.800");  // 36.3 37.3 38.3 39.3
 }
 

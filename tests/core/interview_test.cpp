@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/interview.hpp"
@@ -11,6 +12,13 @@
 using namespace kardo;
 
 namespace {
+
+// The three fields of criteria entry as typed; the tests write them as
+// Windows-1252 bytes.
+CriterionFields typedFields(std::string_view title, std::string_view code, std::string_view number)
+{
+    return {Cp1252View(title), Cp1252View(code), Cp1252View(number)};
+}
 
 std::unique_ptr<ProjectStore> newProject()
 {
@@ -24,7 +32,7 @@ std::vector<std::string> criteriaState(const ProjectStore& s)
 {
     std::vector<std::string> v;
     for (int t = 1; t <= kCriteriaSlots; ++t)
-        v.push_back(criteriaListLine(s.criteria[t]) + "#" + std::string(s.criteria[t].title.view()));
+        v.push_back(criteriaListLine(s.criteria[t]) + "#" + std::string(s.criteria[t].title.bytes()));
     v.push_back("count " + decimal(s.criteriaCount));
     v.push_back("cursor " + decimal(s.cursor.currentActor) + " " + decimal(s.cursor.currentIteration) + " " +
                 decimal(s.cursor.currentVariant));
@@ -33,7 +41,7 @@ std::vector<std::string> criteriaState(const ProjectStore& s)
 
 void store(ProjectStore& s, const char* number, const char* title = "Titre", const char* code = "C")
 {
-    const auto out = enterCriterion(s, CriteriaButton::Continue, {title, code, number});
+    const auto out = enterCriterion(s, CriteriaButton::Continue, typedFields(title, code, number));
     ASSERT_TRUE(out.accepted()) << number << ": " << french(out.message);
 }
 
@@ -96,9 +104,9 @@ TEST(CriteriaEntry, ChecksAndMessagesOfBothButtons)
 
             SCOPED_TRACE(std::string(finish ? "Fin Saisie " : "Continuer ") + "[" + c.title + "|" + c.code + "|" +
                          c.number + "]");
-            EXPECT_EQ(french(checkCriterion(*s, button, {c.title, c.code, c.number})), expected);
+            EXPECT_EQ(french(checkCriterion(*s, button, typedFields(c.title, c.code, c.number))), expected);
             EXPECT_EQ(criteriaState(*s), before);
-            const auto out = enterCriterion(*s, button, {c.title, c.code, c.number});
+            const auto out = enterCriterion(*s, button, typedFields(c.title, c.code, c.number));
             EXPECT_EQ(french(out.message), expected);
             if (!expected.empty()) {
                 EXPECT_FALSE(out.stored);
@@ -111,7 +119,7 @@ TEST(CriteriaEntry, ChecksAndMessagesOfBothButtons)
             EXPECT_EQ(s->criteriaCount, 2);
             const int v = c.number[0] == '9' ? 9 : 2;
             EXPECT_EQ(out.slot, v);
-            EXPECT_EQ(s->criteria[v].number.view(), c.number);
+            EXPECT_EQ(s->criteria[v].number.bytes(), c.number);
         }
     }
 }
@@ -121,12 +129,12 @@ TEST(CriteriaEntry, StoresInTheSlotOfTheNumberAsTyped)
     for (const char* typed : {"7", "07", "$7", " 7"}) {
         auto s = newProject();
         const std::string longTitle = "Co\xFBts d'implantation " + std::string(79, 'x');  // 100 characters
-        const auto out = enterCriterion(*s, CriteriaButton::Continue, {longTitle, "Cti", typed});
+        const auto out = enterCriterion(*s, CriteriaButton::Continue, typedFields(longTitle, "Cti", typed));
         ASSERT_TRUE(out.accepted()) << typed;
         EXPECT_EQ(out.slot, 7);
-        EXPECT_EQ(s->criteria[7].number.view(), typed);
-        EXPECT_EQ(s->criteria[7].code.view(), "Cti");
-        EXPECT_EQ(s->criteria[7].title.view(), longTitle.substr(0, 80));
+        EXPECT_EQ(s->criteria[7].number.bytes(), typed);
+        EXPECT_EQ(s->criteria[7].code.bytes(), "Cti");
+        EXPECT_EQ(s->criteria[7].title.bytes(), longTitle.substr(0, 80));
         EXPECT_EQ(out.listLine, std::string(typed) + " - (Cti) " + longTitle.substr(0, 80));
         EXPECT_EQ(s->criteriaCount, 1);
         EXPECT_FALSE(out.finished);
@@ -136,15 +144,15 @@ TEST(CriteriaEntry, StoresInTheSlotOfTheNumberAsTyped)
 TEST(CriteriaEntry, FinishOnTheFirstCriterionIsRefusedAfterTheFieldChecks)
 {
     auto s = newProject();
-    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Finish, {"", "C", "1"}).message),
+    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Finish, typedFields("", "C", "1")).message),
               "Remplir la case 'Intitulé du critère'");
-    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Finish, {"T", "C", "1"}).message), "Nombre de critères insuffisant");
+    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Finish, typedFields("T", "C", "1")).message), "Nombre de critères insuffisant");
     // The count check comes before the numbering check.
-    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Finish, {"T", "C", "2"}).message), "Nombre de critères insuffisant");
+    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Finish, typedFields("T", "C", "2")).message), "Nombre de critères insuffisant");
     EXPECT_EQ(s->criteriaCount, 0);
     EXPECT_FALSE(s->criteria[1].occupied());
     // The fields still hold the criterion; "Continuer" stores it.
-    EXPECT_TRUE(enterCriterion(*s, CriteriaButton::Continue, {"T", "C", "1"}).stored);
+    EXPECT_TRUE(enterCriterion(*s, CriteriaButton::Continue, typedFields("T", "C", "1")).stored);
 }
 
 TEST(CriteriaEntry, FinishNeedsTheNumbersOneToN)
@@ -156,13 +164,13 @@ TEST(CriteriaEntry, FinishNeedsTheNumbersOneToN)
     store(*s, "5", "Cinq");
     const auto before = criteriaState(*s);
 
-    auto out = enterCriterion(*s, CriteriaButton::Finish, {"Deux", "D", "2"});
+    auto out = enterCriterion(*s, CriteriaButton::Finish, typedFields("Deux", "D", "2"));
     EXPECT_EQ(french(out.message),
               "Numérotation incomplète : il manque le critère numéro 4 (les critères doivent être numérotés de 1 à 4)");
     EXPECT_EQ(criteriaState(*s), before);
 
     store(*s, "4", "Quatre");
-    out = enterCriterion(*s, CriteriaButton::Finish, {"Deux", "D", "02"});
+    out = enterCriterion(*s, CriteriaButton::Finish, typedFields("Deux", "D", "02"));
     ASSERT_TRUE(out.accepted()) << french(out.message);
     EXPECT_TRUE(out.stored);
     EXPECT_TRUE(out.finished);
@@ -184,22 +192,22 @@ TEST(CriteriaEntry, FortyNineCriteriaEndWithEmptyFields)
         store(*s, decimal(t).c_str());
 
     // Below 49, empty fields are refused as usual.
-    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Finish, {"", "", ""}).message),
+    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Finish, typedFields("", "", "")).message),
               "Remplir la case 'Intitulé du critère'");
     store(*s, "49");
     ASSERT_EQ(s->criteriaCount, 49);
     s->cursor = {2, 1, 1};
 
     // Every number is taken.
-    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Finish, {"T", "C", "12"}).message),
+    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Finish, typedFields("T", "C", "12")).message),
               "Ce numéro de critère est déjà dans les archives");
-    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Continue, {"", "", ""}).message),
+    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Continue, typedFields("", "", "")).message),
               "Remplir la case 'Intitulé du critère'");
     const auto before = criteriaState(*s);
 
     for (const char* blank : {"", " "}) {
         auto copy = std::make_unique<ProjectStore>(*s);
-        const auto out = enterCriterion(*copy, CriteriaButton::Finish, {blank, blank, blank});
+        const auto out = enterCriterion(*copy, CriteriaButton::Finish, typedFields(blank, blank, blank));
         EXPECT_TRUE(out.accepted()) << french(out.message);
         EXPECT_TRUE(out.finished);
         EXPECT_FALSE(out.stored);
@@ -221,27 +229,27 @@ TEST(ActorName, RefusedNames)
         {"Jean", true},   {" Jean ", true},   {"?????", true},   {"???????", true}, {"\xC9lise", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(actorNameAcceptable(c.name), c.accepted) << "[" << c.name << "]";
+        EXPECT_EQ(actorNameAcceptable(Cp1252View(c.name)), c.accepted) << "[" << c.name << "]";
 }
 
 TEST(ActorName, IdentifyAddsOrRefusesOrIgnores)
 {
     auto s = newProject();
-    EXPECT_EQ(identifyActor(*s, "  "), ActorEntry::Refused);
-    EXPECT_EQ(identifyActor(*s, "A|B"), ActorEntry::Refused);
+    EXPECT_EQ(identifyActor(*s, Cp1252View("  ")), ActorEntry::Refused);
+    EXPECT_EQ(identifyActor(*s, Cp1252View("A|B")), ActorEntry::Refused);
     EXPECT_EQ(s->actorCount, 1);
     EXPECT_EQ(s->cursor.currentActor, 0);
 
-    EXPECT_EQ(identifyActor(*s, " Jean "), ActorEntry::Added);
+    EXPECT_EQ(identifyActor(*s, Cp1252View(" Jean ")), ActorEntry::Added);
     EXPECT_EQ(s->actorCount, 2);
-    EXPECT_EQ(s->actors[2].name.view(), " Jean ");
-    EXPECT_EQ(s->working.actorName.view(), " Jean ");
+    EXPECT_EQ(s->actors[2].name.bytes(), " Jean ");
+    EXPECT_EQ(s->working.actorName.bytes(), " Jean ");
     EXPECT_EQ(s->cursor.currentActor, 2);
     EXPECT_EQ(s->cursor.currentIteration, 1);
 
     s->actorCount = kMaxActors;
-    EXPECT_EQ(identifyActor(*s, "Paul"), ActorEntry::ArchiveFull);
-    EXPECT_EQ(identifyActor(*s, ""), ActorEntry::ArchiveFull);  // full is checked first
+    EXPECT_EQ(identifyActor(*s, Cp1252View("Paul")), ActorEntry::ArchiveFull);
+    EXPECT_EQ(identifyActor(*s, Cp1252View("")), ActorEntry::ArchiveFull);  // full is checked first
     EXPECT_EQ(s->actorCount, kMaxActors);
     EXPECT_EQ(s->cursor.currentActor, 2);
 }
@@ -282,7 +290,8 @@ TEST(SingleLineFields, CriterionCharactersRefusedAfterTheEmptinessChecks)
         for (const CriteriaButton button : {CriteriaButton::Continue, CriteriaButton::Finish}) {
             auto s = newProject();
             const CriterionEntryOutcome out =
-                enterCriterion(*s, button, CriterionFields{c.title, c.code, "1", c.typedTitle, c.typedCode});
+                enterCriterion(*s, button, CriterionFields{Cp1252View(c.title), Cp1252View(c.code), Cp1252View("1"),
+                                                           c.typedTitle, c.typedCode});
             const bool finish = button == CriteriaButton::Finish && !c.finishMessage.empty();
             EXPECT_EQ(french(out.message), finish ? c.finishMessage : c.message);
             EXPECT_EQ(s->criteriaCount, 0);
@@ -294,19 +303,19 @@ TEST(SingleLineFields, CriterionCharactersRefusedAfterTheEmptinessChecks)
 TEST(SingleLineFields, ActorNameCharactersRefused)
 {
     auto s = newProject();
-    EXPECT_EQ(identifyActor(*s, "Jean\r\nP"), ActorEntry::RefusedCharacter);
-    EXPECT_EQ(french(actorNameCharacterRefusal("Jean\r\nP")),
+    EXPECT_EQ(identifyActor(*s, Cp1252View("Jean\r\nP")), ActorEntry::RefusedCharacter);
+    EXPECT_EQ(french(actorNameCharacterRefusal(Cp1252View("Jean\r\nP"))),
               "La case 'Nom de l'acteur' contient un retour chariot : ce caractère n'est pas permis, la case tient "
               "sur une seule ligne");
-    EXPECT_EQ(identifyActor(*s, "Wa?", "Wał"), ActorEntry::RefusedCharacter);
-    EXPECT_EQ(french(actorNameCharacterRefusal("Wa?", "Wał")),
+    EXPECT_EQ(identifyActor(*s, Cp1252View("Wa?"), "Wał"), ActorEntry::RefusedCharacter);
+    EXPECT_EQ(french(actorNameCharacterRefusal(Cp1252View("Wa?"), "Wał")),
               "Le caractère « ł » (U+0142) n'est pas permis dans la case 'Nom de l'acteur' : le fichier de projet et "
               "le journal ne gardent que les caractères de Windows-1252");
     // The marker and the blanks keep their own refusal.
-    EXPECT_EQ(identifyActor(*s, "  ", "  "), ActorEntry::Refused);
+    EXPECT_EQ(identifyActor(*s, Cp1252View("  "), "  "), ActorEntry::Refused);
     EXPECT_EQ(s->actorCount, 1);
-    EXPECT_EQ(identifyActor(*s, "H\xE9l\xE8ne", "Hélène"), ActorEntry::Added);
-    EXPECT_TRUE(actorNameCharacterRefusal("H\xE9l\xE8ne", "Hélène").empty());
+    EXPECT_EQ(identifyActor(*s, Cp1252View("H\xE9l\xE8ne"), "Hélène"), ActorEntry::Added);
+    EXPECT_TRUE(actorNameCharacterRefusal(Cp1252View("H\xE9l\xE8ne"), "Hélène").empty());
 }
 
 TEST(RankDialog, ClassTextReadAsOneToN)
@@ -370,7 +379,7 @@ TEST(RankScreen, OutcomesAndRanksInBothCopies)
         auto s = newProject();
         for (const char* n : {"1", "2", "3", "4", "5"})
             store(*s, n);
-        ASSERT_TRUE(s->addActor("Jean"));
+        ASSERT_TRUE(s->addActor(Cp1252View("Jean")));
         for (int t = 1; t <= 5; ++t) {
             s->working.enteredClass[t] = c.classes[static_cast<std::size_t>(t - 1)];
             s->working.rank[t] = 9;

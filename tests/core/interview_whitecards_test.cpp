@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/interview.hpp"
@@ -11,6 +12,13 @@
 using namespace kardo;
 
 namespace {
+
+// The three fields of criteria entry as typed; the tests write them as
+// Windows-1252 bytes.
+CriterionFields typedFields(std::string_view title, std::string_view code, std::string_view number)
+{
+    return {Cp1252View(title), Cp1252View(code), Cp1252View(number)};
+}
 
 const std::string kGapText = std::string(43, ' ') + "#cartes blanches";
 
@@ -24,10 +32,10 @@ std::unique_ptr<ProjectStore> ranked(const std::vector<int>& classes)
     for (int t = 1; t <= n; ++t) {
         const std::string title = t == 1 ? "Co\xFBts d'implantation et d'entretien" : "Crit\xE8re " + decimal(t);
         const std::string code = t == 1 ? "Cti" : "K" + decimal(t);
-        const auto out = enterCriterion(*s, CriteriaButton::Continue, {title, code, decimal(t)});
+        const auto out = enterCriterion(*s, CriteriaButton::Continue, typedFields(title, code, decimal(t)));
         EXPECT_TRUE(out.stored);
     }
-    EXPECT_EQ(identifyActor(*s, "Jean"), ActorEntry::Added);
+    EXPECT_EQ(identifyActor(*s, Cp1252View("Jean")), ActorEntry::Added);
     for (int t = 1; t <= n; ++t)
         s->working.enteredClass[t] = classes[static_cast<std::size_t>(t - 1)];
     EXPECT_TRUE(checkRankScreen(*s).passed());
@@ -95,9 +103,9 @@ TEST(WhiteCardTable, CriterionLineColumns)
 
     // Exactly 34 characters: no dot in column 34, dots in 35..39.
     CriterionRecord c;
-    c.number = "9";
-    c.code = "X";
-    c.title = std::string(28, 't');
+    c.number = Cp1252View("9");
+    c.code = Cp1252View("X");
+    c.title = Cp1252View(std::string(28, 't'));
     const std::string exact = whiteCardCriterionLine(c, 1);
     EXPECT_EQ(exact.substr(0, 34), "9 (X) " + std::string(28, 't'));
     EXPECT_EQ(exact.substr(34, 5), ".....");

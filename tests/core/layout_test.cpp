@@ -11,9 +11,9 @@ namespace {
 CriterionRecord criterion(const char* number, const char* code, const char* title)
 {
     CriterionRecord c;
-    c.number = number;
-    c.code = code;
-    c.title = title;
+    c.number = Cp1252View(number);
+    c.code = Cp1252View(code);
+    c.title = Cp1252View(title);
     return c;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // Expected texts are written in UTF-8 here and converted, so that the
 // escapes of the composing code are checked against a second spelling.
-std::string cp(const char* utf8) { return utf8ToCp1252(utf8); }
+std::string cp(const char* utf8) { return utf8ToCp1252(utf8).bytes(); }
 
 PrintedText at(int y, const std::string& text, int size)
 {
@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         store = std::make_unique<ProjectStore>();
-        store->working.actorName = cp("Hélène");
+        store->working.actorName = Cp1252View(cp("Hélène"));
         store->cursor.currentIteration = 2;
         store->cursor.currentVariant = 3;
         store->DecimalDigits = 1;
@@ -43,9 +43,9 @@ protected:
     {
         store->criteriaCount = n;
         for (int k = 1; k <= n; ++k) {
-            store->criteria[k].number = decimal(k);
-            store->criteria[k].code = "C" + decimal(k);
-            store->criteria[k].title = "Titre " + decimal(k);
+            store->criteria[k].number = Cp1252View(decimal(k));
+            store->criteria[k].code = Cp1252View("C" + decimal(k));
+            store->criteria[k].title = Cp1252View("Titre " + decimal(k));
         }
     }
 
@@ -86,7 +86,7 @@ protected:
 TEST_F(PrintLayout, CriteriaListPlacesEveryRowBetweenTwoRules)
 {
     setCriteria(2);
-    store->criteria[2].title = cp("Qualité de vie");
+    store->criteria[2].title = Cp1252View(cp("Qualité de vie"));
     const auto docs = composeCriteriaList(*store);
     ASSERT_EQ(docs.size(), 1u);
     const std::vector<PrintedText> expected = {
@@ -125,7 +125,7 @@ TEST_F(PrintLayout, CriteriaCountPastTheTableIsAnErrorNotACrash)
 TEST_F(PrintLayout, HeaderTextsWithEitherSeparator)
 {
     setCriteria(3);
-    store->working.actorName = "";
+    store->working.actorName = Cp1252View("");
     store->working.zValue = 7.0L / 3.0L;
     store->cursor.currentIteration = 12;
     store->cursor.currentVariant = 10;

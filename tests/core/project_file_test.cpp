@@ -30,19 +30,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The names of the "d" lines as bytes.
+std::vector<std::string> namesOf(const std::vector<Cp1252Text>& names)
+{
+    std::vector<std::string> out;
+    for (const Cp1252Text& n : names)
+        out.push_back(n.bytes());
+    return out;
+}
+
 // A load as the open dialog makes it: the file read into the staging store,
 // then the staging store copied over the live one.
 std::vector<std::string> loadProjectBytes(std::string_view bytes, std::string_view fileName, ProjectStore& live,
                                           ProjectStore& staging)
 {
-    std::vector<std::string> names = readProjectBytes(bytes, fileName, live, staging);
+    std::vector<std::string> names = namesOf(readProjectBytes(Cp1252View(bytes), fileName, live, staging));
     live = staging;
     return names;
 }
 
 std::vector<std::string> loadProjectFile(const fs::path& path, ProjectStore& live, ProjectStore& staging)
 {
-    std::vector<std::string> names = readProjectFile(path, live, staging);
+    std::vector<std::string> names = namesOf(readProjectFile(path, live, staging));
     live = staging;
     return names;
 }
@@ -53,7 +62,7 @@ std::string firstDifference(const ProjectStore& a, const ProjectStore& b)
     for (int t = 1; t <= kCriteriaSlots; ++t) {
         const CriterionRecord& x = a.criteria[t];
         const CriterionRecord& y = b.criteria[t];
-        if (x.title.view() != y.title.view() || x.code.view() != y.code.view() || x.number.view() != y.number.view())
+        if (x.title.bytes() != y.title.bytes() || x.code.bytes() != y.code.bytes() || x.number.bytes() != y.number.bytes())
             return "criteria[" + std::to_string(t) + "]";
     }
     if (a.criteriaCount != b.criteriaCount)
@@ -64,7 +73,7 @@ std::string firstDifference(const ProjectStore& a, const ProjectStore& b)
         const ActorRecord& x = a.actors[k];
         const ActorRecord& y = b.actors[k];
         const std::string at = "actors[" + std::to_string(k) + "]";
-        if (x.name.view() != y.name.view())
+        if (x.name.bytes() != y.name.bytes())
             return at + ".name";
         if (x.iterationCount != y.iterationCount)
             return at + ".iterationCount";
@@ -90,7 +99,7 @@ std::string firstDifference(const ProjectStore& a, const ProjectStore& b)
         return "Format";
     const WorkingRanking& w = a.working;
     const WorkingRanking& z = b.working;
-    if (w.actorName.view() != z.actorName.view() || !(w.enteredClass == z.enteredClass) || !(w.rank == z.rank) ||
+    if (w.actorName.bytes() != z.actorName.bytes() || !(w.enteredClass == z.enteredClass) || !(w.rank == z.rank) ||
         !(w.classStart == z.classStart) || !(w.whiteCards == z.whiteCards) || w.zValue.value() != z.zValue.value())
         return "working";
     if (a.resultsReady != b.resultsReady)
@@ -108,12 +117,12 @@ std::unique_ptr<ProjectStore> exampleStore()
     const char* titles[] = {"Co\xFBt", "D\xE9lai", "Qualit\xE9"};
     const char* codes[] = {"C1", "D", "Q"};
     for (int t = 1; t <= 3; ++t) {
-        s->criteria[t].title = titles[t - 1];
-        s->criteria[t].code = codes[t - 1];
-        s->criteria[t].number = std::to_string(t);
+        s->criteria[t].title = Cp1252View(titles[t - 1]);
+        s->criteria[t].code = Cp1252View(codes[t - 1]);
+        s->criteria[t].number = Cp1252View(std::to_string(t));
     }
     s->criteriaCount = 3;
-    s->addActor("Alpha");
+    s->addActor(Cp1252View("Alpha"));
     IterationRecord& it = s->actors[2].iterations[1];
     it.rank[1] = 2;
     it.rank[2] = 1;
@@ -152,7 +161,7 @@ std::unique_ptr<ProjectStore> exampleAfterLoad()
 {
     auto s = exampleStore();
     s->clearWorking();
-    s->working.actorName = "Alpha";
+    s->working.actorName = Cp1252View("Alpha");
     s->cursor = {2, 1, 2};
     return s;
 }
@@ -198,7 +207,7 @@ const std::string kEnd = "e\r\ne\r\n";
 
 // ------------------------------------------------------------------ writer
 
-TEST(ProjectFileWriter, ExampleByteForByte) { EXPECT_EQ(projectFileBytes(*exampleStore()), kExampleFile); }
+TEST(ProjectFileWriter, ExampleByteForByte) { EXPECT_EQ(projectFileBytes(*exampleStore()).bytes(), kExampleFile); }
 
 TEST(ProjectFileWriter, IterationWithoutWhiteCardTableAndZeroCounts)
 {
@@ -217,7 +226,7 @@ TEST(ProjectFileWriter, IterationWithoutWhiteCardTableAndZeroCounts)
         a.iterations[3].classStart[j] = j;
     a.iterations[3].variantCount = 1;
     a.iterations[3].variants[1].whiteCards[2] = 4;
-    const std::string bytes = projectFileBytes(*s);
+    const std::string bytes = projectFileBytes(*s).bytes();
     EXPECT_NE(bytes.find("n 3|\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("v2 5|\r\ni2 1 2 2|\r\np2|\r\ni3 3 1 2|\r\np3 1 2 3 4|\r\nk 1|\r\nv1 0 4|\r\ne\r\ne\r\n"),
               std::string::npos);
@@ -227,7 +236,7 @@ TEST(ProjectFileWriter, ProjectWithoutActors)
 {
     auto s = exampleStore();
     s->actorCount = 0;
-    EXPECT_EQ(projectFileBytes(*s), "c Co\xFBt|C1|1\r\nc D\xE9lai|D|2\r\nc Qualit\xE9|Q|3\r\ne\r\ne\r\n");
+    EXPECT_EQ(projectFileBytes(*s).bytes(), "c Co\xFBt|C1|1\r\nc D\xE9lai|D|2\r\nc Qualit\xE9|Q|3\r\ne\r\ne\r\n");
 }
 
 TEST(ProjectFileReader, ExampleReadBackToTheSameStore)
@@ -238,7 +247,7 @@ TEST(ProjectFileReader, ExampleReadBackToTheSameStore)
     EXPECT_EQ(firstDifference(*live, *exampleAfterLoad()), "");
     EXPECT_EQ(names, (std::vector<std::string>{"", "Alpha"}));
     // And what is read writes the same file again.
-    EXPECT_EQ(projectFileBytes(*live), kExampleFile);
+    EXPECT_EQ(projectFileBytes(*live).bytes(), kExampleFile);
 }
 
 // ------------------------------------------------------------- save name
@@ -349,10 +358,10 @@ TEST(ProjectFileSave, ControlCharacterInAFieldWritesNothing)
         std::function<void(ProjectStore&)> damage;
         std::string field;
     } cases[] = {
-        {[](ProjectStore& s) { s.criteria[2].title = "Co\xFBt\ntotal"; },
+        {[](ProjectStore& s) { s.criteria[2].title = Cp1252View("Co\xFBt\ntotal"); },
          "l'intitulé du critère 2 contient un retour à la ligne"},
-        {[](ProjectStore& s) { s.criteria[1].code = "C\t1"; }, "le code du critère 1 contient une tabulation"},
-        {[](ProjectStore& s) { s.actors[2].name = "Al\r\npha"; }, "le nom de l'acteur 2 contient un retour chariot"},
+        {[](ProjectStore& s) { s.criteria[1].code = Cp1252View("C\t1"); }, "le code du critère 1 contient une tabulation"},
+        {[](ProjectStore& s) { s.actors[2].name = Cp1252View("Al\r\npha"); }, "le nom de l'acteur 2 contient un retour chariot"},
     };
     TempDir dir;
     const fs::path file = dir.path() / "PROJET.pdo";
@@ -390,10 +399,10 @@ TEST(ProjectFileReader, ReadingRules)
          "c A|a|07\r\nc B|b|9\r\nc ||\r\n" + kEnd,
          [](const ProjectStore& s, const auto& names) {
              EXPECT_EQ(s.criteriaCount, 3);
-             EXPECT_EQ(s.criteria[1].number, "1");
-             EXPECT_EQ(s.criteria[2].number, "2");
-             EXPECT_EQ(s.criteria[2].title, "B");
-             EXPECT_EQ(s.criteria[3].number, "3");
+             EXPECT_EQ(s.criteria[1].number.bytes(), "1");
+             EXPECT_EQ(s.criteria[2].number.bytes(), "2");
+             EXPECT_EQ(s.criteria[2].title.bytes(), "B");
+             EXPECT_EQ(s.criteria[3].number.bytes(), "3");
              EXPECT_TRUE(s.criteria[3].title.empty());
              EXPECT_TRUE(s.criteria[3].code.empty());
              EXPECT_TRUE(s.criteria[4].number.empty());
@@ -403,23 +412,23 @@ TEST(ProjectFileReader, ReadingRules)
         {"a first line that is no criterion is skipped", "x en-t\xEAte\r\nc A|a|1\r\n" + kEnd,
          [](const ProjectStore& s, const auto&) {
              EXPECT_EQ(s.criteriaCount, 1);
-             EXPECT_EQ(s.criteria[1].title, "A");
+             EXPECT_EQ(s.criteria[1].title.bytes(), "A");
          }},
         {"the bar cuts a title, whose rest becomes the code, and a name",
          "c Ti|tle|x|1\r\na 1|\r\nd Bo|b|\r\n" + kEnd,
          [](const ProjectStore& s, const auto& names) {
-             EXPECT_EQ(s.criteria[1].title, "Ti");
-             EXPECT_EQ(s.criteria[1].code, "tle");
-             EXPECT_EQ(s.actors[1].name, "Bo");
+             EXPECT_EQ(s.criteria[1].title.bytes(), "Ti");
+             EXPECT_EQ(s.criteria[1].code.bytes(), "tle");
+             EXPECT_EQ(s.actors[1].name.bytes(), "Bo");
              EXPECT_EQ(names, std::vector<std::string>{"Bo"});
          }},
         {"title cut to 80, code to 5, name to 10 in the store but whole in the list",
          "c " + title85 + "|ABCDEFG|1\r\na 1|\r\nd Abcdefghijkl|\r\n" + kEnd,
          [](const ProjectStore& s, const auto& names) {
-             EXPECT_EQ(s.criteria[1].title, std::string(80, 'T'));
-             EXPECT_EQ(s.criteria[1].code, "ABCDE");
-             EXPECT_EQ(s.actors[1].name, "Abcdefghij");
-             EXPECT_EQ(s.working.actorName, "Abcdefghij");
+             EXPECT_EQ(s.criteria[1].title.bytes(), std::string(80, 'T'));
+             EXPECT_EQ(s.criteria[1].code.bytes(), "ABCDE");
+             EXPECT_EQ(s.actors[1].name.bytes(), "Abcdefghij");
+             EXPECT_EQ(s.working.actorName.bytes(), "Abcdefghij");
              EXPECT_EQ(names, std::vector<std::string>{"Abcdefghijkl"});
          }},
         {"the placeholder actor", kTwoCriteria + "a 1|\r\nd |\r\nn 0|\r\n" + kEnd,
@@ -447,11 +456,11 @@ TEST(ProjectFileReader, ReadingRules)
          kTwoCriteria + "a 5|\r\nd Eve|\r\nn 0|\r\na 3|\r\nd Ann|\r\n" + kEnd,
          [](const ProjectStore& s, const auto& names) {
              EXPECT_EQ(s.actorCount, 2);
-             EXPECT_EQ(s.actors[5].name, "Eve");
-             EXPECT_EQ(s.actors[3].name, "Ann");
+             EXPECT_EQ(s.actors[5].name.bytes(), "Eve");
+             EXPECT_EQ(s.actors[3].name.bytes(), "Ann");
              EXPECT_TRUE(s.actors[1].name.empty());
              EXPECT_EQ(s.cursor.currentActor, 3);
-             EXPECT_EQ(s.working.actorName, "Ann");
+             EXPECT_EQ(s.working.actorName.bytes(), "Ann");
              EXPECT_EQ(names, (std::vector<std::string>{"Eve", "Ann"}));
          }},
         {"two-character numbers; values stored from entry 1, zeros after",
@@ -681,7 +690,7 @@ TEST(ProjectFileReader, StagingMustBeAnotherStore)
 {
     auto live = liveStore({3, 2, 1});
     const auto snapshot = std::make_unique<ProjectStore>(*live);
-    EXPECT_THROW(readProjectBytes(kExampleFile, "x.pdo", *live, *live), std::logic_error);
+    EXPECT_THROW(readProjectBytes(Cp1252View(kExampleFile), "x.pdo", *live, *live), std::logic_error);
     EXPECT_EQ(firstDifference(*live, *snapshot), "");
 }
 

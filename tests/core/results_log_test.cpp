@@ -55,12 +55,12 @@ protected:
         const char* codes[] = {"C", "I", "A", "S"};
         const char* numbers[] = {"1", "2", "3", "4"};
         for (int t = 1; t <= 4; ++t) {
-            s->criteria[t].number = numbers[t - 1];
-            s->criteria[t].code = codes[t - 1];
-            s->criteria[t].title = titles[t - 1];
+            s->criteria[t].number = Cp1252View(numbers[t - 1]);
+            s->criteria[t].code = Cp1252View(codes[t - 1]);
+            s->criteria[t].title = Cp1252View(titles[t - 1]);
         }
         s->criteriaCount = 4;
-        s->addActor("Dupont");
+        s->addActor(Cp1252View("Dupont"));
         s->cursor.currentIteration = 2;
         s->cursor.currentVariant = 1;
         const int classes[] = {1, 2, 2, 3};
@@ -213,7 +213,7 @@ TEST_F(ResultsLog, CreationReplacesALinkAndLeavesItsTarget)
 TEST_F(ResultsLog, ControlCharacterInALineWritesNothing)
 {
     createResultsLog(log);
-    s->working.actorName = "Du\npont";
+    s->working.actorName = Cp1252View("Du\npont");
     try {
         appendResults(log, *s, r, table, ',');
         FAIL() << "no error";
@@ -221,7 +221,7 @@ TEST_F(ResultsLog, ControlCharacterInALineWritesNothing)
         EXPECT_EQ(french(e.message()), "Rien n'a été ajouté au fichier « " + log.string() +
                                              " » : erreur interne : le nom de l'acteur contient un retour à la ligne.");
     }
-    s->working.actorName = "Dupont";
+    s->working.actorName = Cp1252View("Dupont");
     table[0][20] = '\t';
     EXPECT_THROW(appendResults(log, *s, r, table, ','), FieldError);
     EXPECT_EQ(readBytes(log), kHeaderBytes);

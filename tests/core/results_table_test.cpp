@@ -16,9 +16,9 @@ namespace {
 CriterionRecord criterion(const char* number, const char* code, const char* title)
 {
     CriterionRecord c;
-    c.number = number;
-    c.code = code;
-    c.title = title;
+    c.number = Cp1252View(number);
+    c.code = Cp1252View(code);
+    c.title = Cp1252View(title);
     return c;
 }
 
@@ -41,7 +41,7 @@ protected:
         s->criteria[3] = criterion("3", "Acc", "Accessibilit\xE9");
         s->criteria[4] = criterion("4", "Sec", "S\xE9" "curit\xE9");
         s->criteriaCount = 4;
-        s->addActor("Dupont");
+        s->addActor(Cp1252View("Dupont"));
         s->cursor.currentIteration = 2;
         s->cursor.currentVariant = 3;
         const int classes[] = {1, 2, 2, 3};
@@ -121,9 +121,9 @@ TEST_F(WorkedTable, AlignmentLooksForACommaWhateverTheSeparator)
 TEST_F(WorkedTable, HeaderFields)
 {
     const ResultsHeader h = resultsHeader(*s, ',');
-    EXPECT_EQ(h, (ResultsHeader{"Dupont", "2", "3", "1", "5"}));
+    EXPECT_EQ(h, (ResultsHeader{Cp1252Text("Dupont"), Cp1252Text("2"), Cp1252Text("3"), Cp1252Text("1"), Cp1252Text("5")}));
     s->working.zValue = 2.5L;
-    EXPECT_EQ(resultsHeader(*s, ',').z, "2,5");
+    EXPECT_EQ(resultsHeader(*s, ',').z.bytes(), "2,5");
 }
 
 TEST(ResultsLines, NumbersOfEveryWidth)

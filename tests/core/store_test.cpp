@@ -17,12 +17,12 @@ std::unique_ptr<ProjectStore> busyStore()
     auto s = std::make_unique<ProjectStore>();
     s->resetForNewProject();
     for (int t = 1; t <= 3; ++t) {
-        s->criteria[t].title = "Titre";
-        s->criteria[t].code = "C";
-        s->criteria[t].number = std::to_string(t);
+        s->criteria[t].title = Cp1252View("Titre");
+        s->criteria[t].code = Cp1252View("C");
+        s->criteria[t].number = Cp1252View(std::to_string(t));
     }
     s->criteriaCount = 3;
-    s->addActor("Alice");
+    s->addActor(Cp1252View("Alice"));
     s->actors[2].iterations[1].rank[1] = 4;
     s->actors[2].iterations[1].variantCount = 2;
     s->actors[2].iterations[1].variants[2].whiteCards[1] = 9;
@@ -99,10 +99,10 @@ TEST(ProjectStore, NewActorKeepsTheWorkingClassStarts)
     s->working.enteredClass[2] = 3;
     s->working.whiteCards[1] = 4;
     s->setFormat(0);
-    ASSERT_TRUE(s->addActor("Bernard-Henri"));
+    ASSERT_TRUE(s->addActor(Cp1252View("Bernard-Henri")));
     EXPECT_EQ(s->actorCount, 3);
-    EXPECT_EQ(s->actors[3].name.view(), "Bernard-He");
-    EXPECT_EQ(s->working.actorName.view(), "Bernard-He");
+    EXPECT_EQ(s->actors[3].name.bytes(), "Bernard-He");
+    EXPECT_EQ(s->working.actorName.bytes(), "Bernard-He");
     EXPECT_EQ(s->actors[3].iterationCount, 1);
     EXPECT_EQ(s->cursor.currentActor, 3);
     EXPECT_EQ(s->cursor.currentIteration, 1);
@@ -121,9 +121,9 @@ TEST(ProjectStore, FullArchiveRefusesAnotherActor)
     auto s = std::make_unique<ProjectStore>();
     s->resetForNewProject();
     for (int i = 2; i <= 50; ++i)
-        ASSERT_TRUE(s->addActor("A" + std::to_string(i)));
+        ASSERT_TRUE(s->addActor(Cp1252View("A" + std::to_string(i))));
     s->cursor = {7, 1, 0};
-    EXPECT_FALSE(s->addActor("de trop"));
+    EXPECT_FALSE(s->addActor(Cp1252View("de trop")));
     EXPECT_EQ(s->actorCount, 50);
     EXPECT_EQ(s->cursor.currentActor, 7);
 }

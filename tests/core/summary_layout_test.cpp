@@ -16,7 +16,7 @@ using namespace kardo;
 
 namespace {
 
-std::string cp(const char* utf8) { return utf8ToCp1252(utf8); }
+std::string cp(const char* utf8) { return utf8ToCp1252(utf8).bytes(); }
 
 // A summary row with values in hundredths for Format 0 (units of 10^-2).
 SummaryRow row(int actor, int criterion, std::int64_t minimum, std::int64_t mean, std::int64_t maximum)
@@ -24,7 +24,7 @@ SummaryRow row(int actor, int criterion, std::int64_t minimum, std::int64_t mean
     SummaryRow r;
     r.allActors = actor == 0;
     r.actor = actor;
-    r.actorName = actor == 0 ? "" : "Acteur " + decimal(actor);
+    r.actorName = Cp1252Text(actor == 0 ? std::string() : "Acteur " + decimal(actor));
     r.criterion = criterion;
     r.count = 3;
     r.minimum = minimum;
@@ -52,9 +52,9 @@ protected:
     {
         store->criteriaCount = n;
         for (int k = 1; k <= n; ++k) {
-            store->criteria[k].number = decimal(k);
-            store->criteria[k].code = "C" + decimal(k);
-            store->criteria[k].title = "Titre " + decimal(k);
+            store->criteria[k].number = Cp1252View(decimal(k));
+            store->criteria[k].code = Cp1252View("C" + decimal(k));
+            store->criteria[k].title = Cp1252View("Titre " + decimal(k));
         }
     }
 
@@ -107,7 +107,7 @@ TEST_F(SummaryLayout, ListingSeparatesGroupsAndSaysWhichRowEachLineShows)
     setCriteria(2);
     std::vector<SummaryRow> rows = {row(0, 1, 1250, 1250, 1250), row(0, 2, 8750, 8750, 8750),
                                     row(3, 1, 1250, 1250, 1250), row(3, 2, 8750, 8750, 8750)};
-    rows[2].actorName = cp("Hélène Dupont-Lefèvre");  // cut to 10 characters
+    rows[2].actorName = Cp1252Text(cp("Hélène Dupont-Lefèvre"));  // cut to 10 characters
     const SummaryListing listing = summaryListing(*store, rows, 0);
     ASSERT_EQ(listing.lines.size(), 5u);
     EXPECT_EQ(listing.rowOfLine, (std::vector<int>{0, 1, -1, 2, 3}));

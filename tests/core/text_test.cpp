@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "core/text.hpp"
 #include "french.hpp"
@@ -14,44 +17,70 @@ TEST(Windows1252, EveryByteSurvivesTheRoundTrip)
     std::string all;
     for (int b = 0; b < 256; ++b)
         all += static_cast<char>(b);
-    const std::string utf8 = cp1252ToUtf8(all);
-    EXPECT_EQ(utf8ToCp1252(utf8), all);
+    const std::string utf8 = cp1252ToUtf8(Cp1252View(all));
+    EXPECT_EQ(utf8ToCp1252(utf8).bytes(), all);
 }
 
 TEST(Windows1252, KnownCharacters)
 {
-    EXPECT_EQ(cp1252ToUtf8("R\xC9SULTATS :"), "RÉSULTATS :");
-    EXPECT_EQ(cp1252ToUtf8("\x80"), "€");
-    EXPECT_EQ(cp1252ToUtf8("\x9C"), "œ");
-    EXPECT_EQ(utf8ToCp1252("Coûts d'implantation"), "Co\xFBts d'implantation");
-    EXPECT_EQ(utf8ToCp1252("critère €"), "crit\xE8re \x80");
+    EXPECT_EQ(cp1252ToUtf8(Cp1252View("R\xC9SULTATS :")), "RÉSULTATS :");
+    EXPECT_EQ(cp1252ToUtf8(Cp1252View("\x80")), "€");
+    EXPECT_EQ(cp1252ToUtf8(Cp1252View("\x9C")), "œ");
+    EXPECT_EQ(utf8ToCp1252("Coûts d'implantation").bytes(), "Co\xFBts d'implantation");
+    EXPECT_EQ(utf8ToCp1252("critère €").bytes(), "crit\xE8re \x80");
 }
 
 TEST(Windows1252, UnrepresentableAndMalformedBecomeQuestionMarks)
 {
-    EXPECT_EQ(utf8ToCp1252("α"), "?");         // Greek: not in Windows-1252
-    EXPECT_EQ(utf8ToCp1252("😀x"), "?x");      // outside the BMP
-    EXPECT_EQ(utf8ToCp1252("a\xC3"), "a?");    // cut sequence
-    EXPECT_EQ(utf8ToCp1252("\xC3(b"), "?(b");  // bad continuation keeps the next character
-    EXPECT_EQ(utf8ToCp1252("\xC0\xAF"), "?");  // overlong "/"
-    EXPECT_EQ(utf8ToCp1252("\xFF"), "?");
+    EXPECT_EQ(utf8ToCp1252("α").bytes(), "?");         // Greek: not in Windows-1252
+    EXPECT_EQ(utf8ToCp1252("😀x").bytes(), "?x");      // outside the BMP
+    EXPECT_EQ(utf8ToCp1252("a\xC3").bytes(), "a?");    // cut sequence
+    EXPECT_EQ(utf8ToCp1252("\xC3(b").bytes(), "?(b");  // bad continuation keeps the next character
+    EXPECT_EQ(utf8ToCp1252("\xC0\xAF").bytes(), "?");  // overlong "/"
+    EXPECT_EQ(utf8ToCp1252("\xFF").bytes(), "?");
 }
 
 TEST(BoundedString, KeepsTheFirstCharactersSilently)
 {
     BoundedString<5> code;
-    code = "abcdefgh";
-    EXPECT_EQ(code.view(), "abcde");
-    code = "ab";
-    EXPECT_EQ(code.view(), "ab");
+    code = Cp1252View("abcdefgh");
+    EXPECT_EQ(code.bytes(), "abcde");
+    code = Cp1252View("ab");
+    EXPECT_EQ(code.bytes(), "ab");
     code.clear();
     EXPECT_TRUE(code.empty());
 
-    BoundedString<80> title(std::string(100, 'x'));
+    BoundedString<80> title(Cp1252View(std::string(100, 'x')));
     EXPECT_EQ(title.size(), 80u);
-    BoundedString<10> name("  Jean  ");
-    EXPECT_EQ(name.view(), "  Jean  ");  // blanks kept
+    BoundedString<10> name(Cp1252View("  Jean  "));
+    EXPECT_EQ(name.bytes(), "  Jean  ");  // blanks kept
 }
+
+// Windows-1252 bytes and UTF-8 text meet only through an explicit
+// construction or a conversion: handing one where the other is expected
+// does not compile.
+static_assert(!std::is_convertible_v<std::string, Cp1252View>);
+static_assert(!std::is_convertible_v<std::string_view, Cp1252View>);
+static_assert(!std::is_convertible_v<const char*, Cp1252View>);
+static_assert(!std::is_convertible_v<std::string, Cp1252Text>);
+static_assert(!std::is_convertible_v<Cp1252View, Cp1252Text>);
+static_assert(!std::is_convertible_v<Cp1252Text, std::string>);
+static_assert(!std::is_convertible_v<Cp1252Text, std::string_view>);
+static_assert(!std::is_convertible_v<Cp1252View, std::string_view>);
+static_assert(std::is_convertible_v<Cp1252Text, Cp1252View>);  // a text is viewed as it is
+// The store's fields take Windows-1252 text only, and give their bytes out
+// only when asked for them by name.
+static_assert(!std::is_assignable_v<BoundedString<10>&, std::string>);
+static_assert(!std::is_assignable_v<BoundedString<10>&, std::string_view>);
+static_assert(!std::is_assignable_v<BoundedString<10>&, const char*>);
+static_assert(std::is_assignable_v<BoundedString<10>&, Cp1252View>);
+static_assert(!std::is_convertible_v<BoundedString<10>, std::string_view>);
+static_assert(!std::is_convertible_v<BoundedString<10>, Cp1252View>);
+// The conversions take and give the right type.
+static_assert(std::is_same_v<decltype(cp1252ToUtf8(std::declval<Cp1252View>())), std::string>);
+static_assert(std::is_same_v<decltype(utf8ToCp1252(std::declval<std::string_view>())), Cp1252Text>);
+static_assert(!std::is_invocable_v<decltype([](auto&& s) -> decltype(cp1252ToUtf8(s)) { return cp1252ToUtf8(s); }),
+                                   std::string>);
 
 TEST(BlankText, OnlySpacesCount)
 {

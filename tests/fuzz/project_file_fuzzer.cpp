@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
-        (void)readProjectBytes(bytes, "fuzz.pdo", *live, *staging);
+        (void)readProjectBytes(Cp1252View(bytes), "fuzz.pdo", *live, *staging);
     } catch (const ProjectFileError&) {
         return 0;
     }
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A project with actors but no criterion cannot be written so that it
     // reads back (its first line would be taken for the criterion part).
     if (staging->criteriaCount > 0 || staging->actorCount == 0) {
-        const std::string written = projectFileBytes(*staging);
+        const Cp1252Text written = projectFileBytes(*staging);
         try {
             (void)readProjectBytes(written, "fuzz.pdo", *live, *again);
         } catch (const ProjectFileError&) {

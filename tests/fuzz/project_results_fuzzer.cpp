@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     try {
-        (void)readProjectBytes(bytes, "fuzz.pdo", *live, *staging);
+        (void)readProjectBytes(Cp1252View(bytes), "fuzz.pdo", *live, *staging);
     } catch (const ProjectFileError&) {
         return 0;
     } catch (const std::exception& e) {

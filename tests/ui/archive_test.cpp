@@ -152,11 +152,11 @@ void writeFile(const QString& name, const QByteArray& bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-std::string projectBytes(const ProjectStore& s) { return kardo::projectFileBytes(s); }
+std::string projectBytes(const ProjectStore& s) { return kardo::projectFileBytes(s).bytes(); }
 
 bool sameWorking(const kardo::WorkingRanking& a, const kardo::WorkingRanking& b)
 {
-    return a.actorName.view() == b.actorName.view() && a.enteredClass == b.enteredClass && a.rank == b.rank &&
+    return a.actorName.bytes() == b.actorName.bytes() && a.enteredClass == b.enteredClass && a.rank == b.rank &&
            a.classStart == b.classStart && a.whiteCards == b.whiteCards &&
            static_cast<kardo::Extended>(a.zValue) == static_cast<kardo::Extended>(b.zValue);
 }
@@ -303,7 +303,7 @@ void ArchiveTest::resultThenAfficherGivesThatVariantsWeights()
     QCOMPARE(s.cursor.currentActor, 2);
     QCOMPARE(s.cursor.currentIteration, 1);
     QCOMPARE(s.cursor.currentVariant, 2);
-    QCOMPARE(QString::fromStdString(s.working.actorName.str()), QStringLiteral("Alpha"));
+    QCOMPARE(QString::fromStdString(std::string(s.working.actorName.bytes())), QStringLiteral("Alpha"));
     for (int t = 1; t <= 4; ++t)
         QCOMPARE(s.working.enteredClass[t], (std::vector<int>{1, 2, 2, 3})[t - 1]);
 
@@ -459,7 +459,7 @@ void ArchiveTest::saveAndReopenGiveTheSameProject()
         QVERIFY2(!h.menuEnabled(off), off);
     QVERIFY(h.screens().menu->item("N1Chiffre1")->isChecked());
     QVERIFY(!h.screens().menu->item("N2Chiffresdefaut1")->isChecked());
-    QCOMPARE(h.screens().criteriaList->list()->line(1), std::string("2 - (D) D\xE9lai"));
+    QCOMPARE(h.screens().criteriaList->list()->line(1).bytes(), std::string("2 - (D) D\xE9lai"));
     QCOMPARE(h.screens().criteriaList->list()->lineCount(), criteria);
     QVERIFY(h.screens().ranks->table()->lines() == kardo::rankTableLines(s));
     QCOMPARE(h.screens().results->table()->lineCount(), 0);
@@ -474,7 +474,7 @@ void ArchiveTest::saveAndReopenGiveTheSameProject()
     QCOMPARE(normalizedWeights(h), weights);
 
     // Saving under the same name replaces the file.
-    h.store().actors[2].name = "Beta";
+    h.store().actors[2].name = kardo::Cp1252View("Beta");
     save(h, QStringLiteral("Projet1"));
     QVERIFY(fileBytes(QStringLiteral("Projet1.pdo")).contains("d Beta|\r\n"));
 }

@@ -337,7 +337,7 @@ void compareWithFixture(const QByteArray& actual, const char* name, QStringList&
     const auto show = [](const QList<QByteArray>& lines, qsizetype i) {
         if (i >= lines.size())
             return QStringLiteral("(none)");
-        return QString::fromStdString(kardo::cp1252ToUtf8(lines[i].toStdString()))
+        return QString::fromStdString(kardo::cp1252ToUtf8(kardo::Cp1252View(lines[i].toStdString())))
             .replace(QLatin1Char('\r'), QLatin1String("\\r"));
     };
     faults << QStringLiteral("%1 differs from %2 at line %3:\n  written  \"%4\"\n  expected \"%5\"\n"
@@ -351,7 +351,7 @@ void compareWithFixture(const QByteArray& actual, const char* name, QStringList&
 // them: UTF-8, lines ended by a line feed alone.
 QByteArray blocksAsPrinted(const QByteArray& log)
 {
-    const std::string utf8 = kardo::cp1252ToUtf8(log.mid(kLogHeader.size()).toStdString());
+    const std::string utf8 = kardo::cp1252ToUtf8(kardo::Cp1252View(log.mid(kLogHeader.size()).toStdString()));
     return QByteArray::fromStdString(utf8).replace("\r\n", "\n");
 }
 
@@ -679,7 +679,7 @@ void CampaignTest::openProject()
     QVERIFY(s.browser->isVisible());
     QCOMPARE(logBytes(), kLogHeader);
     // The project in hand is the one saved.
-    QCOMPARE(QByteArray::fromStdString(kardo::projectFileBytes(h.store())), fileBytes(kProjectFile));
+    QCOMPARE(QByteArray::fromStdString(kardo::projectFileBytes(h.store()).bytes()), fileBytes(kProjectFile));
     QCOMPARE(texts(s.browser->actors()), (QStringList{QString(), QStringLiteral("Dupont"), QStringLiteral("Hélène")}));
     QVERIFY(h.screens().menu->item("N1Chiffre1")->isChecked());
     for (const char* off : {"ValeurdeZ1", "Resultats1", "Rsultats1"})

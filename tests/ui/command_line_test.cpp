@@ -156,7 +156,7 @@ void CommandLineTest::projectThatDoesNotLoad()
     QCOMPARE(shownScreens(), QStringList{QStringLiteral("TPondoPresentForm")});
     QCOMPARE(QDir::currentPath(), dirBefore);
     QCOMPARE(h.store().criteriaCount, 2);
-    QCOMPARE(kardo::ui::toQ(h.store().working.actorName.view()), QStringLiteral("Zoé"));
+    QCOMPARE(kardo::ui::toQ(h.store().working.actorName.text()), QStringLiteral("Zoé"));
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(log.readAll(), logBefore);
     QVERIFY(!QFileInfo::exists(p.folder + QStringLiteral("/Pondois.log")));

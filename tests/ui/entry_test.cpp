@@ -130,8 +130,8 @@ void EntryTest::newProjectWithoutItsLogKeepsTheProject()
     QCOMPARE(h.sink().errors.size(), 1);
     QCOMPARE(h.store().criteriaCount, 2);
     QCOMPARE(h.store().actorCount, 2);
-    QCOMPARE(h.store().actors[2].name.view(), std::string_view("Alice"));
-    QCOMPARE(h.store().working.actorName.view(), std::string_view("Alice"));
+    QCOMPARE(h.store().actors[2].name.bytes(), std::string_view("Alice"));
+    QCOMPARE(h.store().working.actorName.bytes(), std::string_view("Alice"));
     QVERIFY(!h.screens().criteriaEntry->isVisible());
     // Nor the menus: the project can still be saved.
     QVERIFY(h.menuEnabled("Sauver1"));
@@ -224,7 +224,7 @@ void EntryTest::numberFormsAddressTheSameSlot()
         fill(h, QStringLiteral("Titre"), QStringLiteral("C"), typed);
         h.click(h.screens().criteriaEntry, kContinue);
         QVERIFY2(h.sink().all.isEmpty(), qPrintable(typed));
-        QCOMPARE(QString::fromStdString(std::string(h.store().criteria[7].number.view())), typed);
+        QCOMPARE(QString::fromStdString(std::string(h.store().criteria[7].number.bytes())), typed);
         // A second 7 in another form is refused.
         fill(h, QStringLiteral("Autre"), QStringLiteral("D"), QStringLiteral("7"));
         h.click(h.screens().criteriaEntry, kContinue);
@@ -243,7 +243,7 @@ void EntryTest::finishForTheFirstCriterionIsRefusedThenContinueStoresIt()
     QCOMPARE(h.text(h.screens().criteriaEntry, kTitle), QStringLiteral("Seul"));
     h.click(h.screens().criteriaEntry, kContinue);
     QCOMPARE(h.store().criteriaCount, 1);
-    QCOMPARE(std::string(h.store().criteria[1].title.view()), std::string("Seul"));
+    QCOMPARE(std::string(h.store().criteria[1].title.bytes()), std::string("Seul"));
 }
 
 void EntryTest::finishRequiresNumbersOneToN()
@@ -335,7 +335,7 @@ void EntryTest::actorNameMarkers()
     QVERIFY(h.sink().all.isEmpty());
     if (accepted) {
         QCOMPARE(h.store().actorCount, 2);
-        QCOMPARE(kardo::ui::toQ(h.store().actors[2].name.view()), name);
+        QCOMPARE(kardo::ui::toQ(h.store().actors[2].name.text()), name);
         QVERIFY(!h.screens().actorDialog->isVisible());
     } else {
         QCOMPARE(h.store().actorCount, 1);
@@ -374,14 +374,14 @@ void EntryTest::addActorKeepsCriteriaAndBlanksRanks()
     h.identifyActor(QStringLiteral("Alice"));
     // A class written in the rank column, then "Ajouter Acteur".
     LineListBox* table = h.screens().ranks->table();
-    std::string line = table->line(0);
+    std::string line = table->line(0).bytes();
     line[54] = '1';
     line[55] = '2';
-    table->replaceLine(0, line);
+    table->replaceLine(0, kardo::Cp1252View(line));
     h.menu("Ajouter1");
     QVERIFY(h.screens().actorDialog->isVisible());
     QVERIFY(!h.screens().ranks->isVisible());
-    QCOMPARE(table->line(0).substr(54, 2), std::string("  "));
+    QCOMPARE(table->line(0).bytes().substr(54, 2), std::string("  "));
     QCOMPARE(h.store().criteriaCount, 2);
     h.identifyActor(QStringLiteral("Bernard"));
     QCOMPARE(h.store().actorCount, 3);

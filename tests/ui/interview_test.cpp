@@ -141,7 +141,7 @@ void InterviewTest::wholeInterview()
     typeClasses(h, {3, 1, 2, 3, 2});
     QVERIFY(h.sink().all.isEmpty());
     QCOMPARE(entries(h.store().working.enteredClass, 5), (std::vector<int>{3, 1, 2, 3, 2}));
-    QCOMPARE(rankList(h)->line(0).substr(54, 2), std::string(" 3"));
+    QCOMPARE(rankList(h)->line(0).bytes().substr(54, 2), std::string(" 3"));
 
     h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
     QVERIFY(h.sink().all.isEmpty());
@@ -180,8 +180,8 @@ void InterviewTest::wholeInterview()
     QVERIFY(h.sink().all.isEmpty());
     QCOMPARE(entries(h.store().working.whiteCards, 3), (std::vector<int>{2, 5, 0}));
     QCOMPARE(entries(it.variants[1].whiteCards, 3), (std::vector<int>{2, 5, 0}));
-    QCOMPARE(tableList(h)->line(3), kardo::enteredCountGapLine("2"));
-    QCOMPARE(tableList(h)->line(8), kardo::enteredCountGapLine("5"));
+    QCOMPARE(tableList(h)->line(3).bytes(), kardo::enteredCountGapLine("2"));
+    QCOMPARE(tableList(h)->line(8).bytes(), kardo::enteredCountGapLine("5"));
 
     h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
     QVERIFY(s.whiteCardTotal->isVisible());
@@ -274,17 +274,17 @@ void InterviewTest::rankColumnAsTyped()
 
     Harness h;
     startInterview(h, 5);
-    const std::string before = rankList(h)->line(1);
+    const std::string before = rankList(h)->line(1).bytes();
     typeClass(h, 1, typed);
     const bool accepted = stored != 0;
     QCOMPARE(h.store().working.enteredClass[2], stored);
     QCOMPARE(h.screens().rankDialog->isVisible(), !accepted);
     QVERIFY(h.sink().all.isEmpty());
     if (accepted) {
-        QCOMPARE(QString::fromStdString(rankList(h)->line(1).substr(54, 2)), column);
+        QCOMPARE(QString::fromStdString(rankList(h)->line(1).bytes().substr(54, 2)), column);
     } else {
         QCOMPARE(h.text(h.screens().rankDialog, kClassField), QStringLiteral("?????"));
-        QCOMPARE(rankList(h)->line(1), before);
+        QCOMPARE(rankList(h)->line(1).bytes(), before);
         // The marker left in the field is refused again.
         h.click(h.screens().rankDialog, "BoutonContinueDialogue8");
         QCOMPARE(h.store().working.enteredClass[2], 0);
@@ -316,8 +316,8 @@ void InterviewTest::rankDialogStoresIntoTheCriterionShown()
     h.click(s.rankDialog, "BoutonContinueDialogue8");
     QVERIFY(!s.rankDialog->isVisible());
     QCOMPARE(entries(h.store().working.enteredClass, 5), (std::vector<int>{0, 2, 0, 0, 0}));
-    QCOMPARE(rankList(h)->line(1).substr(54, 2), std::string(" 2"));
-    QCOMPARE(rankList(h)->line(3).substr(54, 2), std::string("  "));
+    QCOMPARE(rankList(h)->line(1).bytes().substr(54, 2), std::string(" 2"));
+    QCOMPARE(rankList(h)->line(3).bytes().substr(54, 2), std::string("  "));
 
     // The table rebuilt (as the browser's "Rang" does) or emptied while the
     // dialog is open: nothing is stored.
@@ -338,7 +338,7 @@ void InterviewTest::rankDialogStoresIntoTheCriterionShown()
         QVERIFY2(!s.rankDialog->isVisible(), name);
         QVERIFY2(h.store().working.enteredClass[1] == 0, name);
         if (rankList(h)->lineCount() > 0)
-            QVERIFY2(rankList(h)->line(0).substr(54, 2) == "  ", name);
+            QVERIFY2(rankList(h)->line(0).bytes().substr(54, 2) == "  ", name);
     }
     QVERIFY(h.sink().all.isEmpty());
 }
@@ -393,7 +393,7 @@ void InterviewTest::countForms()
 
     Harness h;
     interviewUpToTable(h);
-    const std::string before = tableList(h)->line(8);
+    const std::string before = tableList(h)->line(8).bytes();
     typeCount(h, 8, typed);
     const auto& variant = h.store().actors[2].iterations[1].variants[1];
     QVERIFY(h.sink().all.isEmpty());
@@ -401,7 +401,7 @@ void InterviewTest::countForms()
         QVERIFY(!h.screens().whiteCardCount->isVisible());
         QCOMPARE(h.store().working.whiteCards[2], stored);
         QCOMPARE(variant.whiteCards[2], stored);
-        const std::string line = tableList(h)->line(8);
+        const std::string line = tableList(h)->line(8).bytes();
         QCOMPARE(line.size(), std::size_t{200});
         QCOMPARE(QString::fromStdString(line.substr(53, 2)), shown);
         QCOMPARE(line.find_first_not_of(' '), std::size_t{53} + (shown.startsWith(' ') ? 1 : 0));
@@ -411,7 +411,7 @@ void InterviewTest::countForms()
         QCOMPARE(h.text(h.screens().whiteCardCount, kCountField), QStringLiteral("???"));
         QCOMPARE(h.store().working.whiteCards[2], 0);
         QCOMPARE(variant.whiteCards[2], 0);
-        QCOMPARE(tableList(h)->line(8), before);
+        QCOMPARE(tableList(h)->line(8).bytes(), before);
     }
 }
 
@@ -453,8 +453,8 @@ void InterviewTest::countGoesToTheRecordedGapOfTheTableShown()
     h.type(s.whiteCardCount, kCountField, QStringLiteral("4"));
     h.click(s.whiteCardCount, "OKBtn");
     QCOMPARE(entries(variant.whiteCards, 2), (std::vector<int>{4, 0}));
-    QCOMPARE(tableList(h)->line(3), kardo::enteredCountGapLine("4"));
-    QCOMPARE(tableList(h)->line(8).substr(43, 16), std::string("#cartes blanches"));
+    QCOMPARE(tableList(h)->line(3).bytes(), kardo::enteredCountGapLine("4"));
+    QCOMPARE(tableList(h)->line(8).bytes().substr(43, 16), std::string("#cartes blanches"));
 
     // "Intervalle" on a line that is no gap, with the count dialog still
     // open: the dialog has no gap to write to any more.
@@ -484,7 +484,7 @@ void InterviewTest::countGoesToTheRecordedGapOfTheTableShown()
         h.click(s.whiteCardCount, "OKBtn");
         QVERIFY2(!s.whiteCardCount->isVisible(), name);
         QVERIFY2(variant.whiteCards[2] == 0 && h.store().working.whiteCards[2] == 0, name);
-        QVERIFY2(tableList(h)->lineCount() == 0 || tableList(h)->line(8) == lines[8], name);
+        QVERIFY2(tableList(h)->lineCount() == 0 || tableList(h)->line(8).bytes() == lines[8], name);
     }
     QVERIFY(tableList(h)->lineCount() == 13);
     QVERIFY(s.whiteCards->gapLines() == gaps);
@@ -582,7 +582,7 @@ void InterviewTest::twentyIterations()
     QCOMPARE(entries(actor.iterations[20].rank, 3), (std::vector<int>{2, 1, 2}));
     QCOMPARE(actor.iterations[20].variantCount, 0);
     // The table still shows the classes of the previous ranking.
-    QCOMPARE(rankList(h)->line(0).substr(54, 2), std::string(" 2"));
+    QCOMPARE(rankList(h)->line(0).bytes().substr(54, 2), std::string(" 2"));
 
     h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
     h.click(s.furtherRankings, "BoutonOuiDialogue2");
@@ -613,7 +613,7 @@ void InterviewTest::tenVariants()
         // working ranking; the table is not refilled.
         QCOMPARE(entries(it.variants[v].whiteCards, 3), (std::vector<int>{2, v, 0}));
         QCOMPARE(entries(h.store().working.whiteCards, 3), (std::vector<int>{2, v, 0}));
-        QCOMPARE(tableList(h)->line(8), kardo::enteredCountGapLine(std::to_string(v)));
+        QCOMPARE(tableList(h)->line(8).bytes(), kardo::enteredCountGapLine(std::to_string(v)));
     }
     QCOMPARE(it.variantCount, 10);
     QCOMPARE(h.store().cursor.currentVariant, 10);

@@ -54,7 +54,7 @@ QStringList composedLines(const kardo::PrintedDocument& doc)
 {
     QStringList lines;
     for (const kardo::PrintedText& t : doc.texts) {
-        const QString s = ui::toQ(t.text).simplified();
+        const QString s = ui::toQ(kardo::Cp1252View(t.text)).simplified();
         if (!s.isEmpty())
             lines << s;
     }
@@ -112,7 +112,7 @@ void checkPlacement(const kardo::PrintedDocument& doc, const QString& pdf, const
 {
     std::vector<const kardo::PrintedText*> texts;
     for (const kardo::PrintedText& t : doc.texts)
-        if (!ui::toQ(t.text).simplified().isEmpty())
+        if (!ui::toQ(kardo::Cp1252View(t.text)).simplified().isEmpty())
             texts.push_back(&t);
     const QList<PlacedLine> lines = placedLines(pdf);
     QCOMPARE(lines.size(), static_cast<qsizetype>(texts.size()));
@@ -159,8 +159,8 @@ void putCriteria(kardo::ProjectStore& st, int n, const QString& tag, int titleLe
         while (title.size() < titleLength)
             title += QChar(u'a' + static_cast<char16_t>(title.size() % 26));
         st.criteria[k].title = ui::fromQ(title.left(titleLength));
-        st.criteria[k].code = "C" + kardo::decimal(k);
-        st.criteria[k].number = kardo::decimal(k);
+        st.criteria[k].code = kardo::Cp1252View("C" + kardo::decimal(k));
+        st.criteria[k].number = kardo::Cp1252View(kardo::decimal(k));
     }
     st.criteriaCount = n;
 }
@@ -205,9 +205,9 @@ QStringList snapshot(Harness& h)
              .arg(st.cursor.currentIteration)
              .arg(st.cursor.currentVariant);
     for (int k = 1; k <= kardo::kCriteriaSlots; ++k)
-        s << ui::toQ(st.criteria[k].number.view()) + QLatin1Char('|') + ui::toQ(st.criteria[k].code.view()) +
-                 QLatin1Char('|') + ui::toQ(st.criteria[k].title.view());
-    s << ui::toQ(st.working.actorName.view()) + QLatin1Char(' ') +
+        s << ui::toQ(st.criteria[k].number.text()) + QLatin1Char('|') + ui::toQ(st.criteria[k].code.text()) +
+                 QLatin1Char('|') + ui::toQ(st.criteria[k].title.text());
+    s << ui::toQ(st.working.actorName.text()) + QLatin1Char(' ') +
              ui::utf8(kardo::formatGeneral7(st.working.zValue, ','));
     for (int t = 1; t <= kardo::kEntries; ++t)
         s << QStringLiteral("%1 %2 %3 %4")
@@ -217,7 +217,7 @@ QStringList snapshot(Harness& h)
                  .arg(st.working.whiteCards[t]);
     s << QStringLiteral("classes %1").arg(h.ctx().results.classCount);
     for (const std::string& l : h.screens().results->tableLines())
-        s << ui::toQ(l);
+        s << ui::toQ(kardo::Cp1252View(l));
     for (const char* item : {"Imprimer", "ListedeCritres1", "Rsultats1", "Sauver1", "Editer1", "ValeurdeZ1"})
         s << QStringLiteral("%1 %2").arg(QString::fromLatin1(item)).arg(h.menuEnabled(item));
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -294,7 +294,7 @@ void PrintTest::criteriaListOnPaper()
     for (int k = 1; k <= 49; ++k) {
         const kardo::CriterionRecord& c = h.store().criteria[k];
         QCOMPARE(lines[k + 1], QStringLiteral("%1 - (%2) %3")
-                                   .arg(ui::toQ(c.number.view()), ui::toQ(c.code.view()), ui::toQ(c.title.view()))
+                                   .arg(ui::toQ(c.number.text()), ui::toQ(c.code.text()), ui::toQ(c.title.text()))
                                    .simplified());
     }
     QCOMPARE(lines.back(), QString(100, QLatin1Char('=')));
@@ -356,7 +356,7 @@ void PrintTest::resultsReportOnPaper()
     const QString columns =
         QStringLiteral("Numéro - (Code) Intitulé Rang Intervalle P. Non Nor. P. Normés");
     const QString total = QStringLiteral("100");
-    auto row = [&](int k) { return ui::toQ(table[static_cast<std::size_t>(k)]).simplified(); };
+    auto row = [&](int k) { return ui::toQ(kardo::Cp1252View(table[static_cast<std::size_t>(k)])).simplified(); };
 
     QList<QStringList> pages;
     for (const QString& f : files)

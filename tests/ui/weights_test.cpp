@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QStyle>
 #include <QFile>
 #include <QImage>
 #include <QLocale>
@@ -14,6 +16,7 @@
 #include "app/widgets.hpp"
 #include "core/layout.hpp"
 #include "core/results_log.hpp"
+#include "core/table_columns.hpp"
 #include "core/ranking.hpp"
 #include "help/PondoDialogue6.hpp"
 #include "support/harness.hpp"
@@ -54,17 +57,17 @@ void setUpRanking(Harness& h, const std::vector<int>& classes, const std::vector
     const int n = static_cast<int>(classes.size());
     for (int t = 1; t <= n; ++t) {
         const Named& name = kNames[static_cast<std::size_t>(t - 1) % std::size(kNames)];
-        s.criteria[t].title = name.title;
-        s.criteria[t].code = name.code;
-        s.criteria[t].number = kardo::decimal(t);
+        s.criteria[t].title = kardo::Cp1252View(name.title);
+        s.criteria[t].code = kardo::Cp1252View(name.code);
+        s.criteria[t].number = kardo::Cp1252View(kardo::decimal(t));
         s.working.enteredClass[t] = classes[static_cast<std::size_t>(t - 1)];
     }
     s.criteriaCount = n;
     s.actorCount = 2;
-    s.actors[2].name = "Dupont";
+    s.actors[2].name = kardo::Cp1252View("Dupont");
     s.actors[2].iterationCount = 1;
     s.cursor = {2, 1, 1};
-    s.working.actorName = "Dupont";
+    s.working.actorName = kardo::Cp1252View("Dupont");
     kardo::deriveRanks(n, s.working.enteredClass, s.working.rank, nullptr);
     kardo::deriveClassStarts(n, s.working.rank, s.working.classStart);
     for (std::size_t c = 0; c < whiteCards.size(); ++c)
@@ -154,6 +157,7 @@ private slots:
     void stepDownToTheLowerBound();
     void cycleThreeValues();
     void resultsTableOfTheWorkedCase();
+    void resultsHeadingsStandOverTheirColumns();
     void logBlockOfFourCriteriaInThreeClasses();
     void logWritesNothingWithoutResults();
     void deletedLogIsReportedAndNotCreated();
@@ -459,6 +463,80 @@ void WeightsTest::resultsTableOfTheWorkedCase()
                       {"EditerActeur", "EditerIteration", "EditerVariante", "EditerFormat", "EditerValeurZ"}),
              header);
     QCOMPARE(fieldsOf(h.screens().chartByRank, {"Act", "Iter", "Vart", "fort", "valZ"}), header);
+}
+
+// The column titles of the results window are a label in a proportional
+// font over a list in a fixed one: each word must still stand over the
+// column of the table it names, at the window's own fonts.
+void WeightsTest::resultsHeadingsStandOverTheirColumns()
+{
+    Harness h;
+    setUpWorkedCase(h);
+    singleZ(h, QStringLiteral("5"));
+    QWidget* window = h.screens().results;
+    LineListBox* list = resultsList(h);
+    QVERIFY(list->lineCount() > 0);
+
+    // Where table column c (from 1) is drawn, in the window: the item's text
+    // starts after the style's margin, one character per column.
+    const QFontMetricsF table(list->font());
+    const qreal columnWidth = table.horizontalAdvance(QLatin1Char('0'));
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const qreal textLeft =
+        list->viewport()->mapTo(window, list->visualItemRect(list->item(0)).topLeft()).x() + margin;
+    const auto columnLeft = [&](std::size_t c) { return textLeft + static_cast<qreal>(c - 1) * columnWidth; };
+
+    enum class Anchor { Start, End, Centre };
+    const struct {
+        const char* label;
+        QString word;
+        int occurrence;  // of the word in the label, from 0
+        std::size_t column;
+        Anchor anchor;
+    } cases[] = {
+        {"LabelTitre2", QStringLiteral("Numéro"), 0, 1, Anchor::Start},
+        {"LabelTitre2", QStringLiteral("Rang"), 0, kardo::kResultsClassColumn, Anchor::End},
+        {"LabelTitre2", QStringLiteral("Intervalle"), 0, kardo::kResultsWhiteCardColumn, Anchor::Centre},
+        {"LabelTitre2", QStringLiteral("Normés"), 0, kardo::kResultsWeightComma, Anchor::Centre},
+        {"LabelTitre2", QStringLiteral("Normés"), 1, kardo::kResultsNormalizedComma, Anchor::Centre},
+        {"LabelTitre1", QStringLiteral("Poids non"), 0, kardo::kResultsWeightComma, Anchor::Centre},
+        {"LabelTitre1", QStringLiteral("Poids"), 1, kardo::kResultsNormalizedComma, Anchor::Centre},
+    };
+    for (const auto& c : cases) {
+        const auto* label = h.find<QLabel>(window, c.label);
+        const QString text = label->text();
+        qsizetype at = -1;
+        for (int k = 0; k <= c.occurrence; ++k)
+            at = text.indexOf(c.word, at + 1);
+        QVERIFY2(at >= 0, qPrintable(c.word));
+        const QFontMetricsF fm(label->font());
+        const qreal left = label->mapTo(window, label->contentsRect().topLeft()).x() + fm.horizontalAdvance(text.left(at));
+        const qreal right = left + fm.horizontalAdvance(c.word);
+        qreal word = 0;
+        qreal column = 0;
+        switch (c.anchor) {
+        case Anchor::Start:
+            word = left;
+            column = columnLeft(c.column);
+            break;
+        case Anchor::End:
+            word = right;
+            column = columnLeft(c.column + 1);
+            break;
+        case Anchor::Centre:
+            word = (left + right) / 2;
+            column = columnLeft(c.column) + columnWidth / 2;
+            break;
+        }
+        // The title's edge or middle falls within the column's own cell: a
+        // title or a column moved by one column is caught.
+        QVERIFY2(std::abs(word - column) <= columnWidth / 2,
+                 qPrintable(QStringLiteral("%1 at %2, column %3 at %4")
+                                .arg(c.word)
+                                .arg(word)
+                                .arg(c.column)
+                                .arg(column)));
+    }
 }
 
 void WeightsTest::logBlockOfFourCriteriaInThreeClasses()

@@ -56,13 +56,13 @@ char decimalSeparator()
     return ',';
 }
 
-QString toQ(std::string_view cp1252)
+QString toQ(Cp1252View text)
 {
-    const std::string u = cp1252ToUtf8(cp1252);
+    const std::string u = cp1252ToUtf8(text);
     return QString::fromUtf8(u.data(), static_cast<qsizetype>(u.size()));
 }
 
-std::string fromQ(const QString& text)
+Cp1252Text fromQ(const QString& text)
 {
     const QByteArray u = text.toUtf8();
     return utf8ToCp1252(std::string_view(u.constData(), static_cast<std::size_t>(u.size())));

@@ -111,11 +111,11 @@ struct Context {
 // The decimal separator of the system's regional settings.
 char decimalSeparator();
 
-// Windows-1252 bytes of the store and of laid-out lines, to and from the
+// Windows-1252 text of the store and of laid-out lines, to and from the
 // text of the widgets.
-QString toQ(std::string_view cp1252);
-std::string fromQ(const QString& text);
-// UTF-8 text of the core (messages) to a widget's text.
+QString toQ(Cp1252View text);
+Cp1252Text fromQ(const QString& text);
+// UTF-8 text of the core (messages, exports) to a widget's text.
 QString utf8(std::string_view text);
 
 }  // namespace kardo::ui

@@ -140,40 +140,40 @@ LineListBox::LineListBox(QWidget* parent, const char* name, int rowHeight) : QLi
     setUniformItemSizes(true);
 }
 
-QListWidgetItem* LineListBox::makeItem(const std::string& line) const
+QListWidgetItem* LineListBox::makeItem(Cp1252View line) const
 {
     auto* item = new QListWidgetItem(toQ(line));
-    item->setData(Qt::UserRole, QByteArray(line.data(), static_cast<qsizetype>(line.size())));
+    item->setData(Qt::UserRole, QByteArray(line.bytes().data(), static_cast<qsizetype>(line.size())));
     if (rowHeight_ > 0)
         item->setSizeHint(QSize(0, rowHeight_));
     return item;
 }
 
-void LineListBox::setLines(const std::vector<std::string>& lines)
+void LineListBox::setLines(const std::vector<std::string>& cp1252Lines)
 {
     clear();
-    for (const auto& l : lines)
-        addItem(makeItem(l));
+    for (const auto& l : cp1252Lines)
+        addItem(makeItem(Cp1252View(l)));
 }
 
-void LineListBox::addLine(const std::string& line) { addItem(makeItem(line)); }
+void LineListBox::addLine(Cp1252View line) { addItem(makeItem(line)); }
 
-void LineListBox::replaceLine(int index, const std::string& line)
+void LineListBox::replaceLine(int index, Cp1252View line)
 {
     QListWidgetItem* it = item(index);
     if (it == nullptr)
         return;
     it->setText(toQ(line));
-    it->setData(Qt::UserRole, QByteArray(line.data(), static_cast<qsizetype>(line.size())));
+    it->setData(Qt::UserRole, QByteArray(line.bytes().data(), static_cast<qsizetype>(line.size())));
 }
 
-std::string LineListBox::line(int index) const
+Cp1252Text LineListBox::line(int index) const
 {
     const QListWidgetItem* it = item(index);
     if (it == nullptr)
         return {};
     const QByteArray b = it->data(Qt::UserRole).toByteArray();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+    return Cp1252Text(std::string(b.constData(), static_cast<std::size_t>(b.size())));
 }
 
 std::vector<std::string> LineListBox::lines() const
@@ -181,7 +181,7 @@ std::vector<std::string> LineListBox::lines() const
     std::vector<std::string> out;
     out.reserve(static_cast<std::size_t>(count()));
     for (int i = 0; i < count(); ++i)
-        out.push_back(line(i));
+        out.push_back(std::move(line(i)).bytes());
     return out;
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text.hpp"
+
 namespace kardo::ui {
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int x, int y, int w = 75,
@@ -59,16 +61,18 @@ HeaderField makeHeaderField(QWidget* parent, const char* labelName, const QStrin
 void nameControl(QWidget* w, const char* name, const QString& accessibleName = QString());
 
 // A single-selection list box whose rows are text lines laid out by the
-// core in Windows-1252; it keeps the bytes of each line.
+// core in Windows-1252; it keeps the bytes of each line. A whole table is
+// given and read back as the core lays it out (Windows-1252 lines); a single
+// line goes in and out as Windows-1252 text.
 class LineListBox : public QListWidget {
     Q_OBJECT
 public:
     LineListBox(QWidget* parent, const char* name, int rowHeight);
 
-    void setLines(const std::vector<std::string>& lines);
-    void addLine(const std::string& line);
-    void replaceLine(int index, const std::string& line);
-    std::string line(int index) const;
+    void setLines(const std::vector<std::string>& cp1252Lines);
+    void addLine(Cp1252View line);
+    void replaceLine(int index, Cp1252View line);
+    Cp1252Text line(int index) const;
     std::vector<std::string> lines() const;
     int lineCount() const { return count(); }
     void clearLines() { clear(); }
@@ -77,7 +81,7 @@ public:
     void selectIndex(int index);
 
 private:
-    QListWidgetItem* makeItem(const std::string& line) const;
+    QListWidgetItem* makeItem(Cp1252View line) const;
     int rowHeight_;
 };
 

@@ -74,7 +74,7 @@ void newProject(Context& ctx)
     s.results->clearTable();
     s.whiteCards->clearTable();
     // The placeholder actor's line in the browser.
-    s.browser->addActorLine("   ");
+    s.browser->addActorLine(Cp1252View("   "));
     closeScreens(ctx);
     s.criteriaEntry->startEntry();
 }
@@ -88,7 +88,7 @@ void addActor(Context& ctx)
     s.actorDialog->showForm();
 }
 
-void actorIdentified(Context& ctx, const std::string& name)
+void actorIdentified(Context& ctx, Cp1252View name)
 {
     Screens& s = ctx.screens;
     const ProjectStore& st = ctx.store;
@@ -96,11 +96,11 @@ void actorIdentified(Context& ctx, const std::string& name)
     s.zEntry->clearZScreen();
     ctx.menuState->setFormat(1);
     s.whiteCards->clearTable();
-    s.ranks->setHeader(toQ(st.working.actorName.view()), st.cursor.currentIteration);
+    s.ranks->setHeader(toQ(st.working.actorName.text()), st.cursor.currentIteration);
     s.ranks->showForm();
 }
 
-void projectLoaded(Context& ctx, const std::vector<std::string>& actorNames)
+void projectLoaded(Context& ctx, const std::vector<Cp1252Text>& actorNames)
 {
     Screens& s = ctx.screens;
     // A log that cannot be created stops the load here, the project still
@@ -117,14 +117,14 @@ void projectLoaded(Context& ctx, const std::vector<std::string>& actorNames)
     s.browser->clearLists();
     s.results->clearTable();
     s.whiteCards->clearTable();
-    for (const std::string& n : actorNames)
+    for (const Cp1252Text& n : actorNames)
         s.browser->addActorLine(n);
 
     ctx.menuState->report(MenuEvent::ProjectOpened);
     const ProjectStore& st = ctx.store;
     s.criteriaList->clearList();
     for (int k = 1; k <= st.criteriaCount; ++k)
-        s.criteriaList->addLine(criteriaListLine(st.criteria[k]));
+        s.criteriaList->addLine(Cp1252View(criteriaListLine(st.criteria[k])));
     s.ranks->setTableLines(rankTableLines(st));
 
     s.browser->showForm();

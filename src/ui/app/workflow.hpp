@@ -32,12 +32,12 @@ void addActor(Context& ctx);
 
 // After the core has added the actor `name`: its line in the browser, the Z
 // screen, the Format, the white-card table, then the rank screen.
-void actorIdentified(Context& ctx, const std::string& name);
+void actorIdentified(Context& ctx, Cp1252View name);
 
 // After a project file has been read whole into the staging store: a new
 // results log, the staging store in place of the project, Format, Z screen,
 // charts and lists reset, `actorNames` in the browser, the menus, the list
 // of criteria and the rank table refilled, then the browser.
-void projectLoaded(Context& ctx, const std::vector<std::string>& actorNames);
+void projectLoaded(Context& ctx, const std::vector<Cp1252Text>& actorNames);
 
 }  // namespace kardo::ui::workflow

@@ -93,7 +93,7 @@ void TPondoActeurForm::clearLists()
     actors_->clearLines();
 }
 
-void TPondoActeurForm::addActorLine(const std::string& name) { actors_->addLine(name); }
+void TPondoActeurForm::addActorLine(Cp1252View name) { actors_->addLine(name); }
 
 int TPondoActeurForm::selectedActor() const { return actors_->selectedIndex() + 1; }
 int TPondoActeurForm::selectedIteration() const { return iterations_->selectedIndex() + 1; }
@@ -137,7 +137,7 @@ void TPondoActeurForm::onTakeRanking()
 
     TPondoRangsForm* rangs = screens().ranks;
     rangs->clearTable();
-    rangs->setHeader(toQ(st.working.actorName.view()), i);
+    rangs->setHeader(toQ(st.working.actorName.text()), i);
     rangs->setTableLines(rankScreenLines(st));
     leaveResults();
     rangs->showForm();
@@ -164,7 +164,7 @@ void TPondoActeurForm::onTakeWhiteCards()
 
     TPondoIntervalleForm* table = screens().whiteCards;
     table->clearTable();
-    table->setHeader(toQ(st.working.actorName.view()), i, v);
+    table->setHeader(toQ(st.working.actorName.text()), i, v);
     const std::vector<std::string> lines = refilledWhiteCardTable(st);
     const std::vector<int> gaps = gapLineIndices(st.working.classStart);
     leaveResults();

@@ -19,7 +19,7 @@ public:
 
     // Empties the variant, iteration and actor lists.
     void clearLists();
-    void addActorLine(const std::string& name);
+    void addActorLine(Cp1252View name);
 
     LineListBox* actors() const { return actors_; }
     LineListBox* iterations() const { return iterations_; }

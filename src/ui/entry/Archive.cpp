@@ -37,6 +37,6 @@ TArchiveForm::TArchiveForm(Context& ctx)
 
 void TArchiveForm::clearList() { list_->clearLines(); }
 
-void TArchiveForm::addLine(const std::string& line) { list_->addLine(line); }
+void TArchiveForm::addLine(Cp1252View line) { list_->addLine(line); }
 
 }  // namespace kardo::ui

@@ -14,7 +14,7 @@ public:
     explicit TArchiveForm(Context& ctx);
 
     void clearList();
-    void addLine(const std::string& line);
+    void addLine(Cp1252View line);
     LineListBox* list() const { return list_; }
 
     void onClose() { closeForm(); }

@@ -28,7 +28,7 @@ void TPondoDialogue10Boite::clearName() { name_->clear(); }
 
 void TPondoDialogue10Boite::onContinue()
 {
-    const std::string name = fromQ(name_->text());
+    const Cp1252Text name = fromQ(name_->text());
     const QByteArray typed = name_->text().toUtf8();
     const std::string_view typedName(typed.constData(), static_cast<std::size_t>(typed.size()));
     switch (identifyActor(store(), name, typedName)) {

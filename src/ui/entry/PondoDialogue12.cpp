@@ -50,7 +50,7 @@ void TPondoDialogue12Boite::reset()
 
 void TPondoDialogue12Boite::onContinue()
 {
-    const TotalCheckOutcome out = checkWhiteTotal(fromQ(total_->text()), screens().whiteCards->whiteTotal());
+    const TotalCheckOutcome out = checkWhiteTotal(fromQ(total_->text()).bytes(), screens().whiteCards->whiteTotal());
     switch (out.result) {
     case TotalCheck::Unreadable:
         total_->setText(utf8(kTotalMarker));

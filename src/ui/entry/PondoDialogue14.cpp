@@ -38,7 +38,7 @@ void TPondoDialogue14Boite::onContinue()
     // A count typed on a table of another variant than the cursor's is not
     // stored: it would land in a variant the interviewer does not see.
     const int line = table->showsCurrentVariant() ? table->recordedLine() : -1;
-    const CountEntryOutcome out = enterWhiteCount(store(), line, table->gapLines(), fromQ(count_->text()));
+    const CountEntryOutcome out = enterWhiteCount(store(), line, table->gapLines(), fromQ(count_->text()).bytes());
     switch (out.result) {
     case CountEntry::Refused:
         count_->setText(utf8(kCountMarker));
@@ -48,7 +48,7 @@ void TPondoDialogue14Boite::onContinue()
         closeForm();
         return;
     case CountEntry::Stored:
-        table->replaceLine(table->recordedLine(), out.line);
+        table->replaceLine(table->recordedLine(), Cp1252View(out.line));
         closeForm();
         return;
     }

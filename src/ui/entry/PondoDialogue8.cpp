@@ -49,8 +49,8 @@ void TPondoDialogue8Boite::showForRow(int row, std::uint64_t generation)
     const CriterionRecord& c = store().criteria[row + 1];
     row_ = row;
     generation_ = generation;
-    number_->setText(toQ(c.number.view()));
-    code_->setText(toQ(c.code.view()));
+    number_->setText(toQ(c.number.text()));
+    code_->setText(toQ(c.code.text()));
     class_->setMaxLength(kClassLength);
     class_->clear();
     showForm();
@@ -63,8 +63,8 @@ void TPondoDialogue8Boite::onContinue()
     // been rebuilt since, that row may stand for another criterion or for
     // none, and nothing is stored.
     const int row = rangs->tableGeneration() == generation_ ? row_ : -1;
-    std::string line = row >= 0 ? rangs->table()->line(row) : std::string();
-    switch (enterClass(store(), row, fromQ(class_->text()), row >= 0 ? &line : nullptr)) {
+    std::string line = row >= 0 ? rangs->table()->line(row).bytes() : std::string();
+    switch (enterClass(store(), row, fromQ(class_->text()).bytes(), row >= 0 ? &line : nullptr)) {
     case ClassEntry::Refused:
         class_->setMaxLength(static_cast<int>(kClassMarker.size()));
         class_->setText(utf8(kClassMarker));
@@ -73,7 +73,7 @@ void TPondoDialogue8Boite::onContinue()
         closeForm();
         return;
     case ClassEntry::Stored:
-        rangs->table()->replaceLine(row, line);
+        rangs->table()->replaceLine(row, Cp1252View(line));
         closeForm();
         return;
     }

@@ -28,9 +28,9 @@ TPondoDialogue9Boite::TPondoDialogue9Boite(Context& ctx)
 
 void TPondoDialogue9Boite::showCriterion(const CriterionRecord& c)
 {
-    title_->setText(toQ(c.title.view()));
-    number_->setText(toQ(c.number.view()));
-    code_->setText(toQ(c.code.view()));
+    title_->setText(toQ(c.title.text()));
+    number_->setText(toQ(c.number.text()));
+    code_->setText(toQ(c.code.text()));
     title_->setCursorPosition(0);
     showForm();
 }

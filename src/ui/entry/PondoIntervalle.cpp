@@ -93,7 +93,7 @@ void TPondoIntervalleForm::showTable(const std::vector<std::string>& lines, cons
 void TPondoIntervalleForm::showFilledTable(const WhiteCardTable& table)
 {
     const ProjectStore& st = store();
-    setHeader(toQ(st.working.actorName.view()), st.cursor.currentIteration, st.cursor.currentVariant);
+    setHeader(toQ(st.working.actorName.text()), st.cursor.currentIteration, st.cursor.currentVariant);
     setTable(table.lines, table.gapLines);
     if (table.show)
         showForm();
@@ -119,7 +119,7 @@ bool TPondoIntervalleForm::showsCurrentVariant() const
            c.currentVariant == shownFor_.currentVariant;
 }
 
-void TPondoIntervalleForm::replaceLine(int index, const std::string& line) { list_->replaceLine(index, line); }
+void TPondoIntervalleForm::replaceLine(int index, Cp1252View line) { list_->replaceLine(index, line); }
 
 void TPondoIntervalleForm::onEnterGap()
 {

@@ -41,7 +41,7 @@ public:
     // The sum of the white cards computed by the last "Continuer".
     std::int64_t whiteTotal() const { return whiteTotal_; }
     // Replaces a line of the list (a gap line once its count is entered).
-    void replaceLine(int index, const std::string& line);
+    void replaceLine(int index, Cp1252View line);
 
     // "Intervalle".
     void onEnterGap();

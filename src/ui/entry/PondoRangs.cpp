@@ -86,9 +86,9 @@ void TPondoRangsForm::clearRankColumns(int n)
 {
     ++generation_;
     for (int k = 0; k < n && k < table_->lineCount(); ++k) {
-        std::string line = table_->line(k);
+        std::string line = table_->line(k).bytes();
         clearRankColumn(line);
-        table_->replaceLine(k, line);
+        table_->replaceLine(k, Cp1252View(line));
     }
 }
 

@@ -59,9 +59,9 @@ void TPondoSaisieForm::startEntry()
 
 CriterionEntryOutcome TPondoSaisieForm::enter(CriteriaButton button)
 {
-    const std::string title = fromQ(title_->text());
-    const std::string code = fromQ(code_->text());
-    const std::string number = fromQ(number_->text());
+    const Cp1252Text title = fromQ(title_->text());
+    const Cp1252Text code = fromQ(code_->text());
+    const Cp1252Text number = fromQ(number_->text());
     // As typed too: a character that Windows-1252 cannot hold is refused.
     const QByteArray typedTitle = title_->text().toUtf8();
     const QByteArray typedCode = code_->text().toUtf8();
@@ -74,7 +74,7 @@ CriterionEntryOutcome TPondoSaisieForm::enter(CriteriaButton button)
         return out;
     }
     if (out.stored)
-        screens().criteriaList->addLine(out.listLine);
+        screens().criteriaList->addLine(Cp1252View(out.listLine));
     return out;
 }
 

@@ -397,7 +397,7 @@ void TListeFichiersForm::load(const QString& name)
     // read leaves the project, the screens, the log and the menus as they
     // are, and this dialog open.
     const QByteArray local = QFile::encodeName(name);
-    const std::vector<std::string> names =
+    const std::vector<Cp1252Text> names =
         readProjectFile(std::filesystem::path(std::string(local.constData(), static_cast<std::size_t>(local.size()))),
                         c.store, c.staging);
     workflow::projectLoaded(c, names);

@@ -56,7 +56,8 @@ void TPondoSauverForm::showEvent(QShowEvent* e)
 
 void TPondoSauverForm::onSave()
 {
-    const std::string name = fromQ(nomFic_->text());
+    // Letters and digits only, the same in either encoding.
+    const std::string name = fromQ(nomFic_->text()).bytes();
     if (!isValidSaveName(name)) {
         message(Message(MessageId::SaveNameRefused));
         return;

@@ -170,7 +170,7 @@ void printDocument(const QPrinterInfo& info, const PrintedDocument& doc, const Q
             fontSize = t.pointSize;
             fontBold = t.bold;
         }
-        painter.drawText(t.x, t.y + painter.fontMetrics().ascent(), toQ(t.text));
+        painter.drawText(t.x, t.y + painter.fontMetrics().ascent(), toQ(Cp1252View(t.text)));
     }
 
     const bool ended = painter.end();

@@ -45,7 +45,7 @@ QFont chartFont(int pointSize)
 
 void paintText(QImage& image, const ChartOp& op)
 {
-    const QString text = toQ(op.text);
+    const QString text = toQ(Cp1252View(op.text));
     QPainter p(&image);
     const QFont font = chartFont(op.fontSize);
     p.setFont(font);

@@ -124,25 +124,25 @@ TPondoDialogue5Boite::TPondoDialogue5Boite(Context& ctx)
 ZFields TPondoDialogue5Boite::fields() const
 {
     ZFields f;
-    f.single = fromQ(singleValue_->text());
-    f.lower = fromQ(lower_->text());
-    f.upper = fromQ(upper_->text());
-    f.intervalCurrent = fromQ(intervalCurrent_->text());
+    f.single = fromQ(singleValue_->text()).bytes();
+    f.lower = fromQ(lower_->text()).bytes();
+    f.upper = fromQ(upper_->text()).bytes();
+    f.intervalCurrent = fromQ(intervalCurrent_->text()).bytes();
     for (std::size_t i = 0; i < 3; ++i)
-        f.three[i] = fromQ(threeValues_[i]->text());
-    f.threeCurrent = fromQ(threeCurrent_->text());
+        f.three[i] = fromQ(threeValues_[i]->text()).bytes();
+    f.threeCurrent = fromQ(threeCurrent_->text()).bytes();
     return f;
 }
 
 void TPondoDialogue5Boite::setFields(const ZFields& f)
 {
-    singleValue_->setText(toQ(f.single));
-    lower_->setText(toQ(f.lower));
-    upper_->setText(toQ(f.upper));
-    intervalCurrent_->setText(toQ(f.intervalCurrent));
+    singleValue_->setText(toQ(Cp1252View(f.single)));
+    lower_->setText(toQ(Cp1252View(f.lower)));
+    upper_->setText(toQ(Cp1252View(f.upper)));
+    intervalCurrent_->setText(toQ(Cp1252View(f.intervalCurrent)));
     for (std::size_t i = 0; i < 3; ++i)
-        threeValues_[i]->setText(toQ(f.three[i]));
-    threeCurrent_->setText(toQ(f.threeCurrent));
+        threeValues_[i]->setText(toQ(Cp1252View(f.three[i])));
+    threeCurrent_->setText(toQ(Cp1252View(f.threeCurrent)));
 }
 
 ZMode TPondoDialogue5Boite::mode() const
