@@ -20,8 +20,8 @@ std::unique_ptr<ProjectStore> savedProject()
     auto s = std::make_unique<ProjectStore>();
     s->resetForNewProject();
     for (const char* t : {"1", "2", "3"})
-        EXPECT_TRUE(enterCriterion(*s, CriteriaButton::Continue, {"Titre", "C", t}).stored);
-    EXPECT_EQ(identifyActor(*s, "Jean"), ActorEntry::Added);
+        EXPECT_TRUE(enterCriterion(*s, CriteriaButton::Continue, CriterionFields{Cp1252View("Titre"), Cp1252View("C"), Cp1252View(t)}).stored);
+    EXPECT_EQ(identifyActor(*s, Cp1252View("Jean")), ActorEntry::Added);
     const int classes[] = {1, 2, 2};
     for (int t = 1; t <= 3; ++t)
         s->working.enteredClass[t] = classes[t - 1];
@@ -44,14 +44,14 @@ TEST(UnsavedChanges, SetByEveryChangeOfTheProjectOnly)
         bool changes;
     } cases[] = {
         {"a criterion stored",
-         [](ProjectStore& s) { EXPECT_TRUE(enterCriterion(s, CriteriaButton::Continue, {"T", "C", "4"}).stored); },
+         [](ProjectStore& s) { EXPECT_TRUE(enterCriterion(s, CriteriaButton::Continue, CriterionFields{Cp1252View("T"), Cp1252View("C"), Cp1252View("4")}).stored); },
          true},
         {"a criterion refused",
-         [](ProjectStore& s) { EXPECT_FALSE(enterCriterion(s, CriteriaButton::Continue, {"T", "C", "2"}).stored); },
+         [](ProjectStore& s) { EXPECT_FALSE(enterCriterion(s, CriteriaButton::Continue, CriterionFields{Cp1252View("T"), Cp1252View("C"), Cp1252View("2")}).stored); },
          false},
-        {"an actor added", [](ProjectStore& s) { EXPECT_EQ(identifyActor(s, "Marie"), ActorEntry::Added); }, true},
+        {"an actor added", [](ProjectStore& s) { EXPECT_EQ(identifyActor(s, Cp1252View("Marie")), ActorEntry::Added); }, true},
         {"an actor name refused",
-         [](ProjectStore& s) { EXPECT_EQ(identifyActor(s, "  "), ActorEntry::Refused); }, false},
+         [](ProjectStore& s) { EXPECT_EQ(identifyActor(s, Cp1252View("  ")), ActorEntry::Refused); }, false},
         {"a class stored",
          [](ProjectStore& s) { EXPECT_EQ(enterClass(s, 0, "2", nullptr), ClassEntry::Stored); }, true},
         {"a class refused",

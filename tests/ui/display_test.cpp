@@ -96,7 +96,7 @@ void DisplayTest::wideActorNameShownWhole()
     showsWhole(h.find<QLineEdit>(h.screens().ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("20"));
 
     // The charts' header rows: every field in its window, none over another.
-    const kardo::ResultsHeader header{kWide.toStdString(), "20", "10", "2", "12345,67"};
+    const kardo::ResultsHeader header{ui::fromQ(kWide), kardo::Cp1252Text("20"), kardo::Cp1252Text("10"), kardo::Cp1252Text("2"), kardo::Cp1252Text("12345,67")};
     h.screens().chartByCriterion->setHeader(header);
     h.screens().chartByRank->setHeader(header);
     const struct {
@@ -121,15 +121,15 @@ void DisplayTest::criteriaListShowsWholeLines()
     Harness h;
     ui::TArchiveForm* form = h.screens().criteriaList;
     kardo::CriterionRecord shortOne;
-    shortOne.title = "Co\xFBt";
-    shortOne.code = "C";
-    shortOne.number = "1";
+    shortOne.title = kardo::Cp1252View("Co\xFBt");
+    shortOne.code = kardo::Cp1252View("C");
+    shortOne.number = kardo::Cp1252View("1");
     kardo::CriterionRecord longOne;
-    longOne.title = "Impact sur l'environnement et les paysages de la vall\xE9" "e, du col au lac";
-    longOne.code = "ENVIR";
-    longOne.number = "49";
-    form->addLine(kardo::criteriaListLine(longOne));
-    form->addLine(kardo::criteriaListLine(shortOne));
+    longOne.title = kardo::Cp1252View("Impact sur l'environnement et les paysages de la vall\xE9" "e, du col au lac");
+    longOne.code = kardo::Cp1252View("ENVIR");
+    longOne.number = kardo::Cp1252View("49");
+    form->addLine(kardo::Cp1252View(kardo::criteriaListLine(longOne)));
+    form->addLine(kardo::Cp1252View(kardo::criteriaListLine(shortOne)));
     form->showForm();
     QVERIFY(QTest::qWaitForWindowExposed(form));
 

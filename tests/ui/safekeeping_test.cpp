@@ -47,16 +47,16 @@ void recordResults(Harness& h)
     kardo::ProjectStore& s = h.store();
     s.criteriaCount = 2;
     for (int t = 1; t <= 2; ++t) {
-        s.criteria[t].title = t == 1 ? "Co\xFBt" : "D\xE9lai";
-        s.criteria[t].code = t == 1 ? "C" : "D";
-        s.criteria[t].number = kardo::decimal(t);
+        s.criteria[t].title = kardo::Cp1252View(t == 1 ? "Co\xFBt" : "D\xE9lai");
+        s.criteria[t].code = kardo::Cp1252View(t == 1 ? "C" : "D");
+        s.criteria[t].number = kardo::Cp1252View(kardo::decimal(t));
         s.working.enteredClass[t] = t;
     }
     s.actorCount = 2;
-    s.actors[2].name = "Jean";
+    s.actors[2].name = kardo::Cp1252View("Jean");
     s.actors[2].iterationCount = 1;
     s.cursor = {2, 1, 1};
-    s.working.actorName = "Jean";
+    s.working.actorName = kardo::Cp1252View("Jean");
     kardo::deriveRanks(2, s.working.enteredClass, s.working.rank, nullptr);
     kardo::deriveClassStarts(2, s.working.rank, s.working.classStart);
     s.working.whiteCards[1] = 1;
