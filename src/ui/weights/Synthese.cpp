@@ -60,7 +60,7 @@ TSyntheseForm::TSyntheseForm(Context& ctx)
     counts_->resize(290, 16);
 
     // The list, in the fixed-pitch style of the results table.
-    QLabel* heading = makeLabel(this, "LabelTitreSynthese", toQ(summaryHeadingLine(columnTitles())), 12, 86,
+    QLabel* heading = makeLabel(this, "LabelTitreSynthese", toQ(summaryHeadingLine(columnTitles())), 16, 86,
                                 courier(11));
     setColour(heading, QPalette::WindowText, colors::navy);
     list_ = new LineListBox(this, "ListSynthese", 14);
