@@ -624,6 +624,15 @@ void ExportsTest::summaryExportedAndStaleAfterNewProject()
         QCOMPARE(figures, kHandSummary[k]);
     }
 
+    // A project opened: the figures belonged to the one in hand.
+    const QString again = h.dir() + QStringLiteral("/encore.pdo");
+    QVERIFY(QFile::copy(coreData("export_campaign.pdo"), again));
+    QVERIFY(h.app().openProject(again));
+    QVERIFY(!w->isVisible());
+    QCOMPARE(h.screens().actorsSummary->list()->lineCount(), 0);
+    showSummary(h, QStringLiteral("3"), 1);
+    QCOMPARE(summaryList(h), kHandSummary);
+
     // "Nouveau": the summary of the project that was in hand is gone.
     h.menu("Nouveau1");
     QVERIFY(!w->isVisible());

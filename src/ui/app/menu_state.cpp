@@ -16,21 +16,30 @@ void enable(std::initializer_list<QAction*> items, bool enabled)
     for (QAction* a : items)
         a->setEnabled(enabled);
 }
-// Whether some actor of the project has a variant (a white-card set).
+}  // namespace
+
+bool actorHasVariant(const ProjectStore& store, int actor)
+{
+    if (actor < 1 || actor > store.actorCount || actor > kMaxActors)
+        return false;
+    const ActorRecord& a = store.actors[actor];
+    const int iterations = std::min<int>(a.iterationCount, kMaxIterations);
+    for (int i = 1; i <= iterations; ++i) {
+        if (a.iterations[i].variantCount > 0)
+            return true;
+    }
+    return false;
+}
+
 bool hasStoredVariant(const ProjectStore& store)
 {
     const int actors = std::min<int>(store.actorCount, kMaxActors);
     for (int a = 1; a <= actors; ++a) {
-        const ActorRecord& actor = store.actors[a];
-        const int iterations = std::min<int>(actor.iterationCount, kMaxIterations);
-        for (int i = 1; i <= iterations; ++i) {
-            if (actor.iterations[i].variantCount > 0)
-                return true;
-        }
+        if (actorHasVariant(store, a))
+            return true;
     }
     return false;
 }
-}  // namespace
 
 void MenuState::report(MenuEvent event)
 {

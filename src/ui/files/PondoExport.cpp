@@ -26,28 +26,6 @@ constexpr FileFormat kFormats[] = {{ExportFormat::Csv, "csv"},
                                    {ExportFormat::Json, "json"},
                                    {ExportFormat::Xmcda, "xml"}};
 
-bool actorHasVariant(const ProjectStore& store, int actor)
-{
-    if (actor < 1 || actor > store.actorCount || actor > kMaxActors)
-        return false;
-    const ActorRecord& a = store.actors[actor];
-    const int iterations = std::min<int>(a.iterationCount, kMaxIterations);
-    for (int i = 1; i <= iterations; ++i) {
-        if (a.iterations[i].variantCount > 0)
-            return true;
-    }
-    return false;
-}
-
-bool anyVariant(const ProjectStore& store)
-{
-    for (int a = 1; a <= std::min<int>(store.actorCount, kMaxActors); ++a) {
-        if (actorHasVariant(store, a))
-            return true;
-    }
-    return false;
-}
-
 // The value that "Afficher" of the Z screen would take, as typed.
 std::string zScreenValue(const ZFields& f, ZMode mode)
 {
@@ -176,7 +154,7 @@ void TPondoExportForm::prepare()
 
     const bool variant = menu().hasCurrentVariant();
     const bool actor = actorHasVariant(st, st.cursor.currentActor);
-    const bool all = anyVariant(st);
+    const bool all = hasStoredVariant(st);
     currentVariant_->setEnabled(variant);
     currentActor_->setEnabled(actor);
     allActors_->setEnabled(all);
