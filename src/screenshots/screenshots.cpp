@@ -49,6 +49,8 @@
 #include "weights/Graphic2.hpp"
 #include "weights/PondoDialogue5.hpp"
 #include "weights/PondoResultats.hpp"
+#include "weights/Synthese.hpp"
+#include "files/PondoExport.hpp"
 
 namespace {
 
@@ -317,6 +319,18 @@ void run(const QString& outDir)
     settle();
     s.browser->variants()->selectIndex(0);
     shoot(s.browser, outDir, "browser.png");
+
+    // "Fichier > Exporter les poids…", prefilled from the Z screen.
+    menu(s.menu, "ExporterPoids1");
+    shoot(s.exportDialog, outDir, "export.png");
+    click(s.exportDialog, "ButtonAnnuler");
+
+    // "Résultats > Synthèse des acteurs" for the same Z.
+    menu(s.menu, "SyntheseActeurs1");
+    type(s.actorsSummary, "EditZSynthese", QString::fromLatin1(kZ));
+    click(s.actorsSummary, "ButtonAfficher");
+    require(s.actorsSummary->list()->lineCount() > 0, "synthèse des acteurs");
+    shoot(s.actorsSummary, outDir, "summary.png");
     sink = nullptr;
 }
 

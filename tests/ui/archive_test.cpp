@@ -369,7 +369,7 @@ void ArchiveTest::rankOnAnIterationWithoutVariants()
     for (QWidget* w : {static_cast<QWidget*>(h.screens().zEntry), static_cast<QWidget*>(h.screens().chartByCriterion),
                        static_cast<QWidget*>(h.screens().chartByRank), static_cast<QWidget*>(h.screens().results)})
         QVERIFY(!w->isVisible());
-    QVERIFY(!h.menuEnabled("Resultats1"));
+    QVERIFY(!h.menuEnabled("Histogramme1"));
     QVERIFY(h.menuEnabled("ValeurdeZ1"));
     QVERIFY(h.sink().all.isEmpty());
 }
@@ -386,7 +386,7 @@ void ArchiveTest::intervOnAnOlderVariantLeadsToTheNotice()
     h.click(browser(h), "Button5");
     auto* table = h.screens().whiteCards;
     QVERIFY(table->isVisible());
-    QVERIFY(!h.menuEnabled("Resultats1"));
+    QVERIFY(!h.menuEnabled("Histogramme1"));
     QCOMPARE(h.text(table, "EditerActeurPanneauTeteIntervalle"), QStringLiteral("Alpha"));
     QCOMPARE(h.text(table, "EditerIterationPanneauTeteIntervalle"), QStringLiteral("1"));
     QCOMPARE(h.text(table, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("1"));
@@ -455,7 +455,7 @@ void ArchiveTest::saveAndReopenGiveTheSameProject()
              QByteArray("Ce fichier contient les r\xE9sultats sous forme de tableaux\r\n          \r\n"));
     for (const char* on : {"Editer1", "Recherche1", "Sauver1", "Imprimer"})
         QVERIFY2(h.menuEnabled(on), on);
-    for (const char* off : {"ValeurdeZ1", "Resultats1", "Rsultats1"})
+    for (const char* off : {"ValeurdeZ1", "Histogramme1", "parcritre1", "Rsultats1"})
         QVERIFY2(!h.menuEnabled(off), off);
     QVERIFY(h.screens().menu->item("N1Chiffre1")->isChecked());
     QVERIFY(!h.screens().menu->item("N2Chiffresdefaut1")->isChecked());

@@ -537,7 +537,7 @@ void CampaignTest::whiteCardsOfTheFirstRanking()
     QVERIFY(s.ranks->isVisible());
     QVERIFY(!s.zEntry->isVisible());
     QVERIFY(!s.results->isVisible());
-    QVERIFY(!h.menuEnabled("Resultats1"));
+    QVERIFY(!h.menuEnabled("Histogramme1"));
     QCOMPARE(h.text(s.ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
     // The classes recovered from the stored ranks.
     for (int t = 1; t <= 5; ++t)
@@ -682,7 +682,7 @@ void CampaignTest::openProject()
     QCOMPARE(QByteArray::fromStdString(kardo::projectFileBytes(h.store()).bytes()), fileBytes(kProjectFile));
     QCOMPARE(texts(s.browser->actors()), (QStringList{QString(), QStringLiteral("Dupont"), QStringLiteral("Hélène")}));
     QVERIFY(h.screens().menu->item("N1Chiffre1")->isChecked());
-    for (const char* off : {"ValeurdeZ1", "Resultats1", "Rsultats1"})
+    for (const char* off : {"ValeurdeZ1", "Histogramme1", "parcritre1", "Rsultats1"})
         QVERIFY2(!h.menuEnabled(off), off);
 }
 

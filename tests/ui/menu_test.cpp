@@ -37,6 +37,7 @@ void MenuTest::allScreensCreatedInOrder()
         "TPondoActeurForm",      "TPondoDialogue7Boite",  "TPondoDialogue11Boite", "TPondoResultatsForm",
         "TPondoDialogue12Boite", "TPondoDialogue13Boite", "TPondoDialogue14Boite", "TGraphForm",
         "TGraph2Form",           "TPondoSauverForm",      "TPondoIterVarForm",     "TPondoDialogue15Boite",
+        "TPondoExportForm",      "TSyntheseForm",
     };
     const auto& order = h.app().creationOrder();
     QCOMPARE(order.size(), std::size(expected));
@@ -59,7 +60,7 @@ void MenuTest::startState()
     for (const char* n : {"Nouveau1", "Ouvrir1", "Sortir1", "AproposdeKardo1"})
         QVERIFY2(h.menuEnabled(n), n);
     for (const char* n : {"Sauver1", "Imprimer", "Editer1", "Recherche1", "Resultats1", "ListedeCritres1",
-                          "Ajouter1", "ValeurdeZ1", "parcritre1"})
+                          "Ajouter1", "ValeurdeZ1", "parcritre1", "ExporterPoids1", "SyntheseActeurs1"})
         QVERIFY2(!h.menuEnabled(n), n);
     // The mark stands on "2 Chiffres" while no Format is in force yet.
     QVERIFY(h.screens().menu->item("N2Chiffresdefaut1")->isChecked());

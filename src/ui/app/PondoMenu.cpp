@@ -11,6 +11,7 @@
 #include "app/workflow.hpp"
 #include "archive/PondoActeur.hpp"
 #include "entry/Archive.hpp"
+#include "files/PondoExport.hpp"
 #include "files/PondoListeFichiers.hpp"
 #include "files/PondoSauve.hpp"
 #include "files/Printing.hpp"
@@ -21,6 +22,7 @@
 #include "weights/Graphic2.hpp"
 #include "weights/PondoDialogue5.hpp"
 #include "weights/PondoResultats.hpp"
+#include "weights/Synthese.hpp"
 
 namespace kardo::ui {
 
@@ -40,6 +42,7 @@ TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), 
     addItem(fichier, "Nouveau1", QStringLiteral("&Nouveau"), [this] { onNewProject(); });
     addItem(fichier, "Ouvrir1", QStringLiteral("&Ouvrir"), [this] { onOpen(); });
     a.save = addItem(fichier, "Sauver1", QStringLiteral("&Sauver"), [this] { onSave(); });
+    a.exportWeights = addItem(fichier, "ExporterPoids1", tr("&Exporter les poids…"), [this] { onExportWeights(); });
     fichier->addSeparator()->setObjectName(QStringLiteral("N3"));
     QMenu* imprimer = addMenu(fichier, "Imprimer", QStringLiteral("&Imprimer"));
     a.printMenu = imprimer->menuAction();
@@ -67,9 +70,13 @@ TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), 
     QMenu* resultats = addMenu(nullptr, "Resultats1", QStringLiteral("&Résultats"));
     a.resultsMenu = resultats->menuAction();
     QMenu* histogramme = addMenu(resultats, "Tableau1", QStringLiteral("&Histogramme"));
+    a.charts = histogramme->menuAction();
     addItem(histogramme, "parcritre1", QStringLiteral("par critère"), [this] { onChartByCriterion(); });
     addItem(histogramme, "parrang1", QStringLiteral("par rang"), [this] { onChartByRank(); });
-    addItem(resultats, "Histogramme1", QStringLiteral("&Tableau"), [this] { onResultsTable(); });
+    a.resultsTable = addItem(resultats, "Histogramme1", QStringLiteral("&Tableau"), [this] { onResultsTable(); });
+    resultats->addSeparator()->setObjectName(QStringLiteral("N5"));
+    a.actorsSummary =
+        addItem(resultats, "SyntheseActeurs1", tr("&Synthèse des acteurs"), [this] { onActorsSummary(); });
 
     QAction* about = bar->addAction(QStringLiteral("&A propos de Kardo"));
     about->setObjectName(QStringLiteral("AproposdeKardo1"));
@@ -77,6 +84,9 @@ TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), 
 
     // State at start: the designer's.
     for (QAction* item : {a.save, a.printMenu, a.editMenu, a.optionsMenu, a.resultsMenu})
+        item->setEnabled(false);
+    // Export follows "Sauver"; the summary needs a stored variant.
+    for (QAction* item : {a.exportWeights, a.actorsSummary})
         item->setEnabled(false);
     state_.markFormat(2);
 
@@ -146,6 +156,12 @@ void TPondoMenuForm::onOpen()
 
 void TPondoMenuForm::onSave() { ctx_.screens.saveDialog->showForm(); }
 
+void TPondoMenuForm::onExportWeights()
+{
+    ctx_.screens.exportDialog->prepare();
+    ctx_.screens.exportDialog->showForm();
+}
+
 void TPondoMenuForm::onPrintCriteria() { printCriteriaList(ctx_); }
 
 void TPondoMenuForm::onPrintResults() { printResultsReport(ctx_); }
@@ -187,6 +203,12 @@ void TPondoMenuForm::onResultsTable()
     ctx_.screens.whiteCards->closeForm();
     ctx_.screens.results->showForm();
     ctx_.screens.zEntry->showForm();
+}
+
+void TPondoMenuForm::onActorsSummary()
+{
+    ctx_.screens.actorsSummary->prepare();
+    ctx_.screens.actorsSummary->showForm();
 }
 
 void TPondoMenuForm::onAbout() { ctx_.screens.about->showForm(); }

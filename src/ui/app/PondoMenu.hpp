@@ -29,6 +29,7 @@ public:
     void onNewProject();
     void onOpen();
     void onSave();
+    void onExportWeights();
     void onPrintCriteria();
     void onPrintResults();
     void onQuit();
@@ -40,6 +41,7 @@ public:
     void onChartByCriterion();
     void onChartByRank();
     void onResultsTable();
+    void onActorsSummary();
     void onAbout();
 
 protected:

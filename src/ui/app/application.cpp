@@ -20,6 +20,7 @@
 #include "entry/PondoIterVar.hpp"
 #include "entry/PondoRangs.hpp"
 #include "entry/PondoSaisie.hpp"
+#include "files/PondoExport.hpp"
 #include "files/PondoListeFichiers.hpp"
 #include "files/PondoSauve.hpp"
 #include "help/PondoDialogu1.hpp"
@@ -33,6 +34,7 @@
 #include "weights/Graphic2.hpp"
 #include "weights/PondoDialogue5.hpp"
 #include "weights/PondoResultats.hpp"
+#include "weights/Synthese.hpp"
 
 namespace kardo::ui {
 
@@ -82,6 +84,8 @@ KardoApplication::KardoApplication(MessageSink* sink)
     s.saveDialog = made(new TPondoSauverForm(c));
     s.iterVarNotice = made(new TPondoIterVarForm(c));
     s.criteriaHelp = made(new TPondoDialogue15Boite(c));
+    s.exportDialog = made(new TPondoExportForm(c));
+    s.actorsSummary = made(new TSyntheseForm(c));
 }
 
 KardoApplication::~KardoApplication()

@@ -41,6 +41,8 @@ class TGraph2Form;
 class TPondoSauverForm;
 class TPondoIterVarForm;
 class TPondoDialogue15Boite;
+class TPondoExportForm;
+class TSyntheseForm;
 
 // Message boxes: one text and an OK button, modal for the user. Tests put a
 // recording sink in place of the real boxes.
@@ -63,7 +65,7 @@ public:
     bool question(QWidget* parent, const QString& text) override;
 };
 
-// The 28 screens by role, in the order they are created at start (each
+// The 30 screens by role, in the order they are created at start (each
 // comment gives the form class; docs/screens.md tells what each is for).
 struct Screens {
     TPondoPresentForm* present = nullptr;                  // presentation page
@@ -94,6 +96,8 @@ struct Screens {
     TPondoSauverForm* saveDialog = nullptr;                // save dialog
     TPondoIterVarForm* iterVarNotice = nullptr;            // notice: new ones only after the last
     TPondoDialogue15Boite* criteriaHelp = nullptr;         // help on criteria entry
+    TPondoExportForm* exportDialog = nullptr;              // export of the weights
+    TSyntheseForm* actorsSummary = nullptr;                // summary of the actors
 };
 
 struct Context {

@@ -15,12 +15,16 @@ namespace kardo::ui {
 // entry in the menu above it. The object names are those of the items.
 struct MenuActions {
     QAction* save = nullptr;             // Sauver1 "&Sauver"
+    QAction* exportWeights = nullptr;    // ExporterPoids1 "Exporter les poids…", enabled with "Sauver"
     QAction* printMenu = nullptr;        // Imprimer "&Imprimer"
     QAction* printResults = nullptr;     // Rsultats1 "Tableau des Résultats"
     QAction* editMenu = nullptr;         // Editer1 "&Editer"
     QAction* optionsMenu = nullptr;      // Recherche1 "&Options"
     QAction* zValue = nullptr;           // ValeurdeZ1 "&Valeur de Z ..."
     QAction* resultsMenu = nullptr;      // Resultats1 "&Résultats"
+    QAction* charts = nullptr;           // Tableau1 "&Histogramme"
+    QAction* resultsTable = nullptr;     // Histogramme1 "&Tableau"
+    QAction* actorsSummary = nullptr;    // SyntheseActeurs1 "Synthèse des acteurs"
     QAction* formatDigits[3] = {};       // N0Chiffres1, N1Chiffre1, N2Chiffresdefaut1
 };
 
@@ -35,6 +39,11 @@ enum class MenuEvent {
     ProjectOpened,          // a project file loaded
 };
 
+// Whether an actor (by number) has a stored variant, a white-card set.
+bool actorHasVariant(const ProjectStore& store, int actor);
+// Whether some actor of the project has one.
+bool hasStoredVariant(const ProjectStore& store);
+
 class MenuState {
 public:
     MenuState(ProjectStore& store, QWidget* window) : store_(store), window_(window) {}
@@ -47,13 +56,23 @@ public:
     void setFormat(int digits);
     // The check mark alone.
     void markFormat(int digits);
+    // Whether the working ranking is a whole variant whose weights can be
+    // calculated (the results table and charts can be used).
+    bool hasCurrentVariant() const { return resultViews_; }
     // Shows the main menu window above the others.
     void showWindow();
 
 private:
+    // "&Résultats" holds the views of the last results ("&Histogramme",
+    // "&Tableau") and "Synthèse des acteurs", which needs only a stored
+    // variant: the menu is open when either can be used.
+    void setResultViews(bool enabled);
+    void refreshResultsMenu(bool projectReset);
+
     ProjectStore& store_;
     QWidget* window_;
     MenuActions actions_;
+    bool resultViews_ = false;
 };
 
 }  // namespace kardo::ui

@@ -30,6 +30,8 @@
 #include "weights/Graphic2.hpp"
 #include "weights/PondoDialogue5.hpp"
 #include "weights/PondoResultats.hpp"
+#include "weights/Synthese.hpp"
+#include "files/PondoExport.hpp"
 
 namespace kardo::ui::workflow {
 
@@ -47,7 +49,8 @@ void closeScreens(Context& ctx, std::initializer_list<const KardoForm*> keep)
     };
     for (KardoForm* f : std::initializer_list<KardoForm*>{s.whiteCards, s.criteriaEntry, s.ranks, s.results,
                                                           s.chartByCriterion, s.chartByRank, s.criteriaList,
-                                                          s.openDialog, s.browser})
+                                                          s.openDialog, s.browser, s.exportDialog,
+                                                          s.actorsSummary})
         close(f);
     for (KardoForm* f : dialogues)
         close(f);
@@ -73,6 +76,7 @@ void newProject(Context& ctx)
     s.browser->clearLists();
     s.results->clearTable();
     s.whiteCards->clearTable();
+    s.actorsSummary->clearSummary();
     // The placeholder actor's line in the browser.
     s.browser->addActorLine(Cp1252View("   "));
     closeScreens(ctx);
@@ -117,6 +121,9 @@ void projectLoaded(Context& ctx, const std::vector<Cp1252Text>& actorNames)
     s.browser->clearLists();
     s.results->clearTable();
     s.whiteCards->clearTable();
+    s.actorsSummary->clearSummary();
+    s.actorsSummary->closeForm();
+    s.exportDialog->closeForm();
     for (const Cp1252Text& n : actorNames)
         s.browser->addActorLine(n);
 

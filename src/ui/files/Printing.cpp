@@ -219,4 +219,9 @@ void printResultsReport(Context& ctx)
                    QStringLiteral("Tableau des Résultats"));
 }
 
+void printSummaryReport(const std::vector<PrintedDocument>& pages)
+{
+    printDocuments(pages, QStringLiteral("Synthèse des acteurs"));
+}
+
 }  // namespace kardo::ui

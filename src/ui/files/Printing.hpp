@@ -2,8 +2,10 @@
 // The two printed reports, sent straight to the system's default printer.
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "app/context.hpp"
+#include "core/print_layout.hpp"
 
 namespace kardo::ui {
 
@@ -12,7 +14,10 @@ void printCriteriaList(Context& ctx);
 // "Tableau des Résultats".
 void printResultsReport(Context& ctx);
 
-// Both reports throw a CoreError with a French message, and print nothing
+// "Synthèse des acteurs": the composed pages of the summary window.
+void printSummaryReport(const std::vector<PrintedDocument>& pages);
+
+// The reports throw a CoreError with a French message, and print nothing
 // more, when there is no default printer, when it cannot be found, is
 // stopped or refuses jobs, or when a document cannot be begun or ended.
 

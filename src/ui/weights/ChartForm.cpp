@@ -3,11 +3,15 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QBuffer>
+#include <QImageWriter>
 #include <QPixmap>
 #include <algorithm>
 
 #include "app/style.hpp"
 #include "app/widgets.hpp"
+#include "core/chart_svg.hpp"
+#include "files/SaveChooser.hpp"
 
 namespace kardo::ui {
 
@@ -114,6 +118,12 @@ ChartForm::ChartForm(Context& ctx, const char* className, const QString& caption
     view_ = new QLabel(this);
     nameControl(view_, "Image1");
     view_->setGeometry(15, 82, kChartWidth, kChartHeight);
+    // A right click on the chart offers to save it as an image.
+    saveImage_ = new QAction(tr("Enregistrer l'image…"), view_);
+    saveImage_->setObjectName(QStringLiteral("EnregistrerImage"));
+    view_->addAction(saveImage_);
+    view_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(saveImage_, &QAction::triggered, this, [this] { guarded([this] { onSaveImage(); }); });
 
     QPushButton* fermer = makeButton(this, "Button1", QStringLiteral("Fermer"), 152, 294, 75, 25);
     onClick(fermer, &ChartForm::onClose);
@@ -126,7 +136,35 @@ void ChartForm::showChart(const std::vector<ChartOp>& ops)
     QImage image = newChartImage();
     paintChart(image, ops);
     image_ = std::move(image);
+    ops_ = ops;
     view_->setPixmap(QPixmap::fromImage(image_));
+}
+
+void ChartForm::onSaveImage()
+{
+    const std::vector<SaveKind> kinds = {{tr("Image PNG (*.png)"), QStringLiteral("png")},
+                                         {tr("Image SVG (*.svg)"), QStringLiteral("svg")}};
+    const QString name = kind_ == ChartKind::ByCriterion ? tr("histogramme-criteres") : tr("histogramme-rangs");
+    const SaveChoice choice = chooseSaveFile(this, tr("Enregistrer l'image du graphique"), name + QStringLiteral(".png"),
+                                             kinds, 0);
+    if (choice.cancelled())
+        return;
+    saveImage(choice.path, choice.kind == 1);
+}
+
+void ChartForm::saveImage(const QString& path, bool svg) const
+{
+    if (svg) {
+        writeWholeFile(path, chartSvg(ops_, image_.width(), image_.height()));
+        return;
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image_))
+        throw DesktopError(tr("L'image du graphique n'a pas pu être codée en PNG : %1").arg(writer.errorString()));
+    writeWholeFile(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 void ChartForm::resetChart()

@@ -2,6 +2,7 @@
 // What the two chart windows share: a white window with a title, five
 // header fields and the 350 x 200 image on which the drawing operations of
 // a chart are replayed.
+#include <QAction>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,10 +50,20 @@ public:
 
     // "Fermer".
     void onClose() { closeForm(); }
+    // "Enregistrer l'image…" of the chart's context menu: the standard save
+    // dialog, then the chart as PNG (its pixels) or SVG (its drawing list).
+    void onSaveImage();
+    // The image file of the shown chart: PNG when `svg` is false.
+    void saveImage(const QString& path, bool svg) const;
+
+    // The context menu's item.
+    QAction* saveImageAction() const { return saveImage_; }
 
 private:
     ChartKind kind_;
     QImage image_;
+    std::vector<ChartOp> ops_;
+    QAction* saveImage_ = nullptr;
     QLabel* view_;
     std::array<QLineEdit*, 5> fields_{};
 };

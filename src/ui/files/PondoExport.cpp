@@ -1,0 +1,271 @@
+#include "files/PondoExport.hpp"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "app/menu_state.hpp"
+#include "app/widgets.hpp"
+#include "core/numbers.hpp"
+#include "core/zfields.hpp"
+#include "files/SaveChooser.hpp"
+#include "text/messages.hpp"
+#include "weights/PondoDialogue5.hpp"
+
+namespace kardo::ui {
+
+namespace {
+
+struct FileFormat {
+    ExportFormat format;
+    const char* suffix;
+};
+constexpr FileFormat kFormats[] = {{ExportFormat::Csv, "csv"},
+                                   {ExportFormat::Csv2, "csv"},
+                                   {ExportFormat::Tsv, "tsv"},
+                                   {ExportFormat::Json, "json"},
+                                   {ExportFormat::Xmcda, "xml"}};
+
+// The value that "Afficher" of the Z screen would take, as typed.
+std::string zScreenValue(const ZFields& f, ZMode mode)
+{
+    switch (mode) {
+    case ZMode::Single:
+        return f.single;
+    case ZMode::Interval:
+        return f.intervalCurrent.empty() ? f.lower : f.intervalCurrent;
+    case ZMode::Three:
+        return f.threeCurrent.empty() ? f.three[0] : f.threeCurrent;
+    case ZMode::None:
+        break;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString zRefusalText(const ZRefusal& refusal)
+{
+    const QString value = QStringLiteral("« %1 »").arg(QString::fromUtf8(refusal.text.data(),
+                                                                         static_cast<qsizetype>(refusal.text.size())));
+    switch (refusal.problem) {
+    case ZProblem::None:
+        break;
+    case ZProblem::Unreadable:
+    case ZProblem::BelowOne:
+        return TPondoExportForm::tr("Z doit être un nombre d'au moins 1 : %1").arg(value);
+    case ZProblem::TooLarge:
+        return TPondoExportForm::tr("Z est trop grand : %1").arg(value);
+    case ZProblem::RangeSyntax:
+        return TPondoExportForm::tr("L'intervalle de Z demande une borne basse, une borne haute et un pas : %1")
+            .arg(value);
+    case ZProblem::RangeTooPrecise:
+        return TPondoExportForm::tr("Nombre trop long pour parcourir l'intervalle de Z exactement : %1").arg(value);
+    case ZProblem::StepNotPositive:
+        return TPondoExportForm::tr("Le pas de Z doit être positif : %1").arg(value);
+    case ZProblem::HighBelowLow:
+        return TPondoExportForm::tr("La borne haute de Z est inférieure à la borne basse : %1").arg(value);
+    case ZProblem::TooManyValues:
+        return TPondoExportForm::tr("L'intervalle de Z donnerait plus de %1 valeurs : %2")
+            .arg(static_cast<qulonglong>(kMaxZSweepValues))
+            .arg(value);
+    }
+    return TPondoExportForm::tr("Valeur de Z refusée : %1").arg(value);
+}
+
+TPondoExportForm::TPondoExportForm(Context& ctx)
+    : KardoForm(ctx, "TPondoExportForm", tr("Exporter les poids"), 440, 340, true)
+{
+    auto* zBox = new QGroupBox(tr("Valeur de Z"), this);
+    nameControl(zBox, "BoxZ", zBox->title());
+    zBox->setGeometry(8, 8, 424, 96);
+    oneZ_ = new QRadioButton(tr("&Une valeur :"), zBox);
+    nameControl(oneZ_, "RadioZUnique", oneZ_->text());
+    oneZ_->setGeometry(10, 22, 110, 22);
+    z_ = makeEdit(zBox, "EditZ", 124, 22, 90, 22, 40);
+    z_->setAccessibleName(tr("Valeur de Z"));
+    rangeZ_ = new QRadioButton(tr("&Intervalle :"), zBox);
+    nameControl(rangeZ_, "RadioZIntervalle", rangeZ_->text());
+    rangeZ_->setGeometry(10, 56, 110, 22);
+    const auto rangeField = [zBox](const char* labelName, const QString& label, const char* name, int x) {
+        QLabel* l = makeLabel(zBox, labelName, label, x, 60);
+        QLineEdit* e = makeEdit(zBox, name, x + 32, 56, 60, 22, 40, l);
+        return e;
+    };
+    low_ = rangeField("LabelZBas", tr("de"), "EditZBas", 124);
+    high_ = rangeField("LabelZHaut", tr("à"), "EditZHaut", 222);
+    step_ = rangeField("LabelZPas", tr("pas"), "EditZPas", 320);
+    low_->setAccessibleName(tr("Borne basse de Z"));
+    high_->setAccessibleName(tr("Borne haute de Z"));
+    step_->setAccessibleName(tr("Pas de Z"));
+    oneZ_->setChecked(true);
+    // Typing in a field chooses its way of giving Z.
+    connect(z_, &QLineEdit::textEdited, oneZ_, [this] { oneZ_->setChecked(true); });
+    for (QLineEdit* e : {low_, high_, step_})
+        connect(e, &QLineEdit::textEdited, rangeZ_, [this] { rangeZ_->setChecked(true); });
+
+    QLabel* digitsLabel = makeLabel(this, "LabelFormat", tr("F&ormat (décimales) :"), 16, 116);
+    digits_ = new QComboBox(this);
+    nameControl(digits_, "ComboFormat", digitsLabel->text());
+    digits_->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+    digits_->setGeometry(150, 112, 60, 22);
+    digitsLabel->setBuddy(digits_);
+
+    auto* rowsBox = new QGroupBox(tr("Lignes exportées"), this);
+    nameControl(rowsBox, "BoxLignes", rowsBox->title());
+    rowsBox->setGeometry(8, 142, 424, 104);
+    currentVariant_ = new QRadioButton(tr("La &variante courante"), rowsBox);
+    nameControl(currentVariant_, "RadioVarianteCourante", currentVariant_->text());
+    currentVariant_->setGeometry(10, 22, 400, 22);
+    currentActor_ = new QRadioButton(tr("Toutes les variantes de l'&acteur courant"), rowsBox);
+    nameControl(currentActor_, "RadioActeurCourant", currentActor_->text());
+    currentActor_->setGeometry(10, 48, 400, 22);
+    allActors_ = new QRadioButton(tr("Toutes les variantes de &tous les acteurs"), rowsBox);
+    nameControl(allActors_, "RadioTousActeurs", allActors_->text());
+    allActors_->setGeometry(10, 74, 400, 22);
+
+    QLabel* formatLabel = makeLabel(this, "LabelFichier", tr("Format du &fichier :"), 16, 260);
+    format_ = new QComboBox(this);
+    nameControl(format_, "ComboFichier", formatLabel->text());
+    format_->addItems({tr("csv (virgule, point décimal)"), tr("csv2 (point-virgule, virgule décimale)"),
+                       tr("tsv (tabulation)"), tr("json"), tr("xmcda (XMCDA v3)")});
+    format_->setGeometry(150, 256, 282, 22);
+    formatLabel->setBuddy(format_);
+
+    QPushButton* exporter = makeButton(this, "ButtonExporter", tr("&Exporter…"), 256, 302, 85, 27);
+    QPushButton* annuler = makeButton(this, "ButtonAnnuler", tr("Annuler"), 347, 302, 85, 27);
+    onClick(exporter, &TPondoExportForm::onExport);
+    onClick(annuler, &TPondoExportForm::onCancel);
+    setDefaultButton(exporter);
+    setCancelButton(annuler);
+    setFocusOnShow(z_);
+    centerOnScreen();
+}
+
+void TPondoExportForm::prepare()
+{
+    const ProjectStore& st = store();
+    const std::string zText = zScreenValue(screens().zEntry->fields(), screens().zEntry->mode());
+    if (readZValue(zText).z) {
+        z_->setText(toQ(Cp1252View(zText)));
+        oneZ_->setChecked(true);
+    }
+    digits_->setCurrentIndex(std::clamp<int>(st.DecimalDigits, 0, 2));
+
+    const bool variant = menu().hasCurrentVariant();
+    const bool actor = actorHasVariant(st, st.cursor.currentActor);
+    const bool all = hasStoredVariant(st);
+    currentVariant_->setEnabled(variant);
+    currentActor_->setEnabled(actor);
+    allActors_->setEnabled(all);
+    // The checked choice stays when it can still be used; otherwise the
+    // narrowest one that can.
+    QRadioButton* checked = currentVariant_->isChecked() ? currentVariant_
+                            : currentActor_->isChecked() ? currentActor_
+                            : allActors_->isChecked()    ? allActors_
+                                                         : nullptr;
+    if (checked == nullptr || !checked->isEnabled()) {
+        for (QRadioButton* r : {currentVariant_, currentActor_, allActors_}) {
+            if (r->isEnabled()) {
+                r->setChecked(true);
+                break;
+            }
+        }
+    }
+}
+
+std::optional<std::vector<Real6>> TPondoExportForm::zValues()
+{
+    if (oneZ_->isChecked()) {
+        const ZValueReading r = readZValue(fromQ(z_->text()).bytes());
+        if (!r.z) {
+            message(zRefusalText(r.refusal));
+            z_->setFocus();
+            return std::nullopt;
+        }
+        return std::vector<Real6>{*r.z};
+    }
+    const ZSweep sweep = expandZSweep(fromQ(low_->text()).bytes(), fromQ(high_->text()).bytes(), fromQ(step_->text()).bytes());
+    if (sweep.refusal.problem != ZProblem::None) {
+        message(zRefusalText(sweep.refusal));
+        low_->setFocus();
+        return std::nullopt;
+    }
+    return sweep.values;
+}
+
+ExportFormat TPondoExportForm::fileFormat() const
+{
+    return kFormats[std::clamp<qsizetype>(format_->currentIndex(), 0, std::size(kFormats) - 1)].format;
+}
+
+std::optional<std::string> TPondoExportForm::composeExport()
+{
+    const std::optional<std::vector<Real6>> zs = zValues();
+    if (!zs)
+        return std::nullopt;
+    ResultRequest request;
+    request.zValues = *zs;
+    request.digits = digits_->currentIndex();
+    if (currentVariant_->isChecked() && currentVariant_->isEnabled())
+        request.scope = ResultScope::CurrentVariant;
+    else if (currentActor_->isChecked() && currentActor_->isEnabled())
+        request.scope = ResultScope::CurrentActor;
+    else if (allActors_->isChecked() && allActors_->isEnabled())
+        request.scope = ResultScope::AllActors;
+    else {
+        message(tr("Rien à exporter : le projet ne contient encore aucune variante."));
+        return std::nullopt;
+    }
+
+    RowExporter exporter(fileFormat(), store());
+    std::string out = exporter.begin();
+    std::size_t sets = 0;
+    std::optional<ResultFailure> failure;
+    computeResultSets(
+        store(), request,
+        [&](const ResultSet& set) {
+            out += exporter.set(set);
+            ++sets;
+        },
+        [&](const ResultFailure& f) {
+            if (!failure)
+                failure = f;
+        });
+    if (failure) {
+        const char sep = decimalSeparator();
+        ctx().messages.error(
+            this, tr("Le calcul de l'acteur %1 (itération %2, variante %3) pour Z = %4 a échoué : %5\n"
+                     "Aucun fichier n'a été écrit.")
+                      .arg(toQ(failure->actorName))
+                      .arg(failure->iteration)
+                      .arg(failure->variant)
+                      .arg(toQ(Cp1252View(formatGeneral7(failure->z.value(), sep))))
+                      .arg(text::messageText(failure->message)));
+        return std::nullopt;
+    }
+    if (sets == 0) {
+        message(tr("Rien à exporter : aucune variante à calculer pour ce choix."));
+        return std::nullopt;
+    }
+    out += exporter.end();
+    return out;
+}
+
+void TPondoExportForm::onExport()
+{
+    const std::optional<std::string> content = composeExport();
+    if (!content)
+        return;
+    const FileFormat& f = kFormats[std::clamp<qsizetype>(format_->currentIndex(), 0, std::size(kFormats) - 1)];
+    const QString suffix = QString::fromLatin1(f.suffix);
+    const QString filter = format_->currentText() + QStringLiteral(" (*.") + suffix + QLatin1Char(')');
+    const SaveChoice choice =
+        chooseSaveFile(this, tr("Exporter les poids"), tr("poids") + QLatin1Char('.') + suffix, {{filter, suffix}}, 0);
+    if (choice.cancelled())
+        return;
+    writeWholeFile(choice.path, *content);
+    closeForm();
+}
+
+}  // namespace kardo::ui

@@ -1,0 +1,669 @@
+// The results that leave Kardo from the desktop: "Exporter les poids…", the
+// chart images of "Enregistrer l'image…" and the "Synthèse des acteurs"
+// window with its printing and export, on the real screens and the real
+// save dialog. Files are read back with Python's own parsers.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QListWidget>
+#include <QRandomGenerator>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+#include <sys/stat.h>
+
+#include "app/PondoMenu.hpp"
+#include "app/widgets.hpp"
+#include "archive/PondoActeur.hpp"
+#include "core/chart.hpp"
+#include "files/PondoExport.hpp"
+#include "support/harness.hpp"
+#include "support/pdf_queue.hpp"
+#include "weights/Graphic.hpp"
+#include "weights/Graphic2.hpp"
+#include "weights/PondoDialogue5.hpp"
+#include "weights/PondoResultats.hpp"
+#include "weights/Synthese.hpp"
+
+using kardo::test::Harness;
+using kardo::test::runProgram;
+namespace ui = kardo::ui;
+
+namespace {
+
+// Answers the standard save dialogs that open while it lives, as a user
+// does: the filter chosen with the arrow keys, the name typed, Enter, and
+// "Yes" to the question whether to replace a file. With an empty name it
+// cancels with Escape. What each dialog offered is kept.
+class SaveDialogAnswer {
+public:
+    explicit SaveDialogAnswer(QString name, int filterDownKeys = 0)
+        : name_(std::move(name)), downKeys_(filterDownKeys)
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start();
+    }
+
+    int dialogs = 0;
+    int replaceQuestions = 0;
+    QStringList filters;
+    QString suggestedName;
+    QString directory;
+
+private:
+    void poll()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            ++replaceQuestions;
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                yes->click();
+            return;
+        }
+        auto* d = qobject_cast<QFileDialog*>(w);
+        if (d == nullptr || d == last_ || !d->isVisible())
+            return;
+        last_ = d;
+        ++dialogs;
+        filters = d->nameFilters();
+        directory = d->directory().absolutePath();
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        suggestedName = edit != nullptr ? edit->text() : QString();
+        if (name_.isEmpty() || edit == nullptr) {
+            QTimer::singleShot(0, d, [d] { QTest::keyClick(d, Qt::Key_Escape); });
+            return;
+        }
+        if (auto* types = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+            for (int k = 0; k < downKeys_; ++k)
+                QTest::keyClick(types, Qt::Key_Down);
+        }
+        edit->setFocus();
+        edit->setText(name_);
+        // Pressed once this poll has returned: a question the dialog asks
+        // then runs its own loop, where the poll must come again.
+        QTimer::singleShot(0, edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); });
+    }
+
+    QString name_;
+    int downKeys_;
+    QTimer timer_;
+    QFileDialog* last_ = nullptr;
+};
+
+QString coreData(const char* name) { return QStringLiteral(KARDO_CORE_DATA "/") + QString::fromLatin1(name); }
+
+// The small campaign (criteria CT, D;1, R, Q; Émile with two rankings of
+// one variant, Zoé with one), opened as the user opens a project.
+void openCampaign(Harness& h)
+{
+    const QString path = h.dir() + QStringLiteral("/campagne.pdo");
+    QVERIFY(QFile::copy(coreData("export_campaign.pdo"), path));
+    QVERIFY(h.app().openProject(path));
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+}
+
+void clickRow(QListWidget* list, int row)
+{
+    QListWidgetItem* item = list->item(row);
+    QVERIFY2(item != nullptr, "no such row");
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// The browser's "Résult." on actor a, iteration i, variant v, then Z on
+// the Z screen and "Afficher".
+void calculateVariant(Harness& h, int a, int i, int v, const QString& z)
+{
+    h.menu("Rechercheacteur1");
+    ui::TPondoActeurForm* b = h.screens().browser;
+    clickRow(b->actors(), a - 1);
+    clickRow(b->iterations(), i - 1);
+    b->variants()->selectIndex(v - 1);
+    h.click(b, "Button6");
+    h.menu("ValeurdeZ1");
+    QWidget* zs = h.screens().zEntry;
+    auto* single = h.find<QCheckBox>(zs, "VerifierValeur_RectangleDialogue5");
+    if (!single->isChecked())
+        single->click();
+    h.type(zs, "Editer1val_RectangleDialogue5", z);
+    h.click(zs, "BoutonContinueDialogue5");
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+}
+
+// A file read back by tests/ui/read_back.py.
+QJsonArray readBack(const QString& kind, const QString& path)
+{
+    const auto run = runProgram(kardo::test::tool(QStringLiteral("python3")), {QStringLiteral(KARDO_READ_BACK), kind, path});
+    if (run.code != 0)
+        qWarning("%s", run.err.constData());
+    return QJsonDocument::fromJson(run.out).array();
+}
+
+QStringList strings(const QJsonValue& v)
+{
+    QStringList out;
+    for (const QJsonValue& x : v.toArray())
+        out << (x.isString() ? x.toString() : QString::number(x.toDouble()));
+    return out;
+}
+
+// The criterion lines of the results table: number, class, weight and
+// normalized weight, with decimal points.
+QList<QStringList> tableRows(Harness& h)
+{
+    QList<QStringList> rows;
+    for (const std::string& line : h.screens().results->tableLines()) {
+        const QString l = ui::toQ(kardo::Cp1252View(line));
+        if (l.isEmpty() || !l.at(0).isDigit())
+            continue;
+        QStringList cols = l.mid(39).simplified().split(QLatin1Char(' '));
+        cols.prepend(l.section(QLatin1Char(' '), 0, 0));
+        for (QString& c : cols)
+            c.replace(QLatin1Char(','), QLatin1Char('.'));
+        rows << cols;
+    }
+    std::sort(rows.begin(), rows.end(), [](const QStringList& a, const QStringList& b) { return a[0].toInt() < b[0].toInt(); });
+    return rows;
+}
+
+QWidget* exportDialog(Harness& h) { return h.screens().exportDialog; }
+
+// Chooses entry `index` of a combo box with the arrow keys, from its first.
+void chooseWithKeys(QComboBox* combo, int index)
+{
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int k = 0; k < index; ++k)
+        QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentIndex(), index);
+}
+
+bool exists(const QString& path) { return QFileInfo::exists(path); }
+
+// Worked out by hand for Z = 3, one decimal (Émile: classes 1,1,2,2 and
+// 1,2,2,2; Zoé: 1,1,1,2): group, criterion, n, min, median, mean, max.
+const QList<QStringList> kHandSummary = {
+    {"tous", "1", "3", "10", "12.500", "13.033", "16.6"},
+    {"tous", "2", "3", "12.5", "16.700", "19.733", "30"},
+    {"tous", "3", "3", "16.7", "30.000", "28.067", "37.5"},
+    {"tous", "4", "3", "30", "37.500", "39.167", "50"},
+    {"Émile", "1", "2", "10", "11.250", "11.250", "12.5"},
+    {"Émile", "2", "2", "12.5", "21.250", "21.250", "30"},
+    {"Émile", "3", "2", "30", "33.750", "33.750", "37.5"},
+    {"Émile", "4", "2", "30", "33.750", "33.750", "37.5"},
+    {"Zoé", "1", "1", "16.6", "16.600", "16.600", "16.6"},
+    {"Zoé", "2", "1", "16.7", "16.700", "16.700", "16.7"},
+    {"Zoé", "3", "1", "16.7", "16.700", "16.700", "16.7"},
+    {"Zoé", "4", "1", "50", "50.000", "50.000", "50"},
+};
+
+// The summary window's list as [group, criterion, n, min, median, mean,
+// max] with decimal points; the group is carried down from its first line.
+QList<QStringList> summaryList(Harness& h)
+{
+    QList<QStringList> out;
+    QString group;
+    for (const std::string& line : h.screens().actorsSummary->list()->lines()) {
+        const QString l = ui::toQ(kardo::Cp1252View(line));
+        if (l.trimmed().isEmpty())
+            continue;
+        if (!l.left(10).trimmed().isEmpty())
+            group = l.left(10).trimmed();
+        const QStringList numbers = l.mid(49).simplified().replace(QLatin1Char(','), QLatin1Char('.')).split(' ');
+        QStringList row{group, l.mid(11).section(QLatin1Char(' '), 0, 0)};
+        row << numbers;
+        out << row;
+    }
+    return out;
+}
+
+// The rows of the chart image where a colour is, over all columns: first
+// and last, or {-1, -1}.
+std::pair<int, int> rowsOfColour(const QImage& image, QRgb colour)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// The columns where a colour is on one row.
+std::pair<int, int> columnsOfColour(const QImage& image, int y, QRgb colour)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    }
+    return {first, last};
+}
+
+QRgb barColour(int criterion)
+{
+    const kardo::Colour c = kardo::kBarPalette[static_cast<std::size_t>(criterion - 1)];
+    return qRgb(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF));
+}
+
+// "Synthèse des acteurs" for Z and the Format, "Afficher".
+void showSummary(Harness& h, const QString& z, int digits)
+{
+    h.menu("SyntheseActeurs1");
+    QWidget* w = h.screens().actorsSummary;
+    QVERIFY(w->isVisible());
+    h.type(w, "EditZSynthese", z);
+    chooseWithKeys(h.find<QComboBox>(w, "ComboFormatSynthese"), digits);
+    h.click(w, "ButtonAfficher");
+}
+
+}  // namespace
+
+class ExportsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void menuItemsFollowTheProject();
+    void exportedRowsAreThoseOfTheResultsTable_data();
+    void exportedRowsAreThoseOfTheResultsTable();
+    void sweepOverEveryActor();
+    void refusalsWriteNothing_data();
+    void refusalsWriteNothing();
+    void nothingToExport();
+    void aFileThatCannotBeWrittenIsAnError();
+    void chartImagesAsDrawn_data();
+    void chartImagesAsDrawn();
+    void summaryOfASmallCampaign();
+    void summaryExportedAndStaleAfterNewProject();
+    void summaryPrintedOnTheDefaultPrinter();
+};
+
+void ExportsTest::menuItemsFollowTheProject()
+{
+    Harness h;
+    QVERIFY(!h.menuEnabled("ExporterPoids1"));
+    h.newProjectWithCriteria({{{"Prix", "P", "1"}}, {{"Bruit", "B", "2"}}});
+    // With the criteria accepted, as "Sauver"; no variant yet for the summary.
+    QVERIFY(h.menuEnabled("Sauver1"));
+    QVERIFY(h.menuEnabled("ExporterPoids1"));
+    QVERIFY(!h.menuEnabled("SyntheseActeurs1"));
+
+    openCampaign(h);
+    QVERIFY(h.menuEnabled("ExporterPoids1"));
+    QVERIFY(h.menuEnabled("SyntheseActeurs1"));
+    // The results of no calculation are in hand: their views stay closed.
+    QVERIFY(!h.menuEnabled("Histogramme1"));
+    QVERIFY(!h.menuEnabled("parcritre1"));
+
+    h.menu("Nouveau1");
+    QVERIFY(!h.menuEnabled("ExporterPoids1"));
+    QVERIFY(!h.menuEnabled("SyntheseActeurs1"));
+    QVERIFY(!h.menuEnabled("Resultats1"));
+}
+
+void ExportsTest::exportedRowsAreThoseOfTheResultsTable_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("csv") << 0 << "csv" << "poids.csv";
+    QTest::newRow("csv2") << 1 << "csv2" << "poids.csv";
+    QTest::newRow("tsv") << 2 << "tsv" << "poids.tsv";
+    QTest::newRow("json") << 3 << "json" << "poids.json";
+    QTest::newRow("xmcda") << 4 << "xmcda" << "poids.xml";
+}
+
+void ExportsTest::exportedRowsAreThoseOfTheResultsTable()
+{
+    QFETCH(int, format);
+    QFETCH(QString, kind);
+    QFETCH(QString, file);
+    Harness h;
+    openCampaign(h);
+    // Émile's second ranking, Z = 2,5 with two decimals.
+    h.screens().menu->state().setFormat(2);
+    calculateVariant(h, 2, 2, 1, QStringLiteral("2,5"));
+    const QList<QStringList> table = tableRows(h);
+    QCOMPARE(table.size(), 4);
+
+    h.menu("ExporterPoids1");
+    QWidget* d = exportDialog(h);
+    QVERIFY(d->isVisible());
+    // Prefilled from the Z screen and the Format; the current variant chosen.
+    QCOMPARE(h.text(d, "EditZ"), QStringLiteral("2,5"));
+    QCOMPARE(h.find<QComboBox>(d, "ComboFormat")->currentIndex(), 2);
+    QVERIFY(h.find<QRadioButton>(d, "RadioVarianteCourante")->isChecked());
+    chooseWithKeys(h.find<QComboBox>(d, "ComboFichier"), format);
+    {
+        // The name typed without its extension: the format's is added.
+        SaveDialogAnswer answer(QStringLiteral("poids"));
+        h.click(d, "ButtonExporter");
+        QCOMPARE(answer.dialogs, 1);
+        QCOMPARE(answer.directory, QDir(h.dir()).absolutePath());
+        QCOMPARE(answer.suggestedName, file);
+        QCOMPARE(answer.filters.size(), 1);
+        QVERIFY(answer.filters[0].endsWith(QStringLiteral("(*.") + QFileInfo(file).suffix() + ')'));
+    }
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+    QVERIFY(!d->isVisible());
+    const QJsonArray back = readBack(kind, h.dir() + '/' + file);
+
+    if (kind == QLatin1String("xmcda")) {
+        QCOMPARE(back.size(), 4);
+        for (int k = 0; k < 4; ++k) {
+            const QStringList v = strings(back[k]);
+            QCOMPARE(v[1], QStringLiteral("c") + table[k][0]);
+            QCOMPARE(v[2], table[k][3]);
+        }
+        return;
+    }
+    QCOMPARE(strings(back[0]), (QStringList{"acteur", "iteration", "variante", "z", "decimales", "numero", "code",
+                                            "intitule", "classe", "poids", "poids_norme"}));
+    QCOMPARE(back.size(), 5);
+    for (int k = 0; k < 4; ++k) {
+        const QStringList r = strings(back[k + 1]);
+        QCOMPARE(r.mid(0, 6), (QStringList{"Émile", "2", "1", "2.5", "2", table[k][0]}));
+        // Class, weight and normalized weight as the table shows them.
+        QCOMPARE(r.mid(8), table[k].mid(1));
+    }
+}
+
+void ExportsTest::sweepOverEveryActor()
+{
+    Harness h;
+    openCampaign(h);
+    h.menu("ExporterPoids1");
+    QWidget* d = exportDialog(h);
+    // No variant taken back: only the variants of the archive can be chosen.
+    QVERIFY(!h.find<QRadioButton>(d, "RadioVarianteCourante")->isEnabled());
+    QTest::mouseClick(h.find<QRadioButton>(d, "RadioTousActeurs"), Qt::LeftButton);
+    h.find<QRadioButton>(d, "RadioZIntervalle")->click();
+    h.type(d, "EditZBas", QStringLiteral("2"));
+    h.type(d, "EditZHaut", QStringLiteral("3"));
+    h.type(d, "EditZPas", QStringLiteral("0,5"));
+    chooseWithKeys(h.find<QComboBox>(d, "ComboFormat"), 1);
+    chooseWithKeys(h.find<QComboBox>(d, "ComboFichier"), 3);
+    {
+        SaveDialogAnswer answer(QStringLiteral("balayage.json"));
+        h.click(d, "ButtonExporter");
+        QCOMPARE(answer.dialogs, 1);
+    }
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+    const QJsonArray back = readBack(QStringLiteral("json"), h.dir() + QStringLiteral("/balayage.json"));
+    // Three variants, three values of Z, four criteria.
+    QCOMPARE(back.size(), 1 + 3 * 3 * 4);
+    QMap<QString, int> perZ;
+    QStringList zoeAt3;
+    for (int k = 1; k < back.size(); ++k) {
+        const QStringList r = strings(back[k]);
+        ++perZ[r[3]];
+        if (r[0] == QStringLiteral("Zoé") && r[3] == QStringLiteral("3"))
+            zoeAt3 << r[10];
+    }
+    QCOMPARE(perZ.keys(), (QStringList{"2", "2.5", "3"}));
+    QCOMPARE(perZ.values(), (QList<int>{12, 12, 12}));
+    // Zoé (classes 1, 1, 1, 2) for Z = 3, worked out by hand.
+    QCOMPARE(zoeAt3, (QStringList{"16.6", "16.7", "16.7", "50"}));
+}
+
+void ExportsTest::refusalsWriteNothing_data()
+{
+    QTest::addColumn<bool>("range");
+    QTest::addColumn<QStringList>("fields");  // Z, or LOW, HIGH, STEP
+    QTest::addColumn<QString>("message");
+    QTest::newRow("below one") << false << QStringList{"0,5"} << "Z doit être un nombre d'au moins 1 : « 0,5 »";
+    QTest::newRow("not a number") << false << QStringList{"trois"} << "Z doit être un nombre d'au moins 1 : « trois »";
+    QTest::newRow("empty") << false << QStringList{""} << "Z doit être un nombre d'au moins 1 : «  »";
+    QTest::newRow("high below low") << true << QStringList{"5", "2", "1"}
+                                    << "La borne haute de Z est inférieure à la borne basse : « 2 »";
+    QTest::newRow("step zero") << true << QStringList{"2", "5", "0"} << "Le pas de Z doit être positif : « 0 »";
+    QTest::newRow("low below one") << true << QStringList{"0", "5", "1"}
+                                   << "Z doit être un nombre d'au moins 1 : « 0 »";
+    QTest::newRow("too many") << true << QStringList{"1", "20000", "1"}
+                              << "L'intervalle de Z donnerait plus de 10000 valeurs : « 1:20000:1 »";
+}
+
+void ExportsTest::refusalsWriteNothing()
+{
+    QFETCH(bool, range);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, message);
+    Harness h;
+    openCampaign(h);
+    h.menu("ExporterPoids1");
+    QWidget* d = exportDialog(h);
+    if (range) {
+        h.find<QRadioButton>(d, "RadioZIntervalle")->click();
+        h.type(d, "EditZBas", fields[0]);
+        h.type(d, "EditZHaut", fields[1]);
+        h.type(d, "EditZPas", fields[2]);
+    } else {
+        h.find<QRadioButton>(d, "RadioZUnique")->click();
+        h.type(d, "EditZ", fields[0]);
+    }
+    const QStringList before = QDir(h.dir()).entryList(QDir::Files);
+    SaveDialogAnswer answer(QStringLiteral("jamais.csv"));
+    h.click(d, "ButtonExporter");
+    QCOMPARE(answer.dialogs, 0);
+    QCOMPARE(h.sink().all, QStringList{message});
+    QVERIFY(d->isVisible());
+    QCOMPARE(QDir(h.dir()).entryList(QDir::Files), before);
+}
+
+void ExportsTest::nothingToExport()
+{
+    Harness h;
+    h.newProjectWithCriteria({{{"Prix", "P", "1"}}, {{"Bruit", "B", "2"}}});
+    h.sink().clear();
+    h.menu("ExporterPoids1");
+    QWidget* d = exportDialog(h);
+    for (const char* r : {"RadioVarianteCourante", "RadioActeurCourant", "RadioTousActeurs"})
+        QVERIFY(!h.find<QRadioButton>(d, r)->isEnabled());
+    h.type(d, "EditZ", QStringLiteral("3"));
+    SaveDialogAnswer answer(QStringLiteral("vide.csv"));
+    h.click(d, "ButtonExporter");
+    QCOMPARE(answer.dialogs, 0);
+    QCOMPARE(h.sink().all, QStringList{"Rien à exporter : le projet ne contient encore aucune variante."});
+    QVERIFY(!exists(h.dir() + QStringLiteral("/vide.csv")));
+}
+
+void ExportsTest::aFileThatCannotBeWrittenIsAnError()
+{
+    Harness h;
+    openCampaign(h);
+    // A named pipe where the file should go: asked whether to replace it,
+    // the user says yes, and the writer refuses what is no regular file.
+    const QString fifo = h.dir() + QStringLiteral("/tube.csv");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    h.menu("ExporterPoids1");
+    QWidget* d = exportDialog(h);
+    h.type(d, "EditZ", QStringLiteral("3"));
+    {
+        SaveDialogAnswer answer(QStringLiteral("tube.csv"));
+        h.click(d, "ButtonExporter");
+        QCOMPARE(answer.dialogs, 1);
+        QCOMPARE(answer.replaceQuestions, 1);
+    }
+    QCOMPARE(h.sink().errors.size(), 1);
+    QVERIFY2(h.sink().errors[0].contains(QStringLiteral("tube.csv")), qPrintable(h.sink().errors[0]));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    // The dialog stays, for another name.
+    QVERIFY(d->isVisible());
+}
+
+void ExportsTest::chartImagesAsDrawn_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("byCriterion");
+    QTest::newRow("by criterion") << "parcritre1" << true;
+    QTest::newRow("by rank") << "parrang1" << false;
+}
+
+void ExportsTest::chartImagesAsDrawn()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, byCriterion);
+    Harness h;
+    openCampaign(h);
+    calculateVariant(h, 2, 1, 1, QStringLiteral("3"));
+    h.menu(item.toLatin1().constData());
+    ui::ChartForm* chart = byCriterion ? static_cast<ui::ChartForm*>(h.screens().chartByCriterion)
+                                       : static_cast<ui::ChartForm*>(h.screens().chartByRank);
+    QVERIFY(chart->isVisible());
+    QWidget* view = h.find<QLabel>(chart, "Image1");
+
+    // A right click on the chart, the item chosen in its menu, then the
+    // file named in the save dialog (the second filter is SVG).
+    const auto saveThrough = [&](const QString& name, int filterDownKeys) {
+        SaveDialogAnswer answer(name, filterDownKeys);
+        bool offered = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr)
+                return;
+            for (QAction* a : menu->actions()) {
+                if (a->text() == QStringLiteral("Enregistrer l'image…")) {
+                    offered = true;
+                    menu->setActiveAction(a);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                }
+            }
+        });
+        const QPoint at = view->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+        QApplication::sendEvent(view, &event);
+        QTRY_COMPARE(answer.dialogs, 1);
+        QVERIFY(offered);
+        QCOMPARE(answer.filters.size(), 2);
+    };
+    saveThrough(QStringLiteral("graphique"), 0);
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+    const QImage png(h.dir() + QStringLiteral("/graphique.png"), "png");
+    QCOMPARE(png.size(), QSize(kardo::kChartWidth, kardo::kChartHeight));
+    QCOMPARE(png.convertToFormat(QImage::Format_RGB32), chart->image());
+
+    saveThrough(QStringLiteral("graphique"), 1);
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+    const QStringList svg = strings(readBack(QStringLiteral("svg"), h.dir() + QStringLiteral("/graphique.svg")));
+    QCOMPARE(svg.mid(0, 3), (QStringList{"{http://www.w3.org/2000/svg}svg", "350", "200"}));
+}
+
+void ExportsTest::summaryOfASmallCampaign()
+{
+    Harness h;
+    openCampaign(h);
+    showSummary(h, QStringLiteral("3"), 1);
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+    QCOMPARE(summaryList(h), kHandSummary);
+
+    // The chart of all actors: the scale goes to 55 (the largest maximum is
+    // 50), a value v stands at row 179 - ceil(v 160 / 55). Criterion 4 from
+    // 30 (row 91) to 50 (row 33): its colour inside the pen, rows 34 to 90,
+    // the mean 39,167 (row 65) a black mark across the bar.
+    ui::TSyntheseForm* w = h.screens().actorsSummary;
+    QImage image = w->chartImage();
+    QCOMPARE(rowsOfColour(image, barColour(4)), std::make_pair(34, 90));
+    const auto bar = columnsOfColour(image, 40, barColour(4));
+    QVERIFY(bar.first > 0);
+    QCOMPARE(image.pixel((bar.first + bar.second) / 2, 65) & 0xFFFFFF, 0u);
+    // (Rows 20, 60, 100 and 140 carry the scale lines.)
+    QCOMPARE(image.pixel((bar.first + bar.second) / 2, 50) & 0xFFFFFF, barColour(4) & 0xFFFFFF);
+    // Criterion 1 from 10 (row 149) to 16,6 (row 130).
+    QCOMPARE(rowsOfColour(image, barColour(1)), std::make_pair(131, 148));
+
+    // Zoé alone, chosen in the list of groups: criterion 4 is one value, 50
+    // (row 33), drawn five rows high up from it.
+    chooseWithKeys(h.find<QComboBox>(w, "ComboGroupe"), 2);
+    QCOMPARE(h.find<QComboBox>(w, "ComboGroupe")->currentText(), QStringLiteral("Zoé"));
+    image = w->chartImage();
+    QCOMPARE(rowsOfColour(image, barColour(4)).first, 30);
+}
+
+void ExportsTest::summaryExportedAndStaleAfterNewProject()
+{
+    Harness h;
+    openCampaign(h);
+    showSummary(h, QStringLiteral("3"), 1);
+    QWidget* w = h.screens().actorsSummary;
+    {
+        // csv2, the second filter.
+        SaveDialogAnswer answer(QStringLiteral("synthese"), 1);
+        h.click(w, "ButtonExporterSynthese");
+        QCOMPARE(answer.dialogs, 1);
+        QCOMPARE(answer.filters.size(), 4);
+    }
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+    const QJsonArray back = readBack(QStringLiteral("csv2"), h.dir() + QStringLiteral("/synthese.csv"));
+    QCOMPARE(strings(back[0]),
+             (QStringList{"groupe", "numero", "code", "intitule", "n", "min", "mediane", "moyenne", "max"}));
+    QCOMPARE(back.size(), 1 + kHandSummary.size());
+    for (int k = 0; k < kHandSummary.size(); ++k) {
+        const QStringList r = strings(back[k + 1]);
+        QStringList figures = r.mid(0, 2);
+        figures << r.mid(4);
+        QCOMPARE(figures, kHandSummary[k]);
+    }
+
+    // A project opened: the figures belonged to the one in hand.
+    const QString again = h.dir() + QStringLiteral("/encore.pdo");
+    QVERIFY(QFile::copy(coreData("export_campaign.pdo"), again));
+    QVERIFY(h.app().openProject(again));
+    QVERIFY(!w->isVisible());
+    QCOMPARE(h.screens().actorsSummary->list()->lineCount(), 0);
+    showSummary(h, QStringLiteral("3"), 1);
+    QCOMPARE(summaryList(h), kHandSummary);
+
+    // "Nouveau": the summary of the project that was in hand is gone.
+    h.menu("Nouveau1");
+    QVERIFY(!w->isVisible());
+    QCOMPARE(h.screens().actorsSummary->list()->lineCount(), 0);
+    QVERIFY(h.screens().actorsSummary->rows().empty());
+}
+
+void ExportsTest::summaryPrintedOnTheDefaultPrinter()
+{
+    const kardo::test::PdfQueue queue = kardo::test::findPdfQueue();
+    REQUIRE_MACHINE(queue.problem);
+    Harness h;
+    openCampaign(h);
+    // A name of this run for Zoé, to tell this job's file from others.
+    QString tag = QStringLiteral("S");
+    for (int i = 0; i < 7; ++i)
+        tag += QChar(u'A' + static_cast<char16_t>(QRandomGenerator::global()->bounded(26)));
+    h.store().actors[3].name = ui::fromQ(tag);
+    showSummary(h, QStringLiteral("3"), 1);
+    const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
+    h.click(h.screens().actorsSummary, "ButtonImprimer");
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+    kardo::test::PrintedFiles pdfs;
+    kardo::test::collectPdfs(pdfs, queue.directory, since, tag, 1);
+    QCOMPARE(pdfs.text.size(), 1);
+    const QStringList lines = kardo::test::textLines(pdfs.text.begin().value());
+    QVERIFY2(lines.contains(QStringLiteral("SYNTHÈSE DES ACTEURS :")), qPrintable(lines.join('\n')));
+    // The figures of the list, on paper.
+    QVERIFY2(lines.filter(QStringLiteral("13,033")).size() == 1, qPrintable(lines.join('\n')));
+    QVERIFY2(lines.filter(tag).size() == 4, qPrintable(lines.join('\n')));
+}
+
+QTEST_MAIN(ExportsTest)
+#include "exports_test.moc"
