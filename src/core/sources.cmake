@@ -14,8 +14,12 @@ set(KARDO_CORE_SOURCES
   interview.hpp
   layout.cpp
   layout.hpp
+  log_block_text.cpp
+  log_block_text.hpp
   messages.cpp
   messages.hpp
+  number_texts.cpp
+  number_texts.hpp
   numbers.cpp
   numbers.hpp
   print_layout.cpp
