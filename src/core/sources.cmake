@@ -10,6 +10,8 @@ set(KARDO_CORE_SOURCES
   errors.hpp
   exports.cpp
   exports.hpp
+  heap.cpp
+  heap.hpp
   interview.cpp
   interview.hpp
   layout.cpp
