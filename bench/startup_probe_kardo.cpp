@@ -1,12 +1,9 @@
 // The desktop program's start, exactly as its main() does it, ended as soon
 // as the presentation page is painted and the event loop idle. Marks:
-// main, qapp (QApplication made), screens (the program made: the
-// presentation page and the main menu window built, the other screens
-// ready to be built when first needed), shown (start() returned), painted,
-// idle.
+// main, qapp (QApplication made), screens (the 28 screens made), shown
+// (start() returned), painted, idle.
 #include <QApplication>
 
-#include "app/PondoPresent.hpp"
 #include "app/application.hpp"
 #include "idle_probe.hpp"
 
@@ -19,7 +16,8 @@ int main(int argc, char** argv)
     kardo::bench::mark("qapp");
     kardo::ui::KardoApplication app;
     kardo::bench::mark("screens");
-    kardo::bench::IdleProbe idle(app.context().screens.present.get());
+    // The presentation page is the first screen made.
+    kardo::bench::IdleProbe idle(app.creationOrder().front());
     app.start();
     kardo::bench::mark("shown");
     return QApplication::exec();

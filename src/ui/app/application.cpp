@@ -1,7 +1,6 @@
 #include "app/application.hpp"
 
 #include <QApplication>
-#include <stdexcept>
 
 #include "app/form.hpp"
 #include "app/style.hpp"
@@ -49,76 +48,46 @@ KardoApplication::KardoApplication(MessageSink* sink)
         sink = ownSink_.get();
     }
     ctx_ = std::make_unique<Context>(Context{*store_, *staging_, *results_, *sink, {}});
-    ScreenTable& s = ctx_->screens;
-    // Every screen gets its builder, in the fixed order; the presentation
-    // page and the main menu window (which sets up the menus' state) are
-    // built now, the others when first used.
-    prepare(s.present);
-    prepare(s.menu);
-    prepare(s.criteriaEntry);
-    prepare(s.ranks);
-    prepare(s.rankExample);
-    prepare(s.rankHelp);
-    prepare(s.furtherRankings);
-    prepare(s.about);
-    prepare(s.zEntry);
-    prepare(s.zHelp);
-    prepare(s.openDialog);
-    prepare(s.rankDialog);
-    prepare(s.criterionInformation);
-    prepare(s.actorDialog);
-    prepare(s.criteriaList);
-    prepare(s.whiteCards);
-    prepare(s.browser);
-    prepare(s.whiteCardHelp);
-    prepare(s.furtherVariants);
-    prepare(s.results);
-    prepare(s.whiteCardTotal);
-    prepare(s.formatInformation);
-    prepare(s.whiteCardCount);
-    prepare(s.chartByCriterion);
-    prepare(s.chartByRank);
-    prepare(s.saveDialog);
-    prepare(s.iterVarNotice);
-    prepare(s.criteriaHelp);
-    s.present.get();
-    s.menu.get();
-}
-
-template <typename T>
-void KardoApplication::prepare(ScreenSlot<T>& slot)
-{
-    slot.build_ = [this, &slot, inProgress = false]() mutable {
-        // A screen whose making needed itself would be made twice.
-        if (inProgress)
-            throw std::logic_error("a screen is needed while it is being built");
-        inProgress = true;
-        try {
-            slot.screen_ = new T(*ctx_);
-        } catch (...) {
-            inProgress = false;
-            throw;
-        }
-        inProgress = false;
-        built_.push_back(slot.screen_);
+    Context& c = *ctx_;
+    Screens& s = c.screens;
+    auto made = [this](auto* w) {
+        order_.push_back(w);
+        return w;
     };
-    screenTable_.push_back([&slot]() -> QWidget* { return slot.get(); });
-}
-
-const std::vector<QWidget*>& KardoApplication::creationOrder() const
-{
-    if (order_.size() != screenTable_.size()) {
-        order_.clear();
-        for (const auto& screen : screenTable_)
-            order_.push_back(screen());
-    }
-    return order_;
+    s.present = made(new TPondoPresentForm(c));
+    s.menu = made(new TPondoMenuForm(c));
+    s.criteriaEntry = made(new TPondoSaisieForm(c));
+    s.ranks = made(new TPondoRangsForm(c));
+    s.rankExample = made(new TPondoDialogue4Boite(c));
+    s.rankHelp = made(new TPondoDialogue3Boite(c));
+    s.furtherRankings = made(new TPondoDialogue2Boite(c));
+    s.about = made(new TPondoDialogue1Boite(c));
+    s.zEntry = made(new TPondoDialogue5Boite(c));
+    s.zHelp = made(new TPondoDialogue6Boite(c));
+    s.openDialog = made(new TListeFichiersForm(c));
+    s.rankDialog = made(new TPondoDialogue8Boite(c));
+    s.criterionInformation = made(new TPondoDialogue9Boite(c));
+    s.actorDialog = made(new TPondoDialogue10Boite(c));
+    s.criteriaList = made(new TArchiveForm(c));
+    s.whiteCards = made(new TPondoIntervalleForm(c));
+    s.browser = made(new TPondoActeurForm(c));
+    s.whiteCardHelp = made(new TPondoDialogue7Boite(c));
+    s.furtherVariants = made(new TPondoDialogue11Boite(c));
+    s.results = made(new TPondoResultatsForm(c));
+    s.whiteCardTotal = made(new TPondoDialogue12Boite(c));
+    s.formatInformation = made(new TPondoDialogue13Boite(c));
+    s.whiteCardCount = made(new TPondoDialogue14Boite(c));
+    s.chartByCriterion = made(new TGraphForm(c));
+    s.chartByRank = made(new TGraph2Form(c));
+    s.saveDialog = made(new TPondoSauverForm(c));
+    s.iterVarNotice = made(new TPondoIterVarForm(c));
+    s.criteriaHelp = made(new TPondoDialogue15Boite(c));
 }
 
 KardoApplication::~KardoApplication()
 {
-    // The screens live as long as the program; destroy them last built first.
-    for (auto it = built_.rbegin(); it != built_.rend(); ++it)
+    // The screens live as long as the program; destroy them last created first.
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it)
         delete *it;
 }
 
@@ -126,7 +95,7 @@ void KardoApplication::start() { ctx_->screens.present->showForm(); }
 
 bool KardoApplication::openProject(const QString& path)
 {
-    ScreenTable& s = ctx_->screens;
+    Screens& s = ctx_->screens;
     bool loaded = false;
     runGuarded(*ctx_, s.present, [&] {
         s.openDialog->openFile(path);

@@ -1,8 +1,6 @@
 #pragma once
 // The program: the project store, the results of the last calculation and
-// the 28 screens, each built once (the first two at start, the others when
-// first needed) and kept until the end.
-#include <functional>
+// the 28 screens, created once in their fixed order and kept until the end.
 #include <memory>
 #include <vector>
 
@@ -30,8 +28,8 @@ public:
     // shown; a file that does not load leaves the program at its
     // presentation page with the error shown. True when it loaded.
     bool openProject(const QString& path);
-    // The 28 screens in their fixed order, every one of them built.
-    const std::vector<QWidget*>& creationOrder() const;
+    // The screens in the order they were created.
+    const std::vector<QWidget*>& creationOrder() const { return order_; }
 
 private:
     StorePtr store_;
@@ -39,14 +37,7 @@ private:
     std::unique_ptr<WeightResults> results_;
     std::unique_ptr<MessageSink> ownSink_;
     std::unique_ptr<Context> ctx_;
-    // Every screen's builder, in the fixed order.
-    std::vector<std::function<QWidget*()>> screenTable_;
-    mutable std::vector<QWidget*> order_;
-    // The screens built so far, in the order they were built.
-    std::vector<QWidget*> built_;
-
-    template <typename T>
-    void prepare(ScreenSlot<T>& slot);
+    std::vector<QWidget*> order_;
 };
 
 }  // namespace kardo::ui

@@ -2,7 +2,6 @@
 // What every screen shares: the project store, the results of the last
 // calculation, the message boxes and the screens themselves.
 #include <QString>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -60,32 +59,8 @@ public:
     void error(QWidget* parent, const QString& text) override;
 };
 
-// One screen, built the first time it is needed: any use of it (a call
-// through ->, the screen taken as a pointer) builds it; ifBuilt() looks
-// without building. A screen that was never built has nothing to close or
-// reset, and when it is built it is in the state it would have had if it
-// had been built at start and never used.
-template <typename T>
-class ScreenSlot {
-public:
-    T* operator->() const { return get(); }
-    operator T*() const { return get(); }  // NOLINT(google-explicit-constructor): stands for the screen's pointer
-    T* get() const
-    {
-        if (screen_ == nullptr)
-            build_();
-        return screen_;
-    }
-    T* ifBuilt() const { return screen_; }
-
-private:
-    friend class KardoApplication;
-    mutable T* screen_ = nullptr;
-    std::function<void()> build_;
-};
-
-// The 28 screens by role, in their fixed order (each comment gives the form
-// class; docs/screens.md tells what each is for), every one of them built.
+// The 28 screens by role, in the order they are created at start (each
+// comment gives the form class; docs/screens.md tells what each is for).
 struct Screens {
     TPondoPresentForm* present = nullptr;                  // presentation page
     TPondoMenuForm* menu = nullptr;                        // main menu window
@@ -117,57 +92,6 @@ struct Screens {
     TPondoDialogue15Boite* criteriaHelp = nullptr;         // help on criteria entry
 };
 
-// The same screens as the program holds them: the presentation page and the
-// main menu window are built at start, the others when first needed.
-// Taken as Screens, every screen is built, in the fixed order.
-struct ScreenTable {
-    ScreenSlot<TPondoPresentForm> present;
-    ScreenSlot<TPondoMenuForm> menu;
-    ScreenSlot<TPondoSaisieForm> criteriaEntry;
-    ScreenSlot<TPondoRangsForm> ranks;
-    ScreenSlot<TPondoDialogue4Boite> rankExample;
-    ScreenSlot<TPondoDialogue3Boite> rankHelp;
-    ScreenSlot<TPondoDialogue2Boite> furtherRankings;
-    ScreenSlot<TPondoDialogue1Boite> about;
-    ScreenSlot<TPondoDialogue5Boite> zEntry;
-    ScreenSlot<TPondoDialogue6Boite> zHelp;
-    ScreenSlot<TListeFichiersForm> openDialog;
-    ScreenSlot<TPondoDialogue8Boite> rankDialog;
-    ScreenSlot<TPondoDialogue9Boite> criterionInformation;
-    ScreenSlot<TPondoDialogue10Boite> actorDialog;
-    ScreenSlot<TArchiveForm> criteriaList;
-    ScreenSlot<TPondoIntervalleForm> whiteCards;
-    ScreenSlot<TPondoActeurForm> browser;
-    ScreenSlot<TPondoDialogue7Boite> whiteCardHelp;
-    ScreenSlot<TPondoDialogue11Boite> furtherVariants;
-    ScreenSlot<TPondoResultatsForm> results;
-    ScreenSlot<TPondoDialogue12Boite> whiteCardTotal;
-    ScreenSlot<TPondoDialogue13Boite> formatInformation;
-    ScreenSlot<TPondoDialogue14Boite> whiteCardCount;
-    ScreenSlot<TGraphForm> chartByCriterion;
-    ScreenSlot<TGraph2Form> chartByRank;
-    ScreenSlot<TPondoSauverForm> saveDialog;
-    ScreenSlot<TPondoIterVarForm> iterVarNotice;
-    ScreenSlot<TPondoDialogue15Boite> criteriaHelp;
-
-    operator const Screens&() const  // NOLINT(google-explicit-constructor): every screen, built
-    {
-        // A braced list is evaluated in order: the screens are built in
-        // their fixed order.
-        all_ = Screens{present.get(),          menu.get(),           criteriaEntry.get(),     ranks.get(),
-                       rankExample.get(),      rankHelp.get(),       furtherRankings.get(),   about.get(),
-                       zEntry.get(),           zHelp.get(),          openDialog.get(),        rankDialog.get(),
-                       criterionInformation.get(), actorDialog.get(), criteriaList.get(),     whiteCards.get(),
-                       browser.get(),          whiteCardHelp.get(),  furtherVariants.get(),   results.get(),
-                       whiteCardTotal.get(),   formatInformation.get(), whiteCardCount.get(), chartByCriterion.get(),
-                       chartByRank.get(),      saveDialog.get(),     iterVarNotice.get(),     criteriaHelp.get()};
-        return all_;
-    }
-
-private:
-    mutable Screens all_;
-};
-
 struct Context {
     ProjectStore& store;
     // Where a project file is read before it replaces the project: a load
@@ -175,7 +99,7 @@ struct Context {
     ProjectStore& staging;
     WeightResults& results;
     MessageSink& messages;
-    ScreenTable screens;
+    Screens screens;
     // The main menu's state, set by the main menu window when it is created.
     MenuState* menuState = nullptr;
 };

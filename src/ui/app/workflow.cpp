@@ -36,25 +36,19 @@ namespace kardo::ui::workflow {
 
 void closeScreens(Context& ctx, std::initializer_list<const KardoForm*> keep)
 {
-    const ScreenTable& s = ctx.screens;
-    // TPondoDialogue1Boite .. TPondoDialogue15Boite by number. A screen
-    // never built has nothing to close.
-    KardoForm* const dialogues[] = {s.about.ifBuilt(),          s.furtherRankings.ifBuilt(),
-                                    s.rankHelp.ifBuilt(),       s.rankExample.ifBuilt(),
-                                    s.zEntry.ifBuilt(),         s.zHelp.ifBuilt(),
-                                    s.whiteCardHelp.ifBuilt(),  s.rankDialog.ifBuilt(),
-                                    s.criterionInformation.ifBuilt(), s.actorDialog.ifBuilt(),
-                                    s.furtherVariants.ifBuilt(), s.whiteCardTotal.ifBuilt(),
-                                    s.formatInformation.ifBuilt(), s.whiteCardCount.ifBuilt(),
-                                    s.criteriaHelp.ifBuilt()};
+    const Screens& s = ctx.screens;
+    // TPondoDialogue1Boite .. TPondoDialogue15Boite by number.
+    KardoForm* const dialogues[] = {s.about,          s.furtherRankings, s.rankHelp,          s.rankExample,
+                                    s.zEntry,         s.zHelp,           s.whiteCardHelp,     s.rankDialog,
+                                    s.criterionInformation, s.actorDialog, s.furtherVariants, s.whiteCardTotal,
+                                    s.formatInformation, s.whiteCardCount, s.criteriaHelp};
     const auto close = [keep](KardoForm* f) {
-        if (f != nullptr && std::find(keep.begin(), keep.end(), f) == keep.end())
+        if (std::find(keep.begin(), keep.end(), f) == keep.end())
             f->closeForm();
     };
-    for (KardoForm* f : std::initializer_list<KardoForm*>{
-             s.whiteCards.ifBuilt(), s.criteriaEntry.ifBuilt(), s.ranks.ifBuilt(), s.results.ifBuilt(),
-             s.chartByCriterion.ifBuilt(), s.chartByRank.ifBuilt(), s.criteriaList.ifBuilt(),
-             s.openDialog.ifBuilt(), s.browser.ifBuilt()})
+    for (KardoForm* f : std::initializer_list<KardoForm*>{s.whiteCards, s.criteriaEntry, s.ranks, s.results,
+                                                          s.chartByCriterion, s.chartByRank, s.criteriaList,
+                                                          s.openDialog, s.browser})
         close(f);
     for (KardoForm* f : dialogues)
         close(f);
@@ -62,7 +56,7 @@ void closeScreens(Context& ctx, std::initializer_list<const KardoForm*> keep)
 
 void newProject(Context& ctx)
 {
-    ScreenTable& s = ctx.screens;
+    Screens& s = ctx.screens;
     // The results log first: when it cannot be created, the project, the
     // screens and the menus stay as they are (and the project can still be
     // saved).
@@ -88,7 +82,7 @@ void newProject(Context& ctx)
 
 void addActor(Context& ctx)
 {
-    ScreenTable& s = ctx.screens;
+    Screens& s = ctx.screens;
     s.ranks->clearRankColumns(ctx.store.criteriaCount);
     closeScreens(ctx, {s.criteriaList, s.browser, s.actorDialog, s.criteriaHelp});
     s.actorDialog->clearName();
@@ -97,7 +91,7 @@ void addActor(Context& ctx)
 
 void actorIdentified(Context& ctx, const std::string& name)
 {
-    ScreenTable& s = ctx.screens;
+    Screens& s = ctx.screens;
     const ProjectStore& st = ctx.store;
     s.browser->addActorLine(name);
     s.zEntry->clearZScreen();
@@ -109,7 +103,7 @@ void actorIdentified(Context& ctx, const std::string& name)
 
 void projectLoaded(Context& ctx, const std::vector<std::string>& actorNames)
 {
-    ScreenTable& s = ctx.screens;
+    Screens& s = ctx.screens;
     // A log that cannot be created stops the load here, the project still
     // untouched.
     s.zEntry->createLog();

@@ -118,7 +118,7 @@ void TPondoActeurForm::onIterationChosen()
 
 void TPondoActeurForm::leaveResults()
 {
-    ScreenTable& s = screens();
+    Screens& s = screens();
     s.zEntry->closeForm();
     s.chartByCriterion->closeForm();
     s.chartByRank->closeForm();

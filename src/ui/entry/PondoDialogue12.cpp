@@ -63,7 +63,7 @@ void TPondoDialogue12Boite::onContinue()
         break;
     }
     reset();
-    ScreenTable& s = screens();
+    Screens& s = screens();
     menu().report(MenuEvent::WhiteTotalConfirmed);
     s.whiteCards->closeForm();
     s.furtherVariants->showForm();

@@ -92,7 +92,7 @@ void fillResultsDisplays(Context& ctx)
     const std::vector<ChartOp> byRank = drawRankChart(store, results, sep);
     const ResultsHeader header = resultsHeader(store, sep);
 
-    ScreenTable& s = ctx.screens;
+    Screens& s = ctx.screens;
     s.results->setTableLines(lines);
     s.chartByCriterion->showChart(byCriterion);
     s.chartByCriterion->setHeader(header);
