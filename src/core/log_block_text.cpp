@@ -33,7 +33,10 @@ LogBlockText::LogBlockText(const ProjectStore& store)
         c.length = text.size() + 166;
         std::string head = text;
         putDots(head, text.size(), kResultsLastDotColumn);
-        c.head = cp1252ToUtf8(head);
+        c.line = cp1252ToUtf8(head);
+        c.tail = c.line.size();
+        c.line.append(c.length - kHeadColumns, ' ');
+        c.line += '\n';
         criteria_.push_back(std::move(c));
     }
     const std::string equals(80, '=');
@@ -195,15 +198,11 @@ bool LogBlockText::appendCriterionLine(std::string& out, int t, std::int32_t ent
     // length, the class ending in column 43, the weights on the commas of
     // columns 62 and 74, written in that order.
     const CriterionTemplate& c = criteria_[static_cast<std::size_t>(t - 1)];
-    out += c.head;
-    const std::size_t base = out.size();
-    out.append(blanks_.data(), c.length - kHeadColumns);
-    if (!putRightAlignedInTail(out, base, c.length, kResultsClassColumn, smallNumberText(enteredClass)) ||
-        !putOnCommaInTail(out, base, c.length, kResultsWeightComma, numbers_.text(weight)) ||
-        !putOnCommaInTail(out, base, c.length, kResultsNormalizedComma, numbers_.text(normalized)))
-        return false;
-    out += '\n';
-    return true;
+    const std::size_t base = out.size() + c.tail;
+    out += c.line;
+    return putRightAlignedInTail(out, base, c.length, kResultsClassColumn, smallNumberText(enteredClass)) &&
+           putOnCommaInTail(out, base, c.length, kResultsWeightComma, numbers_.text(weight)) &&
+           putOnCommaInTail(out, base, c.length, kResultsNormalizedComma, numbers_.text(normalized));
 }
 
 }  // namespace kardo

@@ -35,7 +35,9 @@ public:
 
 private:
     struct CriterionTemplate {
-        std::string head;     // columns 1..39 in UTF-8: the text cut to 34, then dots
+        std::string line;     // in UTF-8: the text cut to 34, dots to column 39,
+                              // blanks to the line's length, the line feed
+        std::size_t tail;     // where column 40 is in `line`
         std::size_t length;   // the line's length in columns
         bool clean;           // no control byte in the text
     };
