@@ -22,7 +22,7 @@ void appendLine(std::string& out, std::string_view cp1252)
 }  // namespace
 
 LogBlockText::LogBlockText(const ProjectStore& store)
-    : store_(store), n_(store.criteriaCount), blanks_(200, ' '), numbers_(',')
+    : store_(store), n_(store.criteriaCount), blanks_(std::string(200, ' ') + '\n'), numbers_(',')
 {
     for (int t = 1; t <= n_ && t <= kCriteriaSlots; ++t) {
         std::string text = criteriaListLine(store.criteria[t]);
@@ -142,9 +142,8 @@ bool LogBlockText::appendFast(std::string& out, const ResultSet& set)
             if (cards.size() > kResultsWhiteCardColumn)
                 return false;
             const std::size_t at = out.size();
-            out += blanks_;
+            out += blanks_;  // with its line feed
             std::memcpy(out.data() + at + kResultsWhiteCardColumn - cards.size(), cards.data(), cards.size());
-            out += '\n';
         }
     }
     out += closing_;
@@ -179,14 +178,16 @@ bool putRightAlignedInTail(std::string& out, std::size_t base, std::size_t lengt
     return putInTail(out, base, length, last - text.size() + 1, text);
 }
 
-// putOnComma, on the tail.
+// putOnComma, on the tail. The part before the comma ends in the column
+// before `commaColumn` and the rest starts in it: the whole text starts in
+// commaColumn - (its length before the comma), in one piece.
 bool putOnCommaInTail(std::string& out, std::size_t base, std::size_t length, std::size_t commaColumn,
                       NumberTexts::Text number)
 {
-    if (number.comma == std::string_view::npos)
-        return putRightAlignedInTail(out, base, length, commaColumn - 1, number.text);
-    return putRightAlignedInTail(out, base, length, commaColumn - 1, number.text.substr(0, number.comma)) &&
-           putInTail(out, base, length, commaColumn, number.text.substr(number.comma));
+    const std::size_t before = number.comma == std::string_view::npos ? number.text.size() : number.comma;
+    if (before > commaColumn - 1)
+        return false;  // it would be cut on the left: the plain builder
+    return putInTail(out, base, length, commaColumn - before, number.text);
 }
 
 }  // namespace
@@ -200,8 +201,12 @@ bool LogBlockText::appendCriterionLine(std::string& out, int t, std::int32_t ent
     const CriterionTemplate& c = criteria_[static_cast<std::size_t>(t - 1)];
     const std::size_t base = out.size() + c.tail;
     out += c.line;
-    return putRightAlignedInTail(out, base, c.length, kResultsClassColumn, smallNumberText(enteredClass)) &&
-           putOnCommaInTail(out, base, c.length, kResultsWeightComma, numbers_.text(weight)) &&
+    if (enteredClass >= 1 && enteredClass <= 9) {
+        out[base + (kResultsClassColumn - kHeadColumns - 1)] = static_cast<char>('0' + enteredClass);
+    } else if (!putRightAlignedInTail(out, base, c.length, kResultsClassColumn, smallNumberText(enteredClass))) {
+        return false;
+    }
+    return putOnCommaInTail(out, base, c.length, kResultsWeightComma, numbers_.text(weight)) &&
            putOnCommaInTail(out, base, c.length, kResultsNormalizedComma, numbers_.text(normalized));
 }
 

@@ -51,7 +51,7 @@ private:
     const ProjectStore& store_;
     int n_;
     std::vector<CriterionTemplate> criteria_;  // index t - 1
-    std::string blanks_;                       // 200 blanks
+    std::string blanks_;                       // 200 blanks and a line feed: a white-card line
     std::string opening_;                      // the first two lines of a block
     std::string columns_;                      // blank line, column titles, rule
     std::string closing_;                      // rule, total, rule, blank line
