@@ -7,6 +7,8 @@
 //   BM_OpenUntilIdle     "&Ouvrir" through "Continuer" and the event loop
 //                        run until it would wait (the browser painted).
 //   BM_ReadProjectFile   the reader alone, into a second store.
+//   BM_ScanFileIntegers  the reader's floor: the same file read whole and
+//                        every run of digits in it turned into an integer.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractEventDispatcher>
@@ -15,6 +17,11 @@
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -150,6 +157,50 @@ void BM_ReadProjectFile(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadProjectFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ScanFileIntegers(benchmark::State& state)
+{
+    theProgram();
+    const std::string path = QFile::encodeName(kFileName).toStdString();
+    std::string bytes;
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            state.SkipWithError("the project file cannot be opened");
+            break;
+        }
+        struct stat st {};
+        ::fstat(fd, &st);
+        bytes.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t used = 0;
+        while (used < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+            if (n <= 0)
+                break;
+            used += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        std::uint64_t sum = 0;
+        std::int64_t count = 0;
+        std::uint32_t value = 0;
+        bool inNumber = false;
+        for (std::size_t i = 0; i < used; ++i) {
+            const auto d = static_cast<unsigned>(static_cast<unsigned char>(bytes[i]) - '0');
+            if (d <= 9) {
+                value = value * 10 + d;
+                inNumber = true;
+            } else if (inNumber) {
+                sum += value;
+                ++count;
+                value = 0;
+                inNumber = false;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(count);
+    }
+}
+BENCHMARK(BM_ScanFileIntegers)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

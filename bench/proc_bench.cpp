@@ -352,6 +352,7 @@ int command(const Options& o)
     put("wall_min_ms", fixed(*std::min_element(wall.begin(), wall.end()), 1));
     put("wall_max_ms", fixed(*std::max_element(wall.begin(), wall.end()), 1));
     put("cpu_ms", fixed(median(cpu), 1));
+    put("cpu_min_ms", fixed(*std::min_element(cpu.begin(), cpu.end()), 1));
     put("maxrss_kb", fixed(median(rss), 0));
     return 0;
 }

@@ -6,7 +6,9 @@
 #      and under Xvfb when xvfb-run is installed;
 #   2. peak resident memory of the same runs;
 #   3. opening the largest project the store can hold on the real screens;
-#   4. pondo-calc over that project on one processor.
+#   4. pondo-calc over that project on one processor, in the report and csv
+#      formats, against its floor (the file read and every variant
+#      calculated, nothing written: bench/calc_floor).
 # Figures are only reported against their goals: a missed goal is written in
 # the report, it does not make the script fail. The script fails when
 # something does not build or does not run.
@@ -52,7 +54,7 @@ else
 fi
 
 # --- build -----------------------------------------------------------------
-targets=(proc_bench make_largest_project pondo-calc weights_bench
+targets=(proc_bench make_largest_project pondo-calc calc_floor weights_bench
          startup_probe_minimal startup_probe_label startup_probe_kardo open_bench)
 if [ "$do_build" = 1 ]; then
   if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -61,13 +63,13 @@ if [ "$do_build" = 1 ]; then
     cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
   fi
   if grep -q '^KARDO_BUILD_UI:BOOL=OFF' "$build/CMakeCache.txt"; then
-    targets=(proc_bench make_largest_project pondo-calc weights_bench)
+    targets=(proc_bench make_largest_project pondo-calc calc_floor weights_bench)
   fi
   cmake --build "$build" --parallel 2 --target "${targets[@]}" >/dev/null
 fi
 bin="$build/bench"
 calc="$build/src/tools/pondo-calc"
-for f in "$bin/proc_bench" "$bin/make_largest_project" "$calc" "$bin/weights_bench"; do
+for f in "$bin/proc_bench" "$bin/make_largest_project" "$calc" "$bin/calc_floor" "$bin/weights_bench"; do
   [ -x "$f" ] || { echo "bench.sh : $f manque (construire avec les benchmarks)" >&2; exit 1; }
 done
 ui=1
@@ -146,9 +148,10 @@ if [ "$ui" = 1 ]; then
     echo "bench.sh : open_bench : $errors" >&2
     exit 1
   fi
-  for b in BM_OpenContinue BM_OpenUntilIdle BM_ReadProjectFile; do
+  for b in BM_OpenContinue BM_OpenUntilIdle BM_ReadProjectFile BM_ScanFileIntegers; do
     open[$b]=$(calc_fig "%.2f" "$(gb_time "$work/open.json" "$b/real_time")")
   done
+  read_ratio=$(calc_fig "%.2f" "$(gb_time "$work/open.json" BM_ReadProjectFile/real_time) / $(gb_time "$work/open.json" BM_ScanFileIntegers/real_time)")
 fi
 
 # --- 4: pondo-calc over the largest project on one processor ---------------
@@ -161,10 +164,21 @@ fi
 # One processor: the first this process may run on (0 on most machines).
 cpu=$(sed -n 's/^Cpus_allowed_list:[[:space:]]*\([0-9]*\).*/\1/p' /proc/self/status)
 cpu=${cpu:-0}
-declare -A calcr=()
+declare -A calcr=() calccsv=() floor=()
 "$bin/proc_bench" command --runs "$calc_runs" --warmup "$calc_warmup" --cpu "$cpu" -- \
     "$calc" "$work/grand.pdo" --z 5 --decimals 2 > "$work/calc.txt"
 load calcr "$work/calc.txt"
+"$bin/proc_bench" command --runs "$calc_runs" --warmup "$calc_warmup" --cpu "$cpu" -- \
+    "$calc" "$work/grand.pdo" --z 5 --decimals 2 --format csv > "$work/calc-csv.txt"
+load calccsv "$work/calc-csv.txt"
+# The floor: the same reading and calculations, nothing written.
+"$bin/proc_bench" command --runs "$calc_runs" --warmup "$calc_warmup" --cpu "$cpu" -- \
+    "$bin/calc_floor" "$work/grand.pdo" 5 2 > "$work/floor.txt"
+load floor "$work/floor.txt"
+# Ratios on the lowest processor time of the runs: the figure that other
+# work on the machine disturbs least.
+report_ratio=$(calc_fig "%.2f" "${calcr[cpu_min_ms]} / ${floor[cpu_min_ms]}")
+csv_ratio=$(calc_fig "%.2f" "${calccsv[cpu_min_ms]} / ${floor[cpu_min_ms]}")
 
 # The weight calculation alone (informative).
 "$bin/weights_bench" "${weights_args[@]}" --benchmark_format=json > "$work/weights.json" 2>/dev/null
@@ -220,19 +234,24 @@ mkdir -p "$(dirname "$report")"
   echo "| Measurement | Goal | Result | |"
   echo "|---|---|---|---|"
   if [ "$ui" = 1 ]; then
-    echo "| 1. Start-up, offscreen: median to the presentation page painted and the event loop idle, Kardo / one-window program | ≤ 1.3 | ${off[kardo.startup_ratio]} (${off[kardo.startup_ms]} ms / ${off[minimal.startup_ms]} ms) | $(verdict "${off[kardo.startup_ratio]}" 1.3) |"
-    if [ "$xvfb_state" = run ]; then
-      echo "| 1. Start-up, Xvfb (xcb) | ≤ 1.3 | ${xvfb[kardo.startup_ratio]} (${xvfb[kardo.startup_ms]} ms / ${xvfb[minimal.startup_ms]} ms) | $(verdict "${xvfb[kardo.startup_ratio]}" 1.3) |"
-    fi
-    echo "| 2. Peak resident memory (ru_maxrss), offscreen, Kardo / one-window program | ≤ 1.5 | ${off[kardo.maxrss_ratio]} ($(calc_fig "%.1f" "${off[kardo.maxrss_kb]} / 1024") MiB / $(calc_fig "%.1f" "${off[minimal.maxrss_kb]} / 1024") MiB) | $(verdict "${off[kardo.maxrss_ratio]}" 1.5) |"
-    if [ "$xvfb_state" = run ]; then
-      echo "| 2. Peak resident memory, Xvfb (xcb) | ≤ 1.5 | ${xvfb[kardo.maxrss_ratio]} ($(calc_fig "%.1f" "${xvfb[kardo.maxrss_kb]} / 1024") MiB / $(calc_fig "%.1f" "${xvfb[minimal.maxrss_kb]} / 1024") MiB) | $(verdict "${xvfb[kardo.maxrss_ratio]}" 1.5) |"
-    fi
+    for platform in off xvfb; do
+      [ "$platform" = xvfb ] && [ "$xvfb_state" != run ] && continue
+      declare -n s=$platform
+      where=$([ "$platform" = off ] && echo "offscreen" || echo "Xvfb (xcb)")
+      st_ratio=$(calc_fig "%.3f" "${s[kardo.startup_ms]} / ${s[label.startup_ms]}")
+      rss_ratio=$(calc_fig "%.3f" "${s[kardo.maxrss_kb]} / ${s[label.maxrss_kb]}")
+      echo "| 1. Start-up, $where: median to the presentation page painted and the event loop idle, Kardo / the one-window program with a line of text | ≤ 1.3 | $st_ratio (${s[kardo.startup_ms]} ms / ${s[label.startup_ms]} ms) | $(verdict "$st_ratio" 1.3) |"
+      echo "| 2. Peak resident memory (ru_maxrss), $where, Kardo / the one-window program with a line of text | ≤ 1.3 | $rss_ratio ($(calc_fig "%.1f" "${s[kardo.maxrss_kb]} / 1024") MiB / $(calc_fig "%.1f" "${s[label.maxrss_kb]} / 1024") MiB) | $(verdict "$rss_ratio" 1.3) |"
+      unset -n s
+    done
     echo "| 3. Opening the largest project: \"Continuer\" of the open dialog, screens refilled (median) | < 50 ms | ${open[BM_OpenContinue]} ms | $(verdict "${open[BM_OpenContinue]}" 49.999) |"
+    echo "| 3. The project-file reader over the largest project / reading the file and scanning its integers (medians) | ≤ 1.5 | $read_ratio (${open[BM_ReadProjectFile]} ms / ${open[BM_ScanFileIntegers]} ms) | $(verdict "$read_ratio" 1.5) |"
   else
     echo "| 1–3. Desktop program | | not built (no Qt): not measured | |"
   fi
   echo "| 4. \`pondo-calc\` over the largest project (10 000 variants), output to /dev/null, one core (median wall time) | < 1 s | $(calc_fig "%.3f" "${calcr[wall_ms]} / 1000") s | $(verdict "${calcr[wall_ms]}" 999.999) |"
+  echo "| 4. \`pondo-calc\`, report format / its floor (the file read and every variant calculated, nothing written), lowest processor time | ≤ 1.3 | $report_ratio (${calcr[cpu_min_ms]} ms / ${floor[cpu_min_ms]} ms) | $(verdict "$report_ratio" 1.3) |"
+  echo "| 4. \`pondo-calc --format csv\` / the same floor | ≤ 1.3 | $csv_ratio (${calccsv[cpu_min_ms]} ms / ${floor[cpu_min_ms]} ms) | $(verdict "$csv_ratio" 1.3) |"
   echo "| 5. The weight calculation (49 criteria in 49 classes), 6-byte reals / the same steps in plain double (median) | ≤ 2 | $weights_ratio ($weights_us µs / $plain_us µs) | $(verdict "$weights_ratio" 2) |"
   echo
   if [ "$ui" = 1 ]; then
@@ -300,6 +319,7 @@ mkdir -p "$(dirname "$report")"
     echo "| BM_OpenContinue | the click on \"Continuer\" (\`TListeFichiersForm::Button2Click\`): file read into the second store, project replaced, log created, every screen reset and refilled, browser shown | ${open[BM_OpenContinue]} ms |"
     echo "| BM_OpenUntilIdle | \"&Ouvrir\" through \"Continuer\" and the event loop run until idle (browser painted) | ${open[BM_OpenUntilIdle]} ms |"
     echo "| BM_ReadProjectFile | the project-file reader alone | ${open[BM_ReadProjectFile]} ms |"
+    echo "| BM_ScanFileIntegers | the reader's floor: the file read whole and every run of digits turned into an integer | ${open[BM_ScanFileIntegers]} ms |"
     echo
   fi
   echo "## 4. pondo-calc"
@@ -310,6 +330,14 @@ mkdir -p "$(dirname "$report")"
   echo "median ${calcr[wall_ms]} ms wall (${calcr[wall_min_ms]}–${calcr[wall_max_ms]}), ${calcr[cpu_ms]} ms of processor time,"
   echo "peak memory $(calc_fig "%.1f" "${calcr[maxrss_kb]} / 1024") MiB. It writes 10 000 results blocks (about 200 MB:"
   echo "the result lines are 200 columns wide)."
+  echo
+  echo "| Program, pinned to processor $cpu, output to /dev/null | Wall, median | Processor time, median | lowest | Peak memory |"
+  echo "|---|---|---|---|---|"
+  for row in "pondo-calc (report):calcr" "pondo-calc --format csv:calccsv" "calc_floor (nothing written):floor"; do
+    declare -n r=${row##*:}
+    echo "| ${row%:*} | ${r[wall_ms]} ms | ${r[cpu_ms]} ms | ${r[cpu_min_ms]} ms | $(calc_fig "%.1f" "${r[maxrss_kb]} / 1024") MiB |"
+    unset -n r
+  done
   echo
   echo "## 5. The weight calculation"
   echo

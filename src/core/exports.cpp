@@ -300,6 +300,58 @@ std::string RowExporter::set(const ResultSet& set)
     return out;
 }
 
+void RowExporter::appendSet(std::string& out, const ResultSet& set)
+{
+    if (format_ != ExportFormat::Csv && format_ != ExportFormat::Csv2 && format_ != ExportFormat::Tsv) {
+        out += this->set(set);
+        return;
+    }
+    ++sets_;
+    if (!fastNumbers_) {
+        fastNumbers_ = std::make_unique<NumberTexts>(exportDecimalSeparator(format_));
+        for (int t = 1; t <= n_; ++t) {
+            const auto k = static_cast<std::size_t>(t - 1);
+            std::string tail(1, separator_);
+            tail += decimal(t);
+            tail += separator_;
+            tail += codes_[k];
+            tail += separator_;
+            tail += titles_[k];
+            tail += separator_;
+            rowTails_.push_back(std::move(tail));
+        }
+    }
+    NumberTexts& numbers = *fastNumbers_;
+    std::string head;
+    appendField(head, cp1252ToUtf8(set.working.actorName.view()));
+    head += separator_;
+    head += decimal(set.iteration);
+    head += separator_;
+    head += decimal(set.variant);
+    head += separator_;
+    head += numbers.text(set.working.zValue).text;
+    head += separator_;
+    head += decimal(set.digits);
+    const char* eol = lineEnd(format_);
+    for (int t = 1; t <= n_; ++t) {
+        out += head;
+        out += rowTails_[static_cast<std::size_t>(t - 1)];
+        const std::int32_t c = set.working.enteredClass[t];
+        if (c >= 0 && c < 100) {
+            if (c >= 10)
+                out += static_cast<char>('0' + c / 10);
+            out += static_cast<char>('0' + c % 10);
+        } else {
+            out += decimal(c);
+        }
+        out += separator_;
+        out += numbers.text(set.results.weight[t]).text;
+        out += separator_;
+        out += numbers.text(set.results.normalizedWeight[t]).text;
+        out += eol;
+    }
+}
+
 std::string RowExporter::end()
 {
     switch (format_) {

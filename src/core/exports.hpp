@@ -23,12 +23,14 @@
 //       one criteriaValues (mcdaConcept "weights") per variant and Z holding
 //       the normalized weights.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "number_texts.hpp"
 #include "real6.hpp"
 #include "results_model.hpp"
 #include "store.hpp"
@@ -77,6 +79,11 @@ public:
     std::string set(const ResultSet& set);
     std::string end();
 
+    // The same text as set(), appended to `out`: for csv, csv2 and tsv each
+    // row is the set's fields followed by the criterion's fixed part
+    // (composed once) and its numbers (their texts remembered by value).
+    void appendSet(std::string& out, const ResultSet& set);
+
 private:
     void appendField(std::string& out, std::string_view utf8) const;
     ExportFormat format_;
@@ -86,6 +93,8 @@ private:
     std::vector<std::string> codes_;   // UTF-8, escaped for the format
     std::vector<std::string> titles_;  // the same
     std::size_t sets_ = 0;
+    std::vector<std::string> rowTails_;       // separator, number, code, title, separator
+    std::unique_ptr<NumberTexts> fastNumbers_;
 };
 
 // The whole export in one text (the desktop writes it to a file).

@@ -191,6 +191,22 @@ std::optional<std::int32_t> fileInteger(std::string_view text)
     return parseInteger(text);
 }
 
+// One to nine decimal digits and nothing else (always within 32 bits);
+// empty for any other text, which the general rule reads.
+std::optional<std::int32_t> plainDigits(std::string_view text)
+{
+    if (text.empty() || text.size() > 9)
+        return std::nullopt;
+    std::int32_t v = 0;
+    for (const char c : text) {
+        const auto d = static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
+        if (d > 9)
+            return std::nullopt;
+        v = v * 10 + static_cast<std::int32_t>(d);
+    }
+    return v;
+}
+
 class Reader {
 public:
     Reader(std::string_view bytes, std::string_view fileName, ProjectStore& store)
@@ -280,6 +296,10 @@ private:
 
     std::int32_t number(std::string_view text) const
     {
+        // Nearly every number of a file is a few plain digits: read at
+        // once; anything else goes through the general rule.
+        if (const std::optional<std::int32_t> plain = plainDigits(text))
+            return *plain;
         const std::optional<std::int32_t> v = fileInteger(text);
         if (!v)
             fail(MessageId::NotADecimal, shown(text));

@@ -10,12 +10,18 @@ set(KARDO_CORE_SOURCES
   errors.hpp
   exports.cpp
   exports.hpp
+  heap.cpp
+  heap.hpp
   interview.cpp
   interview.hpp
   layout.cpp
   layout.hpp
+  log_block_text.cpp
+  log_block_text.hpp
   messages.cpp
   messages.hpp
+  number_texts.cpp
+  number_texts.hpp
   numbers.cpp
   numbers.hpp
   print_layout.cpp

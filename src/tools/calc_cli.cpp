@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <istream>
 #include <map>
@@ -19,6 +20,7 @@
 #include "core/errors.hpp"
 #include "core/exports.hpp"
 #include "core/layout.hpp"
+#include "core/log_block_text.hpp"
 #include "core/numbers.hpp"
 #include "core/project_file.hpp"
 #include "core/ranking.hpp"
@@ -257,6 +259,9 @@ void calculate(const CommandLine& cl, std::ostream& out)
             << formatGeneral7(r.normalizedWeight[t], ',') << '\n';
 }
 
+// The output is written out in pieces of about this size.
+constexpr std::size_t kOutputPiece = std::size_t(1) << 20;
+
 // A project file that cannot be read: its message, status 2.
 struct Unreadable {
     std::string message;
@@ -419,8 +424,8 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
 
     // Read the way "Ouvrir" reads it: into a second store, the first one
     // standing for the project in hand (here an empty one).
-    auto live = std::make_unique<ProjectStore>();
-    auto staging = std::make_unique<ProjectStore>();
+    const StorePtr live = ProjectStore::allocate();
+    const StorePtr staging = ProjectStore::allocate();
     try {
         if (*cl.file == "-")
             readProjectBytes(Cp1252View(readStandardInput(in)), kStandardInputName, *live, *staging);
@@ -432,7 +437,18 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
     const ProjectStore& s = *staging;
 
     int status = 0;
+    // The rows and blocks gather in one buffer, written out a large piece
+    // at a time; what it holds goes out before a failure is told and
+    // before anything leaves this function, so the output is the same as
+    // when every block was written at once.
+    std::string pending;
+    pending.reserve(kOutputPiece + (std::size_t(1) << 16));
+    auto flushPending = [&] {
+        emit(out, pending);
+        pending.clear();
+    };
     auto failed = [&](const ResultFailure& f) {
+        flushPending();
         std::string where = "pondo-calc : acteur " + decimal(f.actor) + " « " + cp1252ToUtf8(f.actorName) +
                             " », itération " + decimal(f.iteration) + ", variante " + decimal(f.variant);
         if (zs.size() > 1)
@@ -444,6 +460,24 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
     request.scope = ResultScope::AllActors;
     request.zValues = zs;
     request.digits = digits;
+    // Every set through `write`, the buffer emptied when it is full, and
+    // what it holds written out even when a set cannot be written.
+    auto eachSet = [&](const std::function<void(const ResultSet&)>& write) {
+        try {
+            computeResultSets(
+                s, request,
+                [&](const ResultSet& set) {
+                    write(set);
+                    if (pending.size() >= kOutputPiece)
+                        flushPending();
+                },
+                failed);
+        } catch (...) {
+            flushPending();
+            throw;
+        }
+        flushPending();
+    };
 
     if (cl.summary) {
         SummaryBuilder summary(digits);
@@ -456,25 +490,14 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
     } else if (format) {
         RowExporter rows(*format, s);
         emit(out, rows.begin());
-        computeResultSets(s, request, [&](const ResultSet& set) { emit(out, rows.set(set)); }, failed);
+        eachSet([&](const ResultSet& set) { rows.appendSet(pending, set); });
         emit(out, rows.end());
     } else {
         // As "Résult." takes a variant back, then "Afficher" and
         // "Enregistrer": the log block read from a store holding the
         // variant as working ranking.
-        auto shown = ProjectStore::allocate();
-        shown->criteria = s.criteria;
-        shown->criteriaCount = s.criteriaCount;
-        shown->setFormat(digits);
-        computeResultSets(
-            s, request,
-            [&](const ResultSet& set) {
-                shown->cursor = {set.actor, set.iteration, set.variant};
-                shown->working = set.working;
-                writeUtf8Lines(resultsLogBlock(*shown, set.results, resultsTableLines(*shown, set.results, ','), ','),
-                               out);
-            },
-            failed);
+        LogBlockText blocks(s);
+        eachSet([&](const ResultSet& set) { blocks.append(pending, set); });
     }
     finishOutput(out);
     return status;

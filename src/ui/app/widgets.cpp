@@ -115,8 +115,12 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x,
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font)
 {
-    QLabel* l = makeLabel(parent, name, text, x, y);
+    // The face set before the one sizing: sized with the default face first,
+    // the label would lay its text out twice and load a face it never shows.
+    auto* l = new QLabel(text, parent);
+    nameControl(l, name, text);
     l->setFont(font);
+    l->move(x, y);
     l->adjustSize();
     return l;
 }

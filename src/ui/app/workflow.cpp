@@ -5,6 +5,7 @@
 #include "app/form.hpp"
 #include "app/menu_state.hpp"
 #include "archive/PondoActeur.hpp"
+#include "core/heap.hpp"
 #include "core/interview.hpp"
 #include "core/layout.hpp"
 #include "entry/Archive.hpp"
@@ -135,6 +136,8 @@ void projectLoaded(Context& ctx, const std::vector<Cp1252Text>& actorNames)
     s.ranks->setTableLines(rankTableLines(st));
 
     s.browser->showForm();
+    // The reading and the refilling of the screens freed much: given back.
+    trimHeap();
 }
 
 }  // namespace kardo::ui::workflow
