@@ -323,7 +323,7 @@ void RowExporter::appendSet(std::string& out, const ResultSet& set)
     }
     NumberTexts& numbers = *fastNumbers_;
     std::string head;
-    appendField(head, cp1252ToUtf8(set.working.actorName.view()));
+    appendField(head, cp1252ToUtf8(set.working.actorName.text()));
     head += separator_;
     head += decimal(set.iteration);
     head += separator_;

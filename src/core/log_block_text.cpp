@@ -15,7 +15,7 @@ constexpr std::size_t kHeadColumns = kResultsLastDotColumn;  // columns 1..39 co
 
 void appendLine(std::string& out, std::string_view cp1252)
 {
-    out += cp1252ToUtf8(cp1252);
+    out += cp1252ToUtf8(Cp1252View(cp1252));
     out += '\n';
 }
 
@@ -33,7 +33,7 @@ LogBlockText::LogBlockText(const ProjectStore& store)
         c.length = text.size() + 166;
         std::string head = text;
         putDots(head, text.size(), kResultsLastDotColumn);
-        c.line = cp1252ToUtf8(head);
+        c.line = cp1252ToUtf8(Cp1252View(head));
         c.tail = c.line.size();
         c.line.append(c.length - kHeadColumns, ' ');
         c.line += '\n';
@@ -41,11 +41,9 @@ LogBlockText::LogBlockText(const ProjectStore& store)
     }
     const std::string equals(80, '=');
     const std::string underscores(80, '_');
-    opening_ = equals + "\n" + cp1252ToUtf8("R\xC9" "SULTATS :") + "\n";
-    columns_ = blankLine(11) + "\n" +
-               cp1252ToUtf8("Num\xE9" "ro - (Code) Intitul\xE9" "               Rang Intervalle  P. Non Nor.  P. Norm\xE9" "s") +
-               "\n" + underscores + "\n";
-    closing_ = underscores + "\n" + blankLine(kResultsTotalColumn - 1) + "100\n" + equals + "\n" + blankLine(10) + "\n";
+    opening_ = equals + "\n" + cp1252ToUtf8(Cp1252View("R\xC9" "SULTATS :")) + "\n";
+    columns_ = blankLine(11) + "\n" + cp1252ToUtf8(Cp1252View(resultsColumnTitles())) + "\n" + underscores + "\n";
+    closing_ = underscores + "\n" + resultsBlockTotalLine() + "\n" + equals + "\n" + blankLine(10) + "\n";
     for (int k = 0; k < 1000; ++k)
         smallNumbers_.push_back(decimal(k));
     order_.reserve(kEntries);
@@ -84,7 +82,7 @@ bool LogBlockText::appendFast(std::string& out, const ResultSet& set)
     if (set.criteriaCount != n_ || n_ < 1 || n_ > kMaxCriteria || m < 1 || m > n_ || set.digits < 0 ||
         set.digits > 2)
         return false;
-    if (findControlByte(w.actorName.view()) != std::string_view::npos)
+    if (findControlByte(w.actorName.bytes()) != std::string_view::npos)
         return false;
 
     // The table order: class by class, the criteria whose rank is the
@@ -116,7 +114,7 @@ bool LogBlockText::appendFast(std::string& out, const ResultSet& set)
 
     out += opening_;
     out += "    Acteur : ";
-    out += cp1252ToUtf8(w.actorName.view());
+    out += cp1252ToUtf8(w.actorName.text());
     out += "  Iteration : ";
     out += smallNumberText(set.iteration);
     out += "    Variante : ";

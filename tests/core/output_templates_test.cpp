@@ -54,15 +54,15 @@ StorePtr campaign(int n, std::uint32_t seed)
         const int len = t % 7 == 0 ? 80 : seq.below(81);
         for (int k = 0; k < len; ++k)
             title += alphabet[static_cast<std::size_t>(seq.below(static_cast<int>(alphabet.size())))];
-        c.title = title;
-        c.code = t % 5 == 0 ? std::string("=C\xE9") + decimal(t) : "K" + decimal(t);
-        c.number = t % 11 == 0 && t < 10 ? "0" + decimal(t) : decimal(t);
+        c.title = Cp1252View(title);
+        c.code = Cp1252View(t % 5 == 0 ? std::string("=C\xE9") + decimal(t) : "K" + decimal(t));
+        c.number = Cp1252View(t % 11 == 0 && t < 10 ? "0" + decimal(t) : decimal(t));
     }
     const char* names[] = {"Andr\xE9", "B,\"q\"", "-formule", "\xC9lodie", "tab", "Zo\xEB"};
     store->actorCount = 6;
     for (int a = 1; a <= 6; ++a) {
         ActorRecord& actor = store->actors[a];
-        actor.name = names[a - 1];
+        actor.name = Cp1252View(names[a - 1]);
         actor.iterationCount = 4;
         for (int i = 1; i <= 4; ++i) {
             IterationRecord& it = actor.iterations[i];
@@ -176,7 +176,7 @@ TEST(OutputTemplates, SetsOutsideTheTemplatesGoThroughThePlainBuilders)
 
     // A control byte in the actor's name: the log's refusal, nothing written.
     ResultSet s = sets[0];
-    s.working.actorName = std::string("A\tB");
+    s.working.actorName = Cp1252View("A\tB");
     std::string out = "before\n";
     EXPECT_THROW(blocks.append(out, s), FieldError);
     EXPECT_EQ(out, "before\n");
