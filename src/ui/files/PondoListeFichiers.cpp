@@ -1,6 +1,7 @@
 #include "files/PondoListeFichiers.hpp"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +40,8 @@ QString canonical(const QString& path)
 void enterWorkingDirectory(const QString& target)
 {
     if (!QDir::setCurrent(target))
-        throw DesktopError(QStringLiteral("Le dossier « %1 » ne peut pas devenir le dossier de travail.")
+        throw DesktopError(QCoreApplication::translate("kardo::ui::ProjectFileBrowser",
+                                                   "Le dossier « %1 » ne peut pas devenir le dossier de travail.")
                                .arg(QDir::toNativeSeparators(target)));
 }
 
@@ -270,7 +272,7 @@ void ProjectFileBrowser::enterDirectory()
     if (directory_.isEmpty() || canonical(QDir::currentPath()) == directory_)
         return;
     if (!QDir::setCurrent(directory_))
-        throw DesktopError(QStringLiteral("Le dossier « %1 » n'est plus accessible : choisissez un autre dossier.")
+        throw DesktopError(tr("Le dossier « %1 » n'est plus accessible : choisissez un autre dossier.")
                                .arg(QDir::toNativeSeparators(directory_)));
 }
 
@@ -278,18 +280,18 @@ void ProjectFileBrowser::enterDirectory()
 // TListeFichiersForm
 
 TListeFichiersForm::TListeFichiersForm(Context& ctx)
-    : KardoForm(ctx, "TListeFichiersForm", QStringLiteral("Ouvrir un fichier de données *.pdo"), 454, 193, true)
+    : KardoForm(ctx, "TListeFichiersForm", tr("Ouvrir un fichier de données *.pdo"), 454, 193, true)
 {
     makeLabel(this, "Label1",
-              QStringLiteral("Si vous avez un projet en cours assurez-vous qu'il est sauvegardé avant de cliquer sur"),
+              tr("Si vous avez un projet en cours assurez-vous qu'il est sauvegardé avant de cliquer sur"),
               24, 16);
-    makeLabel(this, "Label2", QStringLiteral("le bouton \"Continuer\", car ce projet sera effacé."), 24, 32);
+    makeLabel(this, "Label2", tr("le bouton \"Continuer\", car ce projet sera effacé."), 24, 32);
 
     browser_ = new ProjectFileBrowser(ctx, this, {"RepertoireComboListeFichiers", QRect(21, 164, 145, 19)},
                                       {"ListeRepertoireListeFichiers", QRect(21, 56, 145, 97)},
                                       {"ListeFichiersListeFichiers", QRect(197, 56, 145, 97)},
                                       {"ListeLsiteFichiers", QRect(197, 164, 145, 21)},
-                                      QStringLiteral("Fichiers Kardo  (*.pdo)|*.pdo"));
+                                      tr("Fichiers Kardo  (*.pdo)|*.pdo"));
 
     edit1_ = makeEdit(this, "Edit1", 352, 56, 89, 24);
     edit1_->setReadOnly(true);
@@ -299,8 +301,8 @@ TListeFichiersForm::TListeFichiersForm(Context& ctx)
     setColour(edit1_, QPalette::Text, colors::fuchsia);
     edit1_->setText(kMask);
 
-    auto* continuer = makeButton(this, "Button2", QStringLiteral("Continuer"), 360, 88);
-    auto* fermer = makeButton(this, "Button1", QStringLiteral("Fermer"), 360, 128);
+    auto* continuer = makeButton(this, "Button2", tr("Continuer"), 360, 88);
+    auto* fermer = makeButton(this, "Button1", tr("Fermer"), 360, 128);
     onClick(continuer, &TListeFichiersForm::onLoad);
     onClick(fermer, &TListeFichiersForm::onClose);
     setFocusOnShow(fermer);
@@ -321,7 +323,7 @@ void TListeFichiersForm::onLoad()
 {
     const QString name = edit1_->text();
     if (name.isEmpty() || name == kMask) {
-        message(QStringLiteral("Choisir un fichier ou Fermer s'il n'existe pas de fichier"));
+        message(tr("Choisir un fichier ou Fermer s'il n'existe pas de fichier"));
         return;
     }
     browser_->enterDirectory();
