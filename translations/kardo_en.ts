@@ -233,7 +233,7 @@ standard output).
 <context>
     <name>kardo::CommandLine</name>
     <message>
-        <source>Usage : pondo [--lang fr|en] [fichier.pdo]
+        <source>Usage : pondo [fichier.pdo]
 Kardo : pondération des critères d&apos;un problème de décision multicritère
 par la méthode des cartes.
 
@@ -249,7 +249,7 @@ Options :
   -h, --help       affiche cette aide et s&apos;arrête
   -v, --version    affiche la version et s&apos;arrête
 </source>
-        <translation>Usage: pondo [--lang fr|en] [file.pdo]
+        <translation>Usage: pondo [options] [file.pdo]
 Kardo: weighting the criteria of a multicriteria decision problem
 by the card technique.
 

@@ -34,7 +34,7 @@ QString helpText()
 {
     return QCoreApplication::translate(
         "kardo::CommandLine",
-        "Usage : pondo [--lang fr|en] [fichier.pdo]\n"
+        "Usage : pondo [fichier.pdo]\n"
         "Kardo : pondération des critères d'un problème de décision multicritère\n"
         "par la méthode des cartes.\n"
         "\n"
