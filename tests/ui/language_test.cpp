@@ -112,6 +112,7 @@ private slots:
     void qtOwnTextsFollowTheLanguage();
     void everyScreenInTheLanguage();
     void messagesMetOnTheWayInTheLanguage();
+    void nothingCut();
 };
 
 void LanguageTest::ruleOfTheRegionalSettings_data()
@@ -230,6 +231,48 @@ void LanguageTest::messagesMetOnTheWayInTheLanguage()
         QCOMPARE(shown.constLast(), QStringLiteral("N'oubliez pas de sauver vos données"));
         QCOMPARE(shown.value(2), QStringLiteral("Choisir une Ligne"));
     }
+}
+
+// A caption longer in one language than in the other is given room within
+// its window, never cut: every button's text fits its button, every label
+// and check box lies inside the panel or window that holds it. The rules
+// drawn with dashes are cut by the edge on purpose.
+void LanguageTest::nothingCut()
+{
+    Harness h;
+    QStringList cut;
+    for (QWidget* screen : h.app().creationOrder()) {
+        for (QWidget* w : screen->findChildren<QWidget*>()) {
+            QString text;
+            int needed = 0;
+            if (auto* b = qobject_cast<QPushButton*>(w)) {
+                text = b->text();
+                needed = b->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 8;
+            } else if (auto* c = qobject_cast<QAbstractButton*>(w)) {
+                text = c->text();
+                needed = c->sizeHint().width();
+            } else if (auto* l = qobject_cast<QLabel*>(w)) {
+                text = l->text();
+                needed = l->sizeHint().width();
+            } else {
+                continue;
+            }
+            if (text.isEmpty() || text.count(QLatin1Char('-')) == text.size())
+                continue;
+            const QWidget* holder = w->parentWidget();
+            const bool fits = needed <= w->width() || qobject_cast<QLabel*>(w) != nullptr;
+            const bool inside = w->x() >= 0 && w->x() + std::max(needed, w->width()) <= holder->width() &&
+                                w->y() >= 0 && w->y() + w->height() <= holder->height();
+            if (!fits || !inside)
+                cut << QStringLiteral("%1/%2 \"%3\": needs %4 pixels, has %5 at x %6 in %7")
+                           .arg(screen->objectName(), w->objectName(), text)
+                           .arg(needed)
+                           .arg(w->width())
+                           .arg(w->x())
+                           .arg(holder->width());
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 KARDO_TEST_MAIN_IN_LANGUAGE(LanguageTest)
