@@ -781,11 +781,11 @@ pile.</translation>
       3 - (Bvold) Besoins en volume de décharge   2
       4 - (RecE) Récupération d&apos;énergie               3
       5 - (Ns) Nuisances                                     2 </source>
-        <translation>    1 - (Cti) Installation costs                            3  
+        <translation>    1 - (Cti) Installation costs                                 3  
       2 - (Ffst) System reliability and flexibility     1
-      3 - (Bvold) Landfill volume needed             2
-      4 - (RecE) Energy recovery                          3
-      5 - (Ns) Nuisances                                     2 </translation>
+      3 - (Bvold) Landfill volume needed               2
+      4 - (RecE) Energy recovery                            3
+      5 - (Ns) Nuisances                                          2 </translation>
     </message>
     <message>
         <source>Comment peut-on remplir la colonne INTERVALLES ?
