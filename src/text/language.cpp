@@ -9,8 +9,6 @@ namespace kardo::text {
 
 namespace {
 
-Language current = Language::French;
-
 std::string_view variable(const char* name)
 {
     const char* v = std::getenv(name);
@@ -50,7 +48,6 @@ Language languageFromEnvironment()
 
 bool installTranslations(QCoreApplication& app, Language language, bool withQt)
 {
-    current = language;
     if (language == Language::English) {
         auto* own = new QTranslator(&app);
         if (!own->load(QStringLiteral(":/i18n/kardo_en.qm"))) {
@@ -71,7 +68,5 @@ bool installTranslations(QCoreApplication& app, Language language, bool withQt)
     }
     return true;
 }
-
-Language currentLanguage() { return current; }
 
 }  // namespace kardo::text

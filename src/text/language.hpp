@@ -32,7 +32,4 @@ Language languageFromSettings(std::string_view language, std::string_view lcAll,
 // Returns false when Kardo's own translation could not be loaded.
 bool installTranslations(QCoreApplication& app, Language language, bool withQt);
 
-// The language installed last by installTranslations (French before any).
-Language currentLanguage();
-
 }  // namespace kardo::text
