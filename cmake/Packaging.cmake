@@ -21,5 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The screens and the printed pages are drawn in the Liberation faces.
 if(KARDO_BUILD_UI)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+  # Qt's own texts (context menus, file lists) in French.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 endif()
 include(CPack)

@@ -5,8 +5,9 @@
 #
 #   scripts/deps.sh GROUP...
 #
-#   build   compiling pondo and pondo-calc
-#   run     running the desktop program (fonts; Xvfb when there is no screen)
+#   build   compiling pondo and pondo-calc, with Qt's translation tools
+#   run     running the desktop program (fonts; Qt's own translations; Xvfb
+#           when there is no screen)
 #   test    building and running the tests and benchmarks, with the tools
 #           that check the installed files and the Debian package and the
 #           printing tests' own print server; Python for reading the
@@ -18,9 +19,9 @@ set -euo pipefail
 packages=()
 for group in "$@"; do
   case "$group" in
-    build) packages+=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev) ;;
+    build) packages+=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools) ;;
     run)
-      packages+=(fonts-liberation fontconfig)
+      packages+=(fonts-liberation fontconfig qt6-translations-l10n)
       # A virtual screen only where there is no real one.
       if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then packages+=(xvfb xauth); fi
       ;;

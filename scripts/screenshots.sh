@@ -4,13 +4,25 @@
 # fonts and window sizes are those of a real X server, whatever display the
 # caller has. Needs what `scripts/deps.sh build test` installs.
 #
-#   scripts/screenshots.sh [build-directory]     ./build by default
+#   scripts/screenshots.sh [--lang en] [build-directory]     ./build by default
+#
+# With --lang en, the pictures of the English interface (with an English
+# demonstration) go to docs/screenshots/en instead.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-build=${1:-build}
+lang=()
 out=docs/screenshots
+if [ "${1:-}" = "--lang" ]; then
+  case "${2:-}" in
+    en) lang=(--lang en); out=docs/screenshots/en ;;
+    fr) ;;
+    *) echo "usage : scripts/screenshots.sh [--lang fr|en] [répertoire-de-build]" >&2; exit 2 ;;
+  esac
+  shift 2
+fi
+build=${1:-build}
 
 for tool in cmake Xvfb xvfb-run; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -35,7 +47,7 @@ mkdir -m 700 "$fresh/runtime"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR \
   LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$fresh/runtime" \
   xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-  "$build/src/screenshots/kardo_screenshots" "$fresh/png" >/dev/null
+  "$build/src/screenshots/kardo_screenshots" "$fresh/png" "${lang[@]}" >/dev/null
 mkdir -p "$out"
 rm -f "$out"/*.png
 cp "$fresh"/png/*.png "$out"/

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "app/style.hpp"
 #include "app/widgets.hpp"
 #include "driver/driver.hpp"
+#include "text/language.hpp"
 #include "archive/PondoActeur.hpp"
 #include "entry/PondoDialogue10.hpp"
 #include "entry/PondoDialogue11.hpp"
@@ -198,7 +200,7 @@ struct Criterion {
 };
 
 // The demonstration: six criteria of a road project, one actor.
-const Criterion kCriteria[] = {
+const Criterion kCriteriaFrench[] = {
     {"Coût d'investissement", "CI", "1", 3},
     {"Impact sur le paysage", "PAY", "2", 2},
     {"Bruit pour les riverains", "BRU", "3", 1},
@@ -206,6 +208,18 @@ const Criterion kCriteria[] = {
     {"Sécurité des usagers", "SEC", "5", 4},
     {"Temps de parcours", "TPS", "6", 1},
 };
+// The same for the pictures of the English interface.
+const Criterion kCriteriaEnglish[] = {
+    {"Investment cost", "CI", "1", 3},
+    {"Impact on the landscape", "PAY", "2", 2},
+    {"Noise for the residents", "BRU", "3", 1},
+    {"Jobs created", "EMP", "4", 2},
+    {"Safety of the users", "SEC", "5", 4},
+    {"Travel time", "TPS", "6", 1},
+};
+static_assert(std::size(kCriteriaFrench) == std::size(kCriteriaEnglish));
+const Criterion* kCriteria = kCriteriaFrench;
+const int kCriteriaCount = static_cast<int>(std::size(kCriteriaFrench));
 // White cards between classes 1-2, 2-3 and 3-4.
 const int kWhiteCards[] = {1, 0, 2};
 const char* const kActor = "Martin";
@@ -227,7 +241,7 @@ void run(const QString& outDir)
     // "Fichier > Nouveau", the criteria with "Continuer", the last with
     // "Fin Saisie".
     menu(s.menu, "Nouveau1");
-    const int n = static_cast<int>(std::size(kCriteria));
+    const int n = kCriteriaCount;
     for (int k = 0; k < n; ++k) {
         const Criterion& c = kCriteria[k];
         type(s.criteriaEntry, "EditerIntitule_FormSaisie", QString::fromUtf8(c.title));
@@ -338,12 +352,21 @@ void run(const QString& outDir)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fputs("usage : kardo_screenshots RÉPERTOIRE-DE-SORTIE\n", stderr);
+    const bool english = argc == 4 && std::strcmp(argv[2], "--lang") == 0 && std::strcmp(argv[3], "en") == 0;
+    if (argc != 2 && !english) {
+        std::fputs("usage : kardo_screenshots RÉPERTOIRE-DE-SORTIE [--lang en]\n", stderr);
         return 2;
     }
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pondo"));
+    // The interface's language as pondo installs it, Qt's own texts included.
+    const auto language = english ? kardo::text::Language::English : kardo::text::Language::French;
+    if (!kardo::text::installTranslations(qapp, language, true)) {
+        std::fputs("kardo_screenshots : traduction anglaise introuvable\n", stderr);
+        return 1;
+    }
+    if (english)
+        kCriteria = kCriteriaEnglish;
     QApplication::setQuitOnLastWindowClosed(false);
     const QString outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     if (!QDir().mkpath(outDir)) {
@@ -352,9 +375,10 @@ int main(int argc, char** argv)
     }
 
     // French regional settings, as on the pictures of the guide (comma
-    // decimal separator); the files of the interview go to a scratch
+    // decimal separator), British ones for the English pictures; the files of the interview go to a scratch
     // directory.
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                : QLocale(QLocale::French, QLocale::France));
     QTemporaryDir work;
     if (!work.isValid()) {
         QTextStream(stderr) << "kardo_screenshots : répertoire de travail temporaire impossible à créer\n";

@@ -29,7 +29,9 @@ std::string characterNameUtf8(char32_t cp) { return characterName(cp).toStdStrin
 
 namespace {
 
-QString tr(const char* source) { return QCoreApplication::translate("kardo::Messages", source); }
+// lupdate files the tr() calls of this namespace under its name: the
+// translations are looked up under the same.
+QString tr(const char* source) { return QCoreApplication::translate("kardo::text", source); }
 
 QString number(const Message& m, std::size_t i)
 {

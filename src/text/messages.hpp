@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the core's messages: one table for the desktop program and
-// pondo-calc. Every text goes through QCoreApplication::translate (context
-// "kardo::Messages"), French being the source language.
+// pondo-calc. Every text goes through QCoreApplication::translate (contexts
+// "kardo::text" and "kardo::Messages"), French being the source language.
 // Qt-free to include: pondo-calc's code uses the name "emit", which Qt's
 // headers define as a macro.
 #include <string>

@@ -38,46 +38,54 @@
 namespace kardo {
 namespace {
 
-const char* const kUsage =
-    "Usage : pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]\n"
-    "        pondo-calc FICHIER.pdo --z Z [--z Z2 ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]\n"
-    "                   [--format report|csv|csv2|tsv|json|xmcda] [--summary]\n"
-    "        pondo-calc --version\n"
-    "\n"
-    "Calcule les poids des critères d'un rangement par la technique des cartes.\n"
-    "  --classes   la classe de chaque critère 1..n, comme sur l'écran des rangs\n"
-    "              (1 = la moins importante) ; de 2 à 49 critères\n"
-    "  --white     le nombre de cartes blanches entre chaque paire de classes\n"
-    "              voisines (m-1 nombres pour m classes ; 0 partout par défaut)\n"
-    "  --z         le rapport Z entre le critère le plus et le moins important\n"
-    "              (au moins 1 ; virgule ou point décimal) ; avec un fichier,\n"
-    "              peut être répété\n"
-    "  --z-range   avec un fichier : les valeurs BAS, BAS+PAS, ... jusqu'à HAUT\n"
-    "              comprise, calculées exactement en décimal (2:10:0,5)\n"
-    "  --decimals  décimales des poids normés : 0, 1 ou 2 (1 par défaut)\n"
-    "  --format    report (par défaut : les tableaux de Pondois.log), csv (virgule,\n"
-    "              point décimal), csv2 (point-virgule, virgule décimale), tsv,\n"
-    "              json ou xmcda (XMCDA 3)\n"
-    "  --summary   au lieu des lignes : par critère, effectif, minimum, médiane,\n"
-    "              moyenne et maximum du poids normé, pour tous les acteurs puis\n"
-    "              pour chacun (tous les formats sauf xmcda)\n"
-    "  FICHIER     un fichier de projet, ou - pour l'entrée standard\n"
-    "\n"
-    "\n"
-    "Sortie : une ligne d'en-tête puis, par critère, son numéro, sa classe, son\n"
-    "poids non normé et son poids normé, séparés par des tabulations.\n"
-    "\n"
-    "Avec un fichier de projet : chaque variante de cartes blanches de chaque\n"
-    "itération de chaque acteur est calculée avec chaque valeur de Z, et son\n"
-    "tableau des résultats est écrit tel que \"Enregistrer\" l'ajoute au fichier\n"
-    "Pondois.log (ou dans le format choisi). Les itérations sans variante sont\n"
-    "passées. Colonnes de csv, csv2 et tsv (et clés de json) :\n"
-    "acteur,iteration,variante,z,decimales,numero,code,intitule,classe,poids,poids_norme\n"
-    "\n"
-    "Statut de sortie : 0 si tout est calculé ; 1 si le calcul d'une variante a\n"
-    "échoué (les autres sont écrites) ou si l'écriture a échoué ; 2 pour une\n"
-    "ligne de commande refusée ou un fichier illisible (rien n'est écrit sur la\n"
-    "sortie standard).\n";
+std::string usage()
+{
+    return calcTranslate(
+        "kardo::Calc",
+        "Usage : pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]\n"
+        "        pondo-calc FICHIER.pdo --z Z [--z Z2 ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]\n"
+        "                   [--format report|csv|csv2|tsv|json|xmcda] [--summary]\n"
+        "        pondo-calc --version\n"
+        "        (chacune accepte --lang fr|en)\n"
+        "\n"
+        "Calcule les poids des critères d'un rangement par la technique des cartes.\n"
+        "  --classes   la classe de chaque critère 1..n, comme sur l'écran des rangs\n"
+        "              (1 = la moins importante) ; de 2 à 49 critères\n"
+        "  --white     le nombre de cartes blanches entre chaque paire de classes\n"
+        "              voisines (m-1 nombres pour m classes ; 0 partout par défaut)\n"
+        "  --z         le rapport Z entre le critère le plus et le moins important\n"
+        "              (au moins 1 ; virgule ou point décimal) ; avec un fichier,\n"
+        "              peut être répété\n"
+        "  --z-range   avec un fichier : les valeurs BAS, BAS+PAS, ... jusqu'à HAUT\n"
+        "              comprise, calculées exactement en décimal (2:10:0,5)\n"
+        "  --decimals  décimales des poids normés : 0, 1 ou 2 (1 par défaut)\n"
+        "  --format    report (par défaut : les tableaux de Pondois.log), csv (virgule,\n"
+        "              point décimal), csv2 (point-virgule, virgule décimale), tsv,\n"
+        "              json ou xmcda (XMCDA 3)\n"
+        "  --summary   au lieu des lignes : par critère, effectif, minimum, médiane,\n"
+        "              moyenne et maximum du poids normé, pour tous les acteurs puis\n"
+        "              pour chacun (tous les formats sauf xmcda)\n"
+        "  --lang      langue de l'aide et des messages : fr ou en (par défaut selon\n"
+        "              LANGUAGE, LC_ALL, LC_MESSAGES et LANG) ; les résultats restent\n"
+        "              les mêmes\n"
+        "  FICHIER     un fichier de projet, ou - pour l'entrée standard\n"
+        "\n"
+        "\n"
+        "Sortie : une ligne d'en-tête puis, par critère, son numéro, sa classe, son\n"
+        "poids non normé et son poids normé, séparés par des tabulations.\n"
+        "\n"
+        "Avec un fichier de projet : chaque variante de cartes blanches de chaque\n"
+        "itération de chaque acteur est calculée avec chaque valeur de Z, et son\n"
+        "tableau des résultats est écrit tel que \"Enregistrer\" l'ajoute au fichier\n"
+        "Pondois.log (ou dans le format choisi). Les itérations sans variante sont\n"
+        "passées. Colonnes de csv, csv2 et tsv (et clés de json) :\n"
+        "acteur,iteration,variante,z,decimales,numero,code,intitule,classe,poids,poids_norme\n"
+        "\n"
+        "Statut de sortie : 0 si tout est calculé ; 1 si le calcul d'une variante a\n"
+        "échoué (les autres sont écrites) ou si l'écriture a échoué ; 2 pour une\n"
+        "ligne de commande refusée ou un fichier illisible (rien n'est écrit sur la\n"
+        "sortie standard).\n");
+}
 
 // A refused command line: the French line to print on standard error.
 struct Refusal {
@@ -131,15 +139,15 @@ CommandLine parseOptions(const std::vector<std::string>& args)
             isKnown = isKnown || k == name;
         if (!isKnown) {
             if (name.rfind("-", 0) == 0 && name != "-")
-                throw Refusal{"option inconnue : " + name};
+                throw Refusal{withValues(calcTranslate("kardo::Calc", "option inconnue : %1"), {name})};
             if (cl.file || name.empty())
-                throw Refusal{"argument inattendu : " + name};
+                throw Refusal{withValues(calcTranslate("kardo::Calc", "argument inattendu : %1"), {name})};
             cl.file = name;
             continue;
         }
         if (!value) {
             if (i + 1 >= args.size())
-                throw Refusal{"l'option " + name + " attend une valeur"};
+                throw Refusal{withValues(calcTranslate("kardo::Calc", "l'option %1 attend une valeur"), {name})};
             value = args[++i];
         }
         if (name == "--z" || name == "--z-range") {
@@ -150,7 +158,7 @@ CommandLine parseOptions(const std::vector<std::string>& args)
             continue;
         }
         if (opts.count(name) != 0)
-            throw Refusal{"l'option " + name + " est donnée deux fois"};
+            throw Refusal{withValues(calcTranslate("kardo::Calc", "l'option %1 est donnée deux fois"), {name})};
         opts[name] = *value;
     }
     return cl;
@@ -160,7 +168,7 @@ CommandLine parseOptions(const std::vector<std::string>& args)
 Real6 readZ(const std::map<std::string, std::string>& opts)
 {
     if (opts.count("--z") == 0)
-        throw Refusal{"l'option --z est obligatoire"};
+        throw Refusal{calcTranslate("kardo::Calc", "l'option --z est obligatoire")};
     const ZValueReading z = readZValue(opts.at("--z"));
     if (!z.z)
         throw Refusal{zRefusalMessage(z.refusal, "--z")};
@@ -174,7 +182,7 @@ int readDigits(const std::map<std::string, std::string>& opts)
         return 1;
     const std::string& d = opts.at("--decimals");
     if (d != "0" && d != "1" && d != "2")
-        throw Refusal{"--decimals vaut 0, 1 ou 2 : « " + d + " »"};
+        throw Refusal{withValues(calcTranslate("kardo::Calc", "--decimals vaut 0, 1 ou 2 : « %1 »"), {d})};
     return d[0] - '0';
 }
 
@@ -182,16 +190,16 @@ void calculate(const CommandLine& cl, std::ostream& out)
 {
     const std::map<std::string, std::string>& opts = cl.opts;
     if (opts.count("--classes") == 0)
-        throw Refusal{"l'option --classes ou un fichier de projet est obligatoire"};
+        throw Refusal{calcTranslate("kardo::Calc", "l'option --classes ou un fichier de projet est obligatoire")};
     for (const char* option : {"--z-range", "--format"})
         if (opts.count(option) != 0)
             throw Refusal{fileOnlyOptionMessage(option)};
     if (cl.summary)
         throw Refusal{fileOnlyOptionMessage("--summary")};
     if (cl.zSpecs.size() > 1)
-        throw Refusal{"l'option --z est donnée deux fois"};
+        throw Refusal{withValues(calcTranslate("kardo::Calc", "l'option %1 est donnée deux fois"), {"--z"})};
     if (opts.count("--z") == 0)
-        throw Refusal{"l'option --z est obligatoire"};
+        throw Refusal{calcTranslate("kardo::Calc", "l'option --z est obligatoire")};
 
     auto store = std::make_unique<ProjectStore>();
     WorkingRanking& w = store->working;
@@ -199,15 +207,14 @@ void calculate(const CommandLine& cl, std::ostream& out)
     const auto classTexts = splitList(opts.at("--classes"));
     const int n = static_cast<int>(classTexts.size());
     if (n < 2 || n > kMaxCriteria)
-        throw Refusal{"il faut de 2 à 49 critères (" + std::to_string(n) + " donnés)"};
+        throw Refusal{withValues(calcTranslate("kardo::Calc", "il faut de 2 à 49 critères (%1 donnés)"), {std::to_string(n)})};
     for (int t = 1; t <= n; ++t) {
         const std::string& text = classTexts[static_cast<std::size_t>(t - 1)];
         const auto c = parseInteger(text);
         if (!c)
-            throw Refusal{"la classe du critère " + std::to_string(t) + " n'est pas un nombre entier : « " + text + " »"};
+            throw Refusal{withValues(calcTranslate("kardo::Calc", "la classe du critère %1 n'est pas un nombre entier : « %2 »"), {std::to_string(t), text})};
         if (*c < 1 || *c > n)
-            throw Refusal{"la classe du critère " + std::to_string(t) + " doit être comprise entre 1 et " +
-                          std::to_string(n)};
+            throw Refusal{withValues(calcTranslate("kardo::Calc", "la classe du critère %1 doit être comprise entre 1 et %2"), {std::to_string(t), std::to_string(n)})};
         w.enteredClass[t] = *c;
     }
     switch (deriveRanks(n, w.enteredClass, w.rank, nullptr)) {
@@ -222,28 +229,26 @@ void calculate(const CommandLine& cl, std::ostream& out)
             for (int t = 1; t <= n; ++t)
                 used = used || w.enteredClass[t] == c;
             if (!used)
-                throw Refusal{"aucun critère ne porte la classe " + std::to_string(c) +
-                              " : les classes doivent se suivre de 1 à " + std::to_string(highest)};
+                throw Refusal{withValues(calcTranslate("kardo::Calc", "aucun critère ne porte la classe %1 : les classes doivent se suivre de 1 à %2"), {std::to_string(c), std::to_string(highest)})};
         }
-        throw Refusal{"une classe manque"};
+        throw Refusal{calcTranslate("kardo::Calc", "une classe manque")};
     }
     case RankingCheck::SingleRank:
     case RankingCheck::Unranked:
-        throw Refusal{"il faut au moins deux classes"};
+        throw Refusal{calcTranslate("kardo::Calc", "il faut au moins deux classes")};
     }
     const int m = deriveClassStarts(n, w.rank, w.classStart);
 
     if (opts.count("--white") != 0) {
         const auto whiteTexts = splitList(opts.at("--white"));
         if (static_cast<int>(whiteTexts.size()) != m - 1)
-            throw Refusal{"--white doit donner " + std::to_string(m - 1) +
-                          " nombre(s), un par intervalle entre deux classes voisines (" + std::to_string(m) +
-                          " classes)"};
+            throw Refusal{withValues(calcTranslate("kardo::Calc", "--white doit donner %1 nombre(s), un par intervalle entre deux classes voisines "
+                                                      "(%2 classes)"), {std::to_string(m - 1), std::to_string(m)})};
         for (int g = 1; g <= m - 1; ++g) {
             const std::string& text = whiteTexts[static_cast<std::size_t>(g - 1)];
             const auto count = parseInteger(text);
             if (!count || *count < 0)
-                throw Refusal{"nombre de cartes blanches illisible ou négatif : « " + text + " »"};
+                throw Refusal{withValues(calcTranslate("kardo::Calc", "nombre de cartes blanches illisible ou négatif : « %1 »"), {text})};
             w.whiteCards[g] = *count;
         }
     }
@@ -362,7 +367,7 @@ void writeUtf8Lines(const std::vector<std::string>& cp1252Lines, std::ostream& o
 std::vector<Real6> readZList(const CommandLine& cl)
 {
     if (cl.zSpecs.empty())
-        throw Refusal{"l'option --z est obligatoire (ou --z-range)"};
+        throw Refusal{calcTranslate("kardo::Calc", "l'option --z est obligatoire (ou --z-range)")};
     std::vector<Real6> zs;
     for (const auto& [option, value] : cl.zSpecs) {
         if (option == "--z") {
@@ -417,7 +422,7 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
 {
     const std::map<std::string, std::string>& opts = cl.opts;
     if (opts.count("--classes") != 0 || opts.count("--white") != 0)
-        throw Refusal{"--classes et --white ne s'emploient pas avec un fichier de projet"};
+        throw Refusal{calcTranslate("kardo::Calc", "--classes et --white ne s'emploient pas avec un fichier de projet")};
     const std::vector<Real6> zs = readZList(cl);
     const int digits = readDigits(opts);
     const std::optional<ExportFormat> format = readFormat(cl);
@@ -428,7 +433,7 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
     const StorePtr staging = ProjectStore::allocate();
     try {
         if (*cl.file == "-")
-            readProjectBytes(Cp1252View(readStandardInput(in)), kStandardInputName, *live, *staging);
+            readProjectBytes(Cp1252View(readStandardInput(in)), standardInputName(), *live, *staging);
         else
             readProjectFile(std::filesystem::path(*cl.file), *live, *staging);
     } catch (const CoreError& e) {
@@ -511,7 +516,7 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
         if (a == "--help" || a == "-h" || a == "--version") {
             try {
                 emit(out, a == "--version" ? std::string("pondo-calc (Kardo) ") + KARDO_VERSION + "\n"
-                                           : std::string(kUsage));
+                                           : usage());
                 finishOutput(out);
             } catch (const OutputFailed&) {
                 err << "pondo-calc : " << outputFailedMessage() << ".\n";

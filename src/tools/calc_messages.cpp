@@ -1,11 +1,39 @@
 #include "calc_messages.hpp"
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace kardo {
 namespace {
 
 std::string quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
 
 }  // namespace
+
+std::string calcTranslate(const char* context, const char* french)
+{
+    return QCoreApplication::translate(context, french).toStdString();
+}
+
+std::string withValues(const std::string& text, std::initializer_list<std::string_view> values)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const auto index = static_cast<std::size_t>(text[i + 1] - '1');
+            if (index < values.size()) {
+                out += values.begin()[index];
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+std::string standardInputName() { return calcTranslate("kardo::Calc", "(entrée standard)"); }
 
 std::string zRefusalMessage(const ZRefusal& refusal, std::string_view option)
 {
@@ -15,52 +43,51 @@ std::string zRefusalMessage(const ZRefusal& refusal, std::string_view option)
         break;
     case ZProblem::Unreadable:
     case ZProblem::BelowOne:
-        return "Z doit être un nombre d'au moins 1 : " + value;
+        return withValues(calcTranslate("kardo::Calc", "Z doit être un nombre d'au moins 1 : %1"), {value});
     case ZProblem::TooLarge:
-        return "Z est trop grand : " + value;
+        return withValues(calcTranslate("kardo::Calc", "Z est trop grand : %1"), {value});
     case ZProblem::RangeSyntax:
-        return std::string(option) + " attend BAS:HAUT:PAS (par exemple 2:10:0,5) : " + value;
+        return withValues(calcTranslate("kardo::Calc", "%1 attend BAS:HAUT:PAS (par exemple 2:10:0,5) : %2"), {option, value});
     case ZProblem::RangeTooPrecise:
-        return std::string(option) + " : nombre trop long pour être parcouru exactement : " + value;
+        return withValues(calcTranslate("kardo::Calc", "%1 : nombre trop long pour être parcouru exactement : %2"), {option, value});
     case ZProblem::StepNotPositive:
-        return std::string(option) + " : le pas doit être positif : " + value;
+        return withValues(calcTranslate("kardo::Calc", "%1 : le pas doit être positif : %2"), {option, value});
     case ZProblem::HighBelowLow:
-        return std::string(option) + " : la borne haute est inférieure à la borne basse : " + value;
+        return withValues(calcTranslate("kardo::Calc", "%1 : la borne haute est inférieure à la borne basse : %2"), {option, value});
     case ZProblem::TooManyValues:
-        return std::string(option) + " donnerait plus de " + std::to_string(kMaxZSweepValues) +
-               " valeurs de Z : " + value;
+        return withValues(calcTranslate("kardo::Calc", "%1 donnerait plus de %2 valeurs de Z : %3"), {option, std::to_string(kMaxZSweepValues), value});
     }
-    return std::string(option) + " : valeur refusée : " + value;
+    return withValues(calcTranslate("kardo::Calc", "%1 : valeur refusée : %2"), {option, value});
 }
 
 std::string unknownFormatMessage(std::string_view name)
 {
-    return "--format vaut report, csv, csv2, tsv, json ou xmcda : " + quoted(name);
+    return withValues(calcTranslate("kardo::Calc", "--format vaut report, csv, csv2, tsv, json ou xmcda : %1"), {quoted(name)});
 }
 
-std::string summaryWithoutXmcdaMessage() { return "--summary ne s'écrit pas au format xmcda"; }
+std::string summaryWithoutXmcdaMessage() { return calcTranslate("kardo::Calc", "--summary ne s'écrit pas au format xmcda"); }
 
 std::string fileOnlyOptionMessage(std::string_view option)
 {
-    return std::string(option) + " ne s'emploie qu'avec un fichier de projet";
+    return withValues(calcTranslate("kardo::Calc", "%1 ne s'emploie qu'avec un fichier de projet"), {option});
 }
 
-std::string standardInputUnreadableMessage() { return "Impossible de lire l'entrée standard."; }
+std::string standardInputUnreadableMessage() { return calcTranslate("kardo::Calc", "Impossible de lire l'entrée standard."); }
 
 std::string standardInputTooLargeMessage()
 {
-    return "L'entrée standard est trop grande pour être un fichier de projet.";
+    return calcTranslate("kardo::Calc", "L'entrée standard est trop grande pour être un fichier de projet.");
 }
 
 std::string outputFailedMessage()
 {
-    return "écriture impossible sur la sortie standard (disque plein ou sortie fermée) ; les résultats sont "
-           "incomplets";
+    return calcTranslate("kardo::Calc", "écriture impossible sur la sortie standard (disque plein ou sortie fermée) ; les "
+                                         "résultats sont incomplets");
 }
 
 std::string internalErrorMessage(std::string_view detail)
 {
-    return "erreur interne, les résultats sont incomplets : " + std::string(detail);
+    return withValues(calcTranslate("kardo::Calc", "erreur interne, les résultats sont incomplets : %1"), {detail});
 }
 
 }  // namespace kardo

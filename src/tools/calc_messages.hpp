@@ -1,12 +1,21 @@
 #pragma once
-// The French texts of pondo-calc's refusals for the exports and the sweeps
-// over Z, kept in one place: the core reports codes with their values.
+// The texts of pondo-calc's refusals for the exports and the sweeps over Z,
+// kept in one place: the core reports codes with their values. French is the
+// source language; each text is looked up in the translation installed.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "core/z_sweep.hpp"
 
 namespace kardo {
+
+// `french` in the language of the interface (context as for Qt's
+// QCoreApplication::translate), in UTF-8.
+std::string calcTranslate(const char* context, const char* french);
+// `text` with %1, %2… replaced by `values`, in one pass (a value holding
+// "%2" stays as it is).
+std::string withValues(const std::string& text, std::initializer_list<std::string_view> values);
 
 // A value of --z or --z-range refused; `option` names the option.
 std::string zRefusalMessage(const ZRefusal& refusal, std::string_view option);
@@ -23,6 +32,8 @@ std::string outputFailedMessage();
 std::string internalErrorMessage(std::string_view detail);
 
 // The name given to standard input in the messages of the project reader.
+// Its French text; standardInputName() gives it in the interface's language.
 inline constexpr const char* kStandardInputName = "(entrée standard)";
+std::string standardInputName();
 
 }  // namespace kardo

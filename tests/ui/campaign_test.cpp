@@ -48,6 +48,7 @@
 #include "files/PondoSauve.hpp"
 #include "help/PondoDialogue13.hpp"
 #include "support/harness.hpp"
+#include "support/language.hpp"
 #include "support/z_screen.hpp"
 #include "support/pdf_queue.hpp"
 #include "weights/PondoDialogue5.hpp"
@@ -822,5 +823,7 @@ void CampaignTest::printedResults()
     QCOMPARE(rows, expectedRows);
 }
 
-QTEST_MAIN(CampaignTest)
+// Run twice by ctest: in French, and in English (the log, the project file,
+// the printout and pondo-calc's output stay the same French).
+KARDO_TEST_MAIN_IN_LANGUAGE(CampaignTest)
 #include "campaign_test.moc"

@@ -30,7 +30,7 @@ TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), 
 {
     ctx_.menuState = &state_;
     setObjectName(QStringLiteral("TPondoMenuForm"));
-    const QString caption = QStringLiteral("Menu principal de la méthode Kardo ");
+    const QString caption = tr("Menu principal de la méthode Kardo ");
     setWindowTitle(caption);
     setAccessibleName(caption);
 
@@ -38,47 +38,47 @@ TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), 
     bar->setObjectName(QStringLiteral("MainMenu1"));
     MenuActions& a = state_.actions();
 
-    QMenu* fichier = addMenu(nullptr, "Fichier1", QStringLiteral("&Fichier"));
-    addItem(fichier, "Nouveau1", QStringLiteral("&Nouveau"), [this] { onNewProject(); });
-    addItem(fichier, "Ouvrir1", QStringLiteral("&Ouvrir"), [this] { onOpen(); });
-    a.save = addItem(fichier, "Sauver1", QStringLiteral("&Sauver"), [this] { onSave(); });
+    QMenu* fichier = addMenu(nullptr, "Fichier1", tr("&Fichier"));
+    addItem(fichier, "Nouveau1", tr("&Nouveau"), [this] { onNewProject(); });
+    addItem(fichier, "Ouvrir1", tr("&Ouvrir"), [this] { onOpen(); });
+    a.save = addItem(fichier, "Sauver1", tr("&Sauver"), [this] { onSave(); });
     a.exportWeights = addItem(fichier, "ExporterPoids1", tr("&Exporter les poids…"), [this] { onExportWeights(); });
     fichier->addSeparator()->setObjectName(QStringLiteral("N3"));
-    QMenu* imprimer = addMenu(fichier, "Imprimer", QStringLiteral("&Imprimer"));
+    QMenu* imprimer = addMenu(fichier, "Imprimer", tr("&Imprimer"));
     a.printMenu = imprimer->menuAction();
-    addItem(imprimer, "ListedeCritres1", QStringLiteral("Liste des Critères"), [this] { onPrintCriteria(); });
-    a.printResults = addItem(imprimer, "Rsultats1", QStringLiteral("Tableau des Résultats"), [this] { onPrintResults(); });
+    addItem(imprimer, "ListedeCritres1", tr("Liste des Critères"), [this] { onPrintCriteria(); });
+    a.printResults = addItem(imprimer, "Rsultats1", tr("Tableau des Résultats"), [this] { onPrintResults(); });
     fichier->addSeparator()->setObjectName(QStringLiteral("N4"));
-    addItem(fichier, "Sortir1", QStringLiteral("&Quitter"), [this] { onQuit(); });
+    addItem(fichier, "Sortir1", tr("&Quitter"), [this] { onQuit(); });
 
-    QMenu* editer = addMenu(nullptr, "Editer1", QStringLiteral("&Editer"));
+    QMenu* editer = addMenu(nullptr, "Editer1", tr("&Editer"));
     a.editMenu = editer->menuAction();
-    addItem(editer, "Ajouter1", QStringLiteral("&Ajouter Acteur"), [this] { onAddActor(); });
-    addItem(editer, "AfficherArchives1", QStringLiteral("A&fficher Archives"), [this] { onShowCriteria(); });
+    addItem(editer, "Ajouter1", tr("&Ajouter Acteur"), [this] { onAddActor(); });
+    addItem(editer, "AfficherArchives1", tr("A&fficher Archives"), [this] { onShowCriteria(); });
 
-    QMenu* options = addMenu(nullptr, "Recherche1", QStringLiteral("&Options"));
+    QMenu* options = addMenu(nullptr, "Recherche1", tr("&Options"));
     a.optionsMenu = options->menuAction();
-    addItem(options, "Rechercheacteur1", QStringLiteral("&Recherche acteur"), [this] { onBrowse(); });
-    QMenu* format = addMenu(options, "Format1", QStringLiteral("&Format"));
-    a.formatDigits[0] = addItem(format, "N0Chiffres1", QStringLiteral("0 Chiffres"), [this] { onFormat(0); });
-    a.formatDigits[1] = addItem(format, "N1Chiffre1", QStringLiteral("1 Chiffre (défaut)"), [this] { onFormat(1); });
-    a.formatDigits[2] = addItem(format, "N2Chiffresdefaut1", QStringLiteral("2 Chiffres"), [this] { onFormat(2); });
+    addItem(options, "Rechercheacteur1", tr("&Recherche acteur"), [this] { onBrowse(); });
+    QMenu* format = addMenu(options, "Format1", tr("&Format"));
+    a.formatDigits[0] = addItem(format, "N0Chiffres1", tr("0 Chiffres"), [this] { onFormat(0); });
+    a.formatDigits[1] = addItem(format, "N1Chiffre1", tr("1 Chiffre (défaut)"), [this] { onFormat(1); });
+    a.formatDigits[2] = addItem(format, "N2Chiffresdefaut1", tr("2 Chiffres"), [this] { onFormat(2); });
     for (QAction* digits : a.formatDigits)
         digits->setCheckable(true);
-    a.zValue = addItem(options, "ValeurdeZ1", QStringLiteral("&Valeur de Z ..."), [this] { onZValue(); });
+    a.zValue = addItem(options, "ValeurdeZ1", tr("&Valeur de Z ..."), [this] { onZValue(); });
 
-    QMenu* resultats = addMenu(nullptr, "Resultats1", QStringLiteral("&Résultats"));
+    QMenu* resultats = addMenu(nullptr, "Resultats1", tr("&Résultats"));
     a.resultsMenu = resultats->menuAction();
-    QMenu* histogramme = addMenu(resultats, "Tableau1", QStringLiteral("&Histogramme"));
+    QMenu* histogramme = addMenu(resultats, "Tableau1", tr("&Histogramme"));
     a.charts = histogramme->menuAction();
-    addItem(histogramme, "parcritre1", QStringLiteral("par critère"), [this] { onChartByCriterion(); });
-    addItem(histogramme, "parrang1", QStringLiteral("par rang"), [this] { onChartByRank(); });
-    a.resultsTable = addItem(resultats, "Histogramme1", QStringLiteral("&Tableau"), [this] { onResultsTable(); });
+    addItem(histogramme, "parcritre1", tr("par critère"), [this] { onChartByCriterion(); });
+    addItem(histogramme, "parrang1", tr("par rang"), [this] { onChartByRank(); });
+    a.resultsTable = addItem(resultats, "Histogramme1", tr("&Tableau"), [this] { onResultsTable(); });
     resultats->addSeparator()->setObjectName(QStringLiteral("N5"));
     a.actorsSummary =
         addItem(resultats, "SyntheseActeurs1", tr("&Synthèse des acteurs"), [this] { onActorsSummary(); });
 
-    QAction* about = bar->addAction(QStringLiteral("&A propos de Kardo"));
+    QAction* about = bar->addAction(tr("&A propos de Kardo"));
     about->setObjectName(QStringLiteral("AproposdeKardo1"));
     connect(about, &QAction::triggered, this, [this] { guarded([this] { onAbout(); }); });
 
@@ -173,7 +173,7 @@ void TPondoMenuForm::onQuit()
     // The criteria help stays where it is.
     workflow::closeScreens(ctx_, {ctx_.screens.criteriaHelp});
     hide();
-    ctx_.messages.message(ctx_.screens.present, QStringLiteral("N'oubliez pas de sauver vos données"));
+    ctx_.messages.message(ctx_.screens.present, tr("N'oubliez pas de sauver vos données"));
 }
 
 void TPondoMenuForm::onAddActor() { workflow::addActor(ctx_); }

@@ -24,7 +24,7 @@ QLabel* line(QWidget* parent, const char* name, const QString& text, int y, cons
 }  // namespace
 
 TPondoPresentForm::TPondoPresentForm(Context& ctx)
-    : KardoForm(ctx, "TPondoPresentForm", QStringLiteral("Page de présentation"), 428, 292, false, Style::Window),
+    : KardoForm(ctx, "TPondoPresentForm", tr("Page de présentation"), 428, 292, false, Style::Window),
       onClosed_([] { QCoreApplication::quit(); })
 {
     setBackground(colors::navy);
@@ -32,24 +32,24 @@ TPondoPresentForm::TPondoPresentForm(Context& ctx)
     const QFont version = namedFont(QStringLiteral("MS Sans Serif"), 11, true);
     const QFont purpose = namedFont(QStringLiteral("Times New Roman"), 13, true, true);
 
-    line(this, "Label1", QStringLiteral("Logiciel Kardo "), 8, title, colors::yellow);
-    line(this, "Label2", QStringLiteral("(Version 2.2,   septembre 1998)"), 52, version, colors::white);
+    line(this, "Label1", tr("Logiciel Kardo "), 8, title, colors::yellow);
+    line(this, "Label2", tr("(Version 2.2,   septembre 1998)"), 52, version, colors::white);
     const char* names[] = {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"};
     const QString purposeLines[] = {
-        QStringLiteral("Kardo est un outil d'aide à la décision consacré à"),
-        QStringLiteral("la   valorisation    des  poids  dans  les   méthodes "),
-        QStringLiteral("ELECTRE par la technique des Paquets de Cartes "),
-        QStringLiteral("Méthode : la technique des cartes, telle qu'elle"),
-        QStringLiteral("est pratiquée en aide multicritère à la décision."),
-        QStringLiteral("Programme : conçu et réalisé par l'équipe"),
-        QStringLiteral("de développement du logiciel Kardo."),
+        tr("Kardo est un outil d'aide à la décision consacré à"),
+        tr("la   valorisation    des  poids  dans  les   méthodes "),
+        tr("ELECTRE par la technique des Paquets de Cartes "),
+        tr("Méthode : la technique des cartes, telle qu'elle"),
+        tr("est pratiquée en aide multicritère à la décision."),
+        tr("Programme : conçu et réalisé par l'équipe"),
+        tr("de développement du logiciel Kardo."),
     };
     int y = 80;
     for (int i = 0; i < 7; ++i, y += 18)
         line(this, names[i], purposeLines[i], y, purpose, colors::lime);
 
-    auto* quit = makeButton(this, "Button2", QStringLiteral("Quitter"), 40, 250, 110, 28);
-    auto* menu = makeButton(this, "Button1", QStringLiteral("Accès au Menu Principal"), 228, 250, 160, 28);
+    auto* quit = makeButton(this, "Button2", tr("Quitter"), 40, 250, 110, 28);
+    auto* menu = makeButton(this, "Button1", tr("Accès au Menu Principal"), 228, 250, 160, 28);
     setDefaultButton(menu);
     setFocusOnShow(menu);
     onClick(menu, &TPondoPresentForm::onOpenMenu);

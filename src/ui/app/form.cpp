@@ -1,5 +1,6 @@
 #include "app/form.hpp"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -22,9 +23,9 @@ void runGuarded(Context& ctx, QWidget* parent, const std::function<void()>& hand
     } catch (const DesktopError& e) {
         ctx.messages.error(parent, e.text());
     } catch (const std::bad_alloc&) {
-        ctx.messages.error(parent, QStringLiteral("Mémoire insuffisante : l'opération n'a pas pu se terminer."));
+        ctx.messages.error(parent, QCoreApplication::translate("kardo::ui::KardoForm", "Mémoire insuffisante : l'opération n'a pas pu se terminer."));
     } catch (const std::exception& e) {
-        ctx.messages.error(parent, QStringLiteral("Erreur inattendue : ") + QString::fromLocal8Bit(e.what()));
+        ctx.messages.error(parent, QCoreApplication::translate("kardo::ui::KardoForm", "Erreur inattendue : ") + QString::fromLocal8Bit(e.what()));
     }
 }
 

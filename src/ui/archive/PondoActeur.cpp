@@ -27,26 +27,26 @@ LineListBox* makeList(QWidget* parent, const char* name, QLabel* label, int x, i
 
 TPondoActeurForm::TPondoActeurForm(Context& ctx)
     : KardoForm(ctx, "TPondoActeurForm",
-                QStringLiteral("Liste des acteurs, iterations et variantes dans les archives"), 116, 384, true)
+                tr("Liste des acteurs, iterations et variantes dans les archives"), 116, 384, true)
 {
-    QLabel* la = makeLabel(this, "Label1", QStringLiteral("Liste  Acteurs"), 6, 4);
-    makeLabel(this, "Label2", QStringLiteral("(max 50)"), 6, 18);
+    QLabel* la = makeLabel(this, "Label1", tr("Liste  Acteurs"), 6, 4);
+    makeLabel(this, "Label2", tr("(max 50)"), 6, 18);
     actors_ = makeList(this, "ListActeursActeur", la, 6, 34, 104, 100);
-    QLabel* li = makeLabel(this, "Label3", QStringLiteral("Liste   Itérations"), 6, 140);
-    makeLabel(this, "Label4", QStringLiteral("(max 20)"), 6, 154);
+    QLabel* li = makeLabel(this, "Label3", tr("Liste   Itérations"), 6, 140);
+    makeLabel(this, "Label4", tr("(max 20)"), 6, 154);
     iterations_ = makeList(this, "ListIterationsActeur", li, 6, 170, 50, 70);
-    auto* rang = makeButton(this, "Button3", QStringLiteral("Rang"), 60, 190, 50, 25);
-    QLabel* lv = makeLabel(this, "Label5", QStringLiteral("Liste   Variantes"), 6, 246);
-    makeLabel(this, "Label6", QStringLiteral("(max 10)"), 6, 260);
+    auto* rang = makeButton(this, "Button3", tr("Rang"), 60, 190, 50, 25);
+    QLabel* lv = makeLabel(this, "Label5", tr("Liste   Variantes"), 6, 246);
+    makeLabel(this, "Label6", tr("(max 10)"), 6, 260);
     variants_ = makeList(this, "ListVarianteActeur", lv, 6, 276, 50, 60);
-    auto* interv = makeButton(this, "Button5", QStringLiteral("Interv."), 60, 280, 50, 25);
-    auto* result = makeButton(this, "Button6", QStringLiteral("Résult."), 60, 310, 50, 25);
+    auto* interv = makeButton(this, "Button5", tr("Interv."), 60, 280, 50, 25);
+    auto* result = makeButton(this, "Button6", tr("Résult."), 60, 310, 50, 25);
     onClick(rang, &TPondoActeurForm::onTakeRanking);
     onClick(interv, &TPondoActeurForm::onTakeWhiteCards);
     onClick(result, &TPondoActeurForm::onTakeResults);
 
     auto* bottom = makePanel(this, "PanneauBasActeur", 0, 344, 116, 40);
-    auto* fermer = makeButton(bottom, "Button1", QStringLiteral("Fermer"), 20, 8, 76, 25);
+    auto* fermer = makeButton(bottom, "Button1", tr("Fermer"), 20, 8, 76, 25);
     onClick(fermer, &TPondoActeurForm::onClose);
 
     // Only the actor and iteration lists react to a click: every click, also

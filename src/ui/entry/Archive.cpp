@@ -9,10 +9,10 @@
 namespace kardo::ui {
 
 TArchiveForm::TArchiveForm(Context& ctx)
-    : KardoForm(ctx, "TArchiveForm", QStringLiteral("Liste des critères dans les archives"), 560, 300, true)
+    : KardoForm(ctx, "TArchiveForm", tr("Liste des critères dans les archives"), 560, 300, true)
 {
     QLabel* label =
-        makeLabel(this, "Label1", QStringLiteral("Archives"), 16, 8, namedFont(QStringLiteral("MS Sans Serif"), 16, true));
+        makeLabel(this, "Label1", tr("Archives"), 16, 8, namedFont(QStringLiteral("MS Sans Serif"), 16, true));
     list_ = new LineListBox(this, "ListBoxArchive", 0);
     list_->setAccessibleName(label->text());
     list_->setGeometry(16, 36, 528, 210);
@@ -25,7 +25,7 @@ TArchiveForm::TArchiveForm(Context& ctx)
     list_->setTextElideMode(Qt::ElideNone);
     list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    auto* fermer = makeButton(this, "BoutonFermerArchive", QStringLiteral("Fermer"), 236, 258, 88, 28);
+    auto* fermer = makeButton(this, "BoutonFermerArchive", tr("Fermer"), 236, 258, 88, 28);
     onClick(fermer, &TArchiveForm::onClose);
     setCancelButton(fermer);
     // Lower left of the screen.

@@ -8,16 +8,16 @@
 namespace kardo::ui {
 
 TPondoDialogue10Boite::TPondoDialogue10Boite(Context& ctx)
-    : KardoForm(ctx, "TPondoDialogue10Boite", QStringLiteral("Identification de l'acteur"), 330, 180, true)
+    : KardoForm(ctx, "TPondoDialogue10Boite", tr("Identification de l'acteur"), 330, 180, true)
 {
     setBackground(colors::silver);
     QLabel* heading =
-        makeLabel(this, "Label1", QStringLiteral("Identification de l'acteur"), 24, 12, sansSerif(16, true));
+        makeLabel(this, "Label1", tr("Identification de l'acteur"), 24, 12, sansSerif(16, true));
     name_ = makeEdit(this, "EditerActeurDialogue10", 24, 44, 180, 30, 10, heading);
     name_->setFont(sansSerif(16, true));
-    makeLabel(this, "Label2", QStringLiteral("( Pour ajouter un  nouvel  acteur dans un projet"), 24, 90);
-    makeLabel(this, "Label3", QStringLiteral("existant,  sélectionner l'option EDITER ) "), 24, 108);
-    auto* cont = makeButton(this, "BoutonContinueDialogue10", QStringLiteral("Continuer"), 224, 46, 88, 28);
+    makeLabel(this, "Label2", tr("( Pour ajouter un  nouvel  acteur dans un projet"), 24, 90);
+    makeLabel(this, "Label3", tr("existant,  sélectionner l'option EDITER ) "), 24, 108);
+    auto* cont = makeButton(this, "BoutonContinueDialogue10", tr("Continuer"), 224, 46, 88, 28);
     onClick(cont, &TPondoDialogue10Boite::onContinue);
     setDefaultButton(cont);
     setFocusOnShow(cont);

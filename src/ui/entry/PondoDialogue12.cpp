@@ -10,12 +10,12 @@
 namespace kardo::ui {
 
 TPondoDialogue12Boite::TPondoDialogue12Boite(Context& ctx)
-    : KardoForm(ctx, "TPondoDialogue12Boite", QStringLiteral("Confirmation du nombre de cartes blanches"), 340, 180,
+    : KardoForm(ctx, "TPondoDialogue12Boite", tr("Confirmation du nombre de cartes blanches"), 340, 180,
                 true)
 {
     const QFont bold = sansSerif(13, true);
-    QLabel* l1 = makeLabel(this, "Label1", QStringLiteral("Quel est le nombre total "), 16, 12);
-    QLabel* l2 = makeLabel(this, "Label2", QStringLiteral("de cartes blanches ? "), 16, 32);
+    QLabel* l1 = makeLabel(this, "Label1", tr("Quel est le nombre total "), 16, 12);
+    QLabel* l2 = makeLabel(this, "Label2", tr("de cartes blanches ? "), 16, 32);
     for (QLabel* l : {l1, l2}) {
         l->setFont(bold);
         l->adjustSize();
@@ -28,8 +28,8 @@ TPondoDialogue12Boite::TPondoDialogue12Boite(Context& ctx)
     message_->setFont(bold);
     setMessageBackground(colors::silver);
 
-    auto* cont = makeButton(this, "Button1", QStringLiteral("Continuer"), 70, 140, 90, 28);
-    auto* fermer = makeButton(this, "Button2", QStringLiteral("Fermer"), 180, 140, 90, 28);
+    auto* cont = makeButton(this, "Button1", tr("Continuer"), 70, 140, 90, 28);
+    auto* fermer = makeButton(this, "Button2", tr("Fermer"), 180, 140, 90, 28);
     onClick(cont, &TPondoDialogue12Boite::onContinue);
     onClick(fermer, &TPondoDialogue12Boite::onClose);
     setFocusOnShow(total_);

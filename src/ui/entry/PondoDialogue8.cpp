@@ -19,25 +19,25 @@ void flatField(QLineEdit* e)
 }  // namespace
 
 TPondoDialogue8Boite::TPondoDialogue8Boite(Context& ctx)
-    : KardoForm(ctx, "TPondoDialogue8Boite", QStringLiteral("Saisie des RANGS"), 260, 130, true)
+    : KardoForm(ctx, "TPondoDialogue8Boite", tr("Saisie des RANGS"), 260, 130, true)
 {
     setBackground(colors::silver);
     const QFont bold = sansSerif(13, true);
-    QLabel* critere = makeLabel(this, "Label1", QStringLiteral("Critère "), 20, 20, bold);
+    QLabel* critere = makeLabel(this, "Label1", tr("Critère "), 20, 20, bold);
     number_ = makeEdit(this, "EditerNumeroDialogue8", 90, 16, 30, 24, 0, critere);
     number_->setFont(bold);
     flatField(number_);
     code_ = makeEdit(this, "EditerCodeDialogue8", 126, 16, 80, 24);
     code_->setFont(bold);
     flatField(code_);
-    QLabel* rang = makeLabel(this, "Label2", QStringLiteral("Rang : "), 20, 58, bold);
+    QLabel* rang = makeLabel(this, "Label2", tr("Rang : "), 20, 58, bold);
     class_ = makeEdit(this, "EditerRangDialogue8", 90, 54, 50, 24, kClassLength, rang);
     class_->setFont(bold);
     // The marker is longer than a class: the field takes it, and is back to
     // two characters as soon as the interviewer edits it.
     connect(class_, &QLineEdit::textEdited, this, [this] { class_->setMaxLength(kClassLength); });
 
-    auto* cont = makeButton(this, "BoutonContinueDialogue8", QStringLiteral("Continuer"), 92, 94, 80, 26);
+    auto* cont = makeButton(this, "BoutonContinueDialogue8", tr("Continuer"), 92, 94, 80, 26);
     onClick(cont, &TPondoDialogue8Boite::onContinue);
     setDefaultButton(cont);
     setFocusOnShow(cont);

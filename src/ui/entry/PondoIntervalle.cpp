@@ -14,25 +14,25 @@
 namespace kardo::ui {
 
 TPondoIntervalleForm::TPondoIntervalleForm(Context& ctx)
-    : KardoForm(ctx, "TPondoIntervalleForm", QStringLiteral("Saisie des cartes blanches entre deux classes voisines"),
+    : KardoForm(ctx, "TPondoIntervalleForm", tr("Saisie des cartes blanches entre deux classes voisines"),
                 640, 480, true)
 {
     QFrame* head = makeHeadPanel(this, "PanneauTeteIntervalle", 48);
-    makePanelTitle(head, "LabelTitre_PanneauTeteIntervalle", QStringLiteral("Tableau des Intervalles"), 12, 10, 20);
-    QLabel* la = makeLabel(head, "LabelActeurPanneauTeteIntervalle", QStringLiteral("Acteur : "), 252, 16);
+    makePanelTitle(head, "LabelTitre_PanneauTeteIntervalle", tr("Tableau des Intervalles"), 12, 10, 20);
+    QLabel* la = makeLabel(head, "LabelActeurPanneauTeteIntervalle", tr("Acteur : "), 252, 16);
     actor_ = makeEdit(head, "EditerActeurPanneauTeteIntervalle", 302, 12, 96, 24, 0, la);
-    QLabel* li = makeLabel(head, "LabelIterationPanneauTeteIntervalle", QStringLiteral("Itération : "), 408, 16);
+    QLabel* li = makeLabel(head, "LabelIterationPanneauTeteIntervalle", tr("Itération : "), 408, 16);
     iteration_ = makeEdit(head, "EditerIterationPanneauTeteIntervalle", 470, 12, 36, 24, 0, li);
-    QLabel* lv = makeLabel(head, "LabelVariantePanneauTeteIntervalle", QStringLiteral("Variante : "), 516, 16);
+    QLabel* lv = makeLabel(head, "LabelVariantePanneauTeteIntervalle", tr("Variante : "), 516, 16);
     variant_ = makeEdit(head, "EditerVariantePanneauTeteIntervalle", 580, 12, 36, 24, 0, lv);
     for (QLineEdit* e : {actor_, iteration_, variant_})
         e->setReadOnly(true);
 
     makeLabel(this, "Label1",
-              QStringLiteral("Pour introduire le nombre de cartes blanches : Choisir une ligne entre classes "), 12,
+              tr("Pour introduire le nombre de cartes blanches : Choisir une ligne entre classes "), 12,
               58);
-    makeLabel(this, "Label2", QStringLiteral("et cliquer sur le bouton INTERVALLE"), 12, 76);
-    auto* intervalle = makeButton(this, "BoutonIntervalleIntervalle", QStringLiteral("Intervalle"), 520, 62, 100, 28);
+    makeLabel(this, "Label2", tr("et cliquer sur le bouton INTERVALLE"), 12, 76);
+    auto* intervalle = makeButton(this, "BoutonIntervalleIntervalle", tr("Intervalle"), 520, 62, 100, 28);
     onClick(intervalle, &TPondoIntervalleForm::onEnterGap);
 
     // The headings stand over the character columns of the lines: the class
@@ -41,9 +41,9 @@ TPondoIntervalleForm::TPondoIntervalleForm(Context& ctx)
     const int charWidth = QFontMetrics(font).horizontalAdvance(QLatin1Char('0'));
     const int listX = 12;
     const int textX = listX + 4;
-    QLabel* h1 = makeLabel(this, "Label3", QStringLiteral("Numéro - Code (Intitulé)"), textX, 104);
-    QLabel* h2 = makeLabel(this, "Label4", QStringLiteral("RANG"), textX + 41 * charWidth, 104);
-    QLabel* h3 = makeLabel(this, "Label5", QStringLiteral("Intervalle"), textX + 49 * charWidth, 104);
+    QLabel* h1 = makeLabel(this, "Label3", tr("Numéro - Code (Intitulé)"), textX, 104);
+    QLabel* h2 = makeLabel(this, "Label4", tr("RANG"), textX + 41 * charWidth, 104);
+    QLabel* h3 = makeLabel(this, "Label5", tr("Intervalle"), textX + 49 * charWidth, 104);
     for (QLabel* l : {h1, h2, h3}) {
         l->setFont(font);
         l->adjustSize();
@@ -57,10 +57,10 @@ TPondoIntervalleForm::TPondoIntervalleForm(Context& ctx)
     list_->setGeometry(listX, 122, 616, 290);
 
     QFrame* bottom = makeBottomPanel(this, "PanneauBasIntervalle", 60);
-    auto* fermer = makeButton(bottom, "Button1", QStringLiteral("Fermer"), 80, 16, 100, 28);
-    auto* aide = makeButton(bottom, "BoutonAidePanneauBasIntervalle", QStringLiteral("Aide"), 270, 16, 100, 28);
+    auto* fermer = makeButton(bottom, "Button1", tr("Fermer"), 80, 16, 100, 28);
+    auto* aide = makeButton(bottom, "BoutonAidePanneauBasIntervalle", tr("Aide"), 270, 16, 100, 28);
     auto* cont =
-        makeButton(bottom, "BoutonContinuePanneauBasIntervalle", QStringLiteral("Continuer"), 460, 16, 100, 28);
+        makeButton(bottom, "BoutonContinuePanneauBasIntervalle", tr("Continuer"), 460, 16, 100, 28);
     onClick(fermer, &TPondoIntervalleForm::onClose);
     onClick(aide, &TPondoIntervalleForm::onHelp);
     onClick(cont, &TPondoIntervalleForm::onContinue);

@@ -12,14 +12,14 @@ TPondoIterVarForm::TPondoIterVarForm(Context& ctx)
     : KardoForm(ctx, "TPondoIterVarForm", QStringLiteral("Pondo"), 380, 130, true)
 {
     const QFont bold = sansSerif(13, true);
-    const QString lines[] = {QStringLiteral("Les nouvelles itérations ou variantes sont introduites"),
-                             QStringLiteral("après avoir choisi le dernier numéro figurant dans les"),
-                             QStringLiteral("listes respectives.")};
+    const QString lines[] = {tr("Les nouvelles itérations ou variantes sont introduites"),
+                             tr("après avoir choisi le dernier numéro figurant dans les"),
+                             tr("listes respectives.")};
     const char* names[] = {"Label1", "Label2", "Label3"};
     for (int i = 0; i < 3; ++i) {
         makeLabel(this, names[i], lines[i], 16, 12 + 20 * i, bold);
     }
-    auto* ok = makeButton(this, "Button1", QStringLiteral("OK"), 152, 90, 75, 28);
+    auto* ok = makeButton(this, "Button1", tr("OK"), 152, 90, 75, 28);
     onClick(ok, &TPondoIterVarForm::onOk);
     setDefaultButton(ok);
     setFocusOnShow(ok);

@@ -18,38 +18,38 @@
 namespace kardo::ui {
 
 TPondoRangsForm::TPondoRangsForm(Context& ctx)
-    : KardoForm(ctx, "TPondoRangsForm", QStringLiteral("Saisie du rang relatif à chaque critère pris séparément"),
+    : KardoForm(ctx, "TPondoRangsForm", tr("Saisie du rang relatif à chaque critère pris séparément"),
                 640, 480, true)
 {
     QFrame* head = makeHeadPanel(this, "PanneauTeteRangs", 48);
-    makePanelTitle(head, "LabelTitre_PanneauTeteRangs", QStringLiteral("Tableau des Rangs"), 16, 10, 20);
-    QLabel* la = makeLabel(head, "LabelActeur_PanneauTeteRangs", QStringLiteral("Acteur : "), 280, 16);
+    makePanelTitle(head, "LabelTitre_PanneauTeteRangs", tr("Tableau des Rangs"), 16, 10, 20);
+    QLabel* la = makeLabel(head, "LabelActeur_PanneauTeteRangs", tr("Acteur : "), 280, 16);
     actor_ = makeEdit(head, "EditerActeur_PanneauTeteRangs", 340, 12, 110, 24, 0, la);
     actor_->setReadOnly(true);
     // As wide as a name of ten wide letters needs; the iteration follows.
     actor_->resize(std::max(110, widthToShow(actor_, QString::fromLatin1(kWideActorName))), actor_->height());
     const int shift = std::max(0, actor_->geometry().right() + 1 + 20 - 470);
-    QLabel* li = makeLabel(head, "LabelIteration_PanneauTeteRangs", QStringLiteral("Itération :"), 470 + shift, 16);
+    QLabel* li = makeLabel(head, "LabelIteration_PanneauTeteRangs", tr("Itération :"), 470 + shift, 16);
     iteration_ = makeEdit(head, "EditerIteration_PanneauTeteRangs", 540 + shift, 12, 50, 24, 0, li);
     iteration_->setReadOnly(true);
 
     makeLabel(this, "Label1",
-              QStringLiteral("Pour introduire le rang de chaque critère : Choisir la ligne et cliquer sur le bouton "
+              tr("Pour introduire le rang de chaque critère : Choisir la ligne et cliquer sur le bouton "
                              "RANG"),
               12, 56);
     makeLabel(this, "Label2",
-              QStringLiteral("Pour plus d'information sur un critère :  Choisir la ligne et cliquer sur le bouton "
+              tr("Pour plus d'information sur un critère :  Choisir la ligne et cliquer sur le bouton "
                              "INFORMATION"),
               12, 74);
-    auto* information = makeButton(this, "Button2", QStringLiteral("Information"), 150, 96, 110, 26);
-    auto* rang = makeButton(this, "Button1", QStringLiteral("Rang"), 380, 96, 110, 26);
+    auto* information = makeButton(this, "Button2", tr("Information"), 150, 96, 110, 26);
+    auto* rang = makeButton(this, "Button1", tr("Rang"), 380, 96, 110, 26);
     onClick(information, &TPondoRangsForm::onShowInformation);
     onClick(rang, &TPondoRangsForm::onEnterRank);
     makeLabel(this, "Label3", QString(100, QLatin1Char('-')), 12, 126, courier(11, false));
-    QLabel* h1 = makeLabel(this, "Label4", QStringLiteral("Numéro - (Code) Intitulé"), 16, 142, courier(11));
+    QLabel* h1 = makeLabel(this, "Label4", tr("Numéro - (Code) Intitulé"), 16, 142, courier(11));
     // Over the rank column (characters 55 and 56), one character to each side.
     const qreal column = QFontMetricsF(courier(11)).horizontalAdvance(QLatin1Char('M'));
-    makeLabel(this, "Label5", QStringLiteral("RANG"), 16 + qRound(column * 53), 142, courier(11));
+    makeLabel(this, "Label5", tr("RANG"), 16 + qRound(column * 53), 142, courier(11));
 
     table_ = new LineListBox(this, "ListBox1", 20);
     table_->setAccessibleName(h1->text());
@@ -60,9 +60,9 @@ TPondoRangsForm::TPondoRangsForm(Context& ctx)
     setColour(table_, QPalette::Base, colors::paleYellow);
 
     QFrame* bottom = makeBottomPanel(this, "PanneauBasRangs", 60);
-    auto* fermer = makeButton(bottom, "Button3", QStringLiteral("Fermer"), 80, 16, 100, 28);
-    auto* aide = makeButton(bottom, "BoutonAidePanneauBasRangs", QStringLiteral("Aide"), 270, 16, 100, 28);
-    auto* cont = makeButton(bottom, "BoutonContinuerPanneauBasRangs", QStringLiteral("Continuer"), 460, 16, 100, 28);
+    auto* fermer = makeButton(bottom, "Button3", tr("Fermer"), 80, 16, 100, 28);
+    auto* aide = makeButton(bottom, "BoutonAidePanneauBasRangs", tr("Aide"), 270, 16, 100, 28);
+    auto* cont = makeButton(bottom, "BoutonContinuerPanneauBasRangs", tr("Continuer"), 460, 16, 100, 28);
     onClick(fermer, &TPondoRangsForm::onClose);
     onClick(aide, &TPondoRangsForm::onHelp);
     onClick(cont, &TPondoRangsForm::onContinue);
@@ -104,7 +104,7 @@ void TPondoRangsForm::onEnterRank()
 {
     const int row = table_->selectedIndex();
     if (row < 0) {
-        message(QStringLiteral("Choisir une Ligne"));
+        message(tr("Choisir une Ligne"));
         return;
     }
     screens().rankDialog->showForRow(row, generation_);
@@ -114,7 +114,7 @@ void TPondoRangsForm::onShowInformation()
 {
     const int row = table_->selectedIndex();
     if (row < 0) {
-        message(QStringLiteral("Choisir une Ligne"));
+        message(tr("Choisir une Ligne"));
         return;
     }
     screens().criterionInformation->showCriterion(store().criteria[row + 1]);

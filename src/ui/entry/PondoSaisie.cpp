@@ -12,29 +12,29 @@
 namespace kardo::ui {
 
 TPondoSaisieForm::TPondoSaisieForm(Context& ctx)
-    : KardoForm(ctx, "TPondoSaisieForm", QStringLiteral("Saisir les données relatives à chaque critère"), 520, 330,
+    : KardoForm(ctx, "TPondoSaisieForm", tr("Saisir les données relatives à chaque critère"), 520, 330,
                 true)
 {
     QFrame* head = makeHeadPanel(this, "PanneauTeteSaisie", 72);
-    makePanelTitle(head, "LabelTitre_PanneauTeteSaisie", QStringLiteral("Saisie des Critères"), 16, 8, 20);
+    makePanelTitle(head, "LabelTitre_PanneauTeteSaisie", tr("Saisie des Critères"), 16, 8, 20);
     QLabel* countLabel = makeLabel(head, "LabelNombre_PanneauTeteSaisie",
-                                   QStringLiteral("Nombre de critères dans les archives  :"), 16, 44);
+                                   tr("Nombre de critères dans les archives  :"), 16, 44);
     count_ = makeEdit(head, "EditerNombre_PanneauTeteSaisie", 300, 40, 40, 24, 2, countLabel);
     count_->setReadOnly(true);
     count_->setText(QStringLiteral(" 0"));
 
-    QLabel* l1 = makeLabel(this, "LabelIntitule_FormSaisie", QStringLiteral("Intitulé du Critère  :"), 16, 84);
+    QLabel* l1 = makeLabel(this, "LabelIntitule_FormSaisie", tr("Intitulé du Critère  :"), 16, 84);
     title_ = makeEdit(this, "EditerIntitule_FormSaisie", 16, 102, 488, 24, 100, l1);
-    QLabel* l2 = makeLabel(this, "LabelCode_FormSaisie", QStringLiteral("Code du Critère :"), 16, 138);
+    QLabel* l2 = makeLabel(this, "LabelCode_FormSaisie", tr("Code du Critère :"), 16, 138);
     code_ = makeEdit(this, "EditerCode_FormSaisie", 16, 156, 90, 24, 5, l2);
-    QLabel* l3 = makeLabel(this, "LabelNumero_FormSaisie", QStringLiteral("Numéro du Critère :"), 16, 192);
+    QLabel* l3 = makeLabel(this, "LabelNumero_FormSaisie", tr("Numéro du Critère :"), 16, 192);
     number_ = makeEdit(this, "EditerNumero_FormSaisie", 16, 210, 50, 24, 2, l3);
 
     QFrame* bottom = makeBottomPanel(this, "PanneauBasSaisie", 56);
-    auto* aide = makeButton(bottom, "Button1", QStringLiteral("Aide"), 16, 14, 100, 28);
-    auto* archives = makeButton(bottom, "BoutonArchivesPanneauBasSaisie", QStringLiteral("Archives"), 140, 14, 100, 28);
-    auto* fin = makeButton(bottom, "BoutonFinPanneauBasSaisie", QStringLiteral("Fin Saisie"), 264, 14, 100, 28);
-    auto* cont = makeButton(bottom, "BoutonContinuePanneauBasSaisie", QStringLiteral("Continuer"), 388, 14, 100, 28);
+    auto* aide = makeButton(bottom, "Button1", tr("Aide"), 16, 14, 100, 28);
+    auto* archives = makeButton(bottom, "BoutonArchivesPanneauBasSaisie", tr("Archives"), 140, 14, 100, 28);
+    auto* fin = makeButton(bottom, "BoutonFinPanneauBasSaisie", tr("Fin Saisie"), 264, 14, 100, 28);
+    auto* cont = makeButton(bottom, "BoutonContinuePanneauBasSaisie", tr("Continuer"), 388, 14, 100, 28);
     onClick(aide, &TPondoSaisieForm::onHelp);
     onClick(archives, &TPondoSaisieForm::onShowCriteria);
     onClick(fin, &TPondoSaisieForm::onFinish);

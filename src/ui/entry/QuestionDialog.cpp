@@ -7,18 +7,18 @@ namespace kardo::ui {
 
 namespace questionpages {
 const QuestionPage furtherRankings{"TPondoDialogue2Boite",
-                                   "Eventuelle entrée de nouvelles iterations",
+                                   QT_TRANSLATE_NOOP("kardo::ui::QuestionDialog", "Eventuelle entrée de nouvelles iterations"),
                                    {340, 120},
-                                   {{{"Label1", "Voulez-vous saisir d'autres rangements ?", {20, 20}}, {}}},
+                                   {{{"Label1", QT_TRANSLATE_NOOP("kardo::ui::QuestionDialog", "Voulez-vous saisir d'autres rangements ?"), {20, 20}}, {}}},
                                    "BoutonOuiDialogue2",
                                    "BoutonNonDialogue2",
                                    "Button1",
                                    {30, 70}};
 const QuestionPage furtherVariants{"TPondoDialogue11Boite",
-                                   "Introduction de nouvelles variantes",
+                                   QT_TRANSLATE_NOOP("kardo::ui::QuestionDialog", "Introduction de nouvelles variantes"),
                                    {320, 130},
-                                   {{{"Label1", "Avez-vous d'autres alternatives", {20, 14}},
-                                     {"Label2", "en terme de cartes  blanches ?", {20, 34}}}},
+                                   {{{"Label1", QT_TRANSLATE_NOOP("kardo::ui::QuestionDialog", "Avez-vous d'autres alternatives"), {20, 14}},
+                                     {"Label2", QT_TRANSLATE_NOOP("kardo::ui::QuestionDialog", "en terme de cartes  blanches ?"), {20, 34}}}},
                                    "OKBtn",
                                    "CancelBtn",
                                    "Button1",
@@ -26,17 +26,17 @@ const QuestionPage furtherVariants{"TPondoDialogue11Boite",
 }  // namespace questionpages
 
 QuestionDialog::QuestionDialog(Context& ctx, const QuestionPage& page)
-    : KardoForm(ctx, page.className, QString::fromUtf8(page.caption), page.client.width(), page.client.height(), true)
+    : KardoForm(ctx, page.className, tr(page.caption), page.client.width(), page.client.height(), true)
 {
     const QFont bold = sansSerif(13, true);
     for (const QuestionLine& l : page.lines)
         if (l.name != nullptr)
-            makeLabel(this, l.name, QString::fromUtf8(l.text), l.at.x(), l.at.y(), bold);
+            makeLabel(this, l.name, tr(l.text), l.at.x(), l.at.y(), bold);
     const int x = page.firstButton.x();
     const int y = page.firstButton.y();
-    auto* yes = makeButton(this, page.yesName, QStringLiteral("Oui"), x, y, 80, 28);
-    auto* no = makeButton(this, page.noName, QStringLiteral("Non"), x + 100, y, 80, 28);
-    auto* close = makeButton(this, page.closeName, QStringLiteral("Fermer"), x + 200, y, 80, 28);
+    auto* yes = makeButton(this, page.yesName, tr("Oui"), x, y, 80, 28);
+    auto* no = makeButton(this, page.noName, tr("Non"), x + 100, y, 80, 28);
+    auto* close = makeButton(this, page.closeName, tr("Fermer"), x + 200, y, 80, 28);
     onClick(yes, &QuestionDialog::onYes);
     onClick(no, &QuestionDialog::onNo);
     onClick(close, &QuestionDialog::onClose);

@@ -1,6 +1,7 @@
 #include "files/PondoListeFichiers.hpp"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +42,8 @@ QString canonical(const QString& path)
 void enterWorkingDirectory(const QString& target)
 {
     if (!QDir::setCurrent(target))
-        throw DesktopError(QStringLiteral("Le dossier « %1 » ne peut pas devenir le dossier de travail.")
+        throw DesktopError(QCoreApplication::translate("kardo::ui::ProjectFileBrowser",
+                                                   "Le dossier « %1 » ne peut pas devenir le dossier de travail.")
                                .arg(QDir::toNativeSeparators(target)));
 }
 
@@ -314,7 +316,7 @@ void ProjectFileBrowser::enterDirectory()
     if (directory_.isEmpty() || canonical(QDir::currentPath()) == directory_)
         return;
     if (!QDir::setCurrent(directory_))
-        throw DesktopError(QStringLiteral("Le dossier « %1 » n'est plus accessible : choisissez un autre dossier.")
+        throw DesktopError(tr("Le dossier « %1 » n'est plus accessible : choisissez un autre dossier.")
                                .arg(QDir::toNativeSeparators(directory_)));
 }
 
@@ -322,12 +324,12 @@ void ProjectFileBrowser::enterDirectory()
 // TListeFichiersForm
 
 TListeFichiersForm::TListeFichiersForm(Context& ctx)
-    : KardoForm(ctx, "TListeFichiersForm", QStringLiteral("Ouvrir un fichier de données *.pdo"), 454, 209, true)
+    : KardoForm(ctx, "TListeFichiersForm", tr("Ouvrir un fichier de données *.pdo"), 454, 209, true)
 {
     makeLabel(this, "Label1",
-              QStringLiteral("Si vous avez un projet en cours assurez-vous qu'il est sauvegardé avant de cliquer sur"),
+              tr("Si vous avez un projet en cours assurez-vous qu'il est sauvegardé avant de cliquer sur"),
               24, 16);
-    makeLabel(this, "Label2", QStringLiteral("le bouton \"Continuer\", car ce projet sera effacé."), 24, 32);
+    makeLabel(this, "Label2", tr("le bouton \"Continuer\", car ce projet sera effacé."), 24, 32);
 
     // The lists and boxes sit 16 pixels lower than the first layout, under
     // the full path of the working directory.
@@ -335,7 +337,7 @@ TListeFichiersForm::TListeFichiersForm(Context& ctx)
                                       {"ListeRepertoireListeFichiers", QRect(21, 72, 145, 97)},
                                       {"ListeFichiersListeFichiers", QRect(197, 72, 145, 97)},
                                       {"ListeLsiteFichiers", QRect(197, 180, 145, 21)},
-                                      QStringLiteral("Fichiers Kardo  (*.pdo)|*.pdo"));
+                                      tr("Fichiers Kardo  (*.pdo)|*.pdo"));
     browser_->addPathLabel("CheminListeFichiers", QRect(21, 54, 325, 16));
 
     edit1_ = makeEdit(this, "Edit1", 352, 56, 89, 24);
@@ -346,8 +348,8 @@ TListeFichiersForm::TListeFichiersForm(Context& ctx)
     setColour(edit1_, QPalette::Text, colors::fuchsia);
     edit1_->setText(kMask);
 
-    auto* continuer = makeButton(this, "Button2", QStringLiteral("Continuer"), 360, 88);
-    auto* fermer = makeButton(this, "Button1", QStringLiteral("Fermer"), 360, 128);
+    auto* continuer = makeButton(this, "Button2", tr("Continuer"), 360, 88);
+    auto* fermer = makeButton(this, "Button1", tr("Fermer"), 360, 128);
     onClick(continuer, &TListeFichiersForm::onLoad);
     onClick(fermer, &TListeFichiersForm::onClose);
     setFocusOnShow(fermer);
@@ -368,7 +370,7 @@ void TListeFichiersForm::onLoad()
 {
     const QString name = edit1_->text();
     if (name.isEmpty() || name == kMask) {
-        message(QStringLiteral("Choisir un fichier ou Fermer s'il n'existe pas de fichier"));
+        message(tr("Choisir un fichier ou Fermer s'il n'existe pas de fichier"));
         return;
     }
     if (!mayDropProject(ctx(), this))

@@ -10,30 +10,30 @@
 namespace kardo::ui {
 
 TPondoSauverForm::TPondoSauverForm(Context& ctx)
-    : KardoForm(ctx, "TPondoSauverForm", QStringLiteral("Sauvegarde des données dans un fichier *.pdo"), 359, 286,
+    : KardoForm(ctx, "TPondoSauverForm", tr("Sauvegarde des données dans un fichier *.pdo"), 359, 286,
                 true)
 {
-    QLabel* l3 = makeLabel(this, "Label3", QStringLiteral("Introduire le nom du fichier"), 32, 8);
+    QLabel* l3 = makeLabel(this, "Label3", tr("Introduire le nom du fichier"), 32, 8);
     QFont bold = l3->font();
     bold.setBold(true);
     l3->setFont(bold);
     l3->adjustSize();
-    makeLabel(this, "Label4", QStringLiteral("(Max. 8 caractères)"), 32, 24);
+    makeLabel(this, "Label4", tr("(Max. 8 caractères)"), 32, 24);
     nomFic_ = makeEdit(this, "NomFic", 32, 40, 121, 28, 8, l3);
     QFont f = nomFic_->font();
     f.setBold(true);
     nomFic_->setFont(f);
     setColour(nomFic_, QPalette::Text, colors::red);
 
-    auto* continuer = makeButton(this, "Button1", QStringLiteral("Continuer"), 248, 8);
-    auto* fermer = makeButton(this, "Button2", QStringLiteral("Fermer"), 248, 40);
+    auto* continuer = makeButton(this, "Button1", tr("Continuer"), 248, 8);
+    auto* fermer = makeButton(this, "Button2", tr("Fermer"), 248, 40);
     onClick(continuer, &TPondoSauverForm::onSave);
     onClick(fermer, &TPondoSauverForm::onClose);
     setFocusOnShow(fermer);
 
     makeLabel(this, "Label1",
-              QStringLiteral("Avant de cliquer sur le bouton ''Continuer'' assurez-vous qu'il n'existe"), 8, 72);
-    makeLabel(this, "Label2", QStringLiteral("pas d'autre fichier avec le même nom, car ce fichier sera effacé."), 8,
+              tr("Avant de cliquer sur le bouton ''Continuer'' assurez-vous qu'il n'existe"), 8, 72);
+    makeLabel(this, "Label2", tr("pas d'autre fichier avec le même nom, car ce fichier sera effacé."), 8,
               88);
 
     // The file list shows the project files already there, for reference.
@@ -43,7 +43,7 @@ TPondoSauverForm::TPondoSauverForm(Context& ctx)
                                       {"DirectoryListBox1", QRect(8, 128, 145, 97)},
                                       {"FileListBox1", QRect(176, 128, 145, 97)},
                                       {"FilterComboBox1", QRect(176, 240, 145, 21)},
-                                      QStringLiteral("Fichiers Kardo (*.pdo)|*.pdo"));
+                                      tr("Fichiers Kardo (*.pdo)|*.pdo"));
     browser_->addPathLabel("CheminSauve", QRect(8, 108, 343, 16));
     centerOnScreen();
 }

@@ -119,15 +119,15 @@ QPrinterInfo readyPrinter()
 {
     const QString name = printerName();
     if (name.isEmpty())
-        fail(QStringLiteral("Aucune imprimante par défaut n'est installée : impression impossible."));
+        fail(QCoreApplication::translate("kardo::ui::Printing", "Aucune imprimante par défaut n'est installée : impression impossible."));
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     if (info.isNull())
-        fail(QStringLiteral("L'imprimante par défaut « %1 » est introuvable : impression impossible.").arg(name));
+        fail(QCoreApplication::translate("kardo::ui::Printing", "L'imprimante par défaut « %1 » est introuvable : impression impossible.").arg(name));
     const QPrinter::PrinterState state = info.state();
     if (state == QPrinter::Error || state == QPrinter::Aborted)
-        fail(QStringLiteral("L'imprimante « %1 » est arrêtée ou en erreur : impression impossible.").arg(name));
+        fail(QCoreApplication::translate("kardo::ui::Printing", "L'imprimante « %1 » est arrêtée ou en erreur : impression impossible.").arg(name));
     if (!Cups::instance().acceptsJobs(info.printerName()))
-        fail(QStringLiteral("L'imprimante « %1 » n'accepte pas de travaux d'impression : impression impossible.")
+        fail(QCoreApplication::translate("kardo::ui::Printing", "L'imprimante « %1 » n'accepte pas de travaux d'impression : impression impossible.")
                  .arg(name));
     return info;
 }
@@ -154,7 +154,7 @@ void printDocument(const QPrinterInfo& info, const PrintedDocument& doc, const Q
 
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer))
-        fail(QStringLiteral("L'impression de « %1 » n'a pas pu commencer sur l'imprimante « %2 ».").arg(title, name));
+        fail(QCoreApplication::translate("kardo::ui::Printing", "L'impression de « %1 » n'a pas pu commencer sur l'imprimante « %2 ».").arg(title, name));
 
     // A driver that keeps its own resolution gets a painter scaled to units.
     const double scaleX = static_cast<double>(printer.logicalDpiX()) / kUnitsPerInch;
@@ -175,8 +175,8 @@ void printDocument(const QPrinterInfo& info, const PrintedDocument& doc, const Q
 
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error || Cups::instance().lastRequestFailed())
-        fail(QStringLiteral("L'impression de « %1 » n'a pas pu se terminer : l'imprimante « %2 » n'a pas reçu le "
-                            "document.")
+        fail(QCoreApplication::translate("kardo::ui::Printing", "L'impression de « %1 » n'a pas pu se terminer : l'imprimante « %2 » n'a pas reçu le "
+                          "document.")
                  .arg(title, name));
 }
 
@@ -187,7 +187,7 @@ void printDocuments(const std::vector<PrintedDocument>& docs, const QString& tit
     const QPrinterInfo info = readyPrinter();
     for (std::size_t i = 0; i < docs.size(); ++i) {
         const QString docTitle =
-            docs.size() == 1 ? title : QStringLiteral("%1 (Page %2)").arg(title).arg(static_cast<int>(i + 1));
+            docs.size() == 1 ? title : QCoreApplication::translate("kardo::ui::Printing", "%1 (Page %2)").arg(title).arg(static_cast<int>(i + 1));
         printDocument(info, docs[i], docTitle);
     }
 }
@@ -198,7 +198,7 @@ void setPrinterLookup(PrinterLookup lookup) { lookupSlot() = std::move(lookup); 
 
 void printCriteriaList(Context& ctx)
 {
-    printDocuments(composeCriteriaList(ctx.store), QStringLiteral("Liste des Critères"));
+    printDocuments(composeCriteriaList(ctx.store), QCoreApplication::translate("kardo::ui::Printing", "Liste des Critères"));
 }
 
 void printResultsReport(Context& ctx)
@@ -216,7 +216,7 @@ void printResultsReport(Context& ctx)
         throw DesktopError(QCoreApplication::translate(
             "kardo::ui::Printing", "Rien n'a été imprimé : le tableau des résultats est vide."));
     printDocuments(composeResultsReport(ctx.store, ctx.results.classCount, table, decimalSeparator()),
-                   QStringLiteral("Tableau des Résultats"));
+                   QCoreApplication::translate("kardo::ui::Printing", "Tableau des Résultats"));
 }
 
 void printSummaryReport(const std::vector<PrintedDocument>& pages)

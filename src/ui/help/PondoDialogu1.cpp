@@ -8,7 +8,7 @@
 namespace kardo::ui {
 
 TPondoDialogue1Boite::TPondoDialogue1Boite(Context& ctx)
-    : KardoForm(ctx, "TPondoDialogue1Boite", QStringLiteral("A propos du logiciel Kardo"), 313, 214, true)
+    : KardoForm(ctx, "TPondoDialogue1Boite", tr("A propos du logiciel Kardo"), 313, 214, true)
 {
     setBackground(colors::scrollBar);
     QFrame* bevel = help::makeBevel(this, "Bevel1", 8, 8, 297, 163);
@@ -19,7 +19,7 @@ TPondoDialogue1Boite::TPondoDialogue1Boite(Context& ctx)
     help::addLines(bevel, credits, 3, 16, 72, 17, help::fittedFont(sansSerif(11, true), credits, bevel->width() - 32),
                    colors::black);
 
-    auto* close = makeButton(this, "BoutonContinueDialogue1", QStringLiteral("Fermer"), 119, 180);
+    auto* close = makeButton(this, "BoutonContinueDialogue1", tr("Fermer"), 119, 180);
     setDefaultButton(close);
     setFocusOnShow(close);
     onClick(close, &TPondoDialogue1Boite::onClose);

@@ -8,7 +8,7 @@
 namespace kardo::ui {
 
 TPondoDialogue13Boite::TPondoDialogue13Boite(Context& ctx)
-    : KardoForm(ctx, "TPondoDialogue13Boite", QStringLiteral("Information sur le  \"Format\""), 275, 257, true)
+    : KardoForm(ctx, "TPondoDialogue13Boite", tr("Information sur le  \"Format\""), 275, 257, true)
 {
     setBackground(colors::infoBackground);
     QFrame* bevel = help::makeBevel(this, "Bevel1", 8, 8, 259, 208);
@@ -21,7 +21,7 @@ TPondoDialogue13Boite::TPondoDialogue13Boite(Context& ctx)
     help::addLines(bevel, notice, next, 8, 6 + 22, 17, help::fittedFont(sansSerif(13, true), notice, width),
                    colors::maroon);
 
-    auto* ok = makeButton(this, "OKBtn", QStringLiteral("Fermer"), 100, 224);
+    auto* ok = makeButton(this, "OKBtn", tr("Fermer"), 100, 224);
     setDefaultButton(ok);
     setFocusOnShow(ok);
     onClick(ok, &TPondoDialogue13Boite::onClose);

@@ -7,7 +7,7 @@ namespace kardo::ui {
 
 TPondoDialogue3Boite::TPondoDialogue3Boite(Context& ctx) : HelpWindow(ctx, helppages::rankColumn)
 {
-    auto* example = makeButton(this, "BoutonExampleDialogue3", QStringLiteral("Exemple"), 92, 212);
+    auto* example = makeButton(this, "BoutonExampleDialogue3", tr("Exemple"), 92, 212);
     onClick(example, &TPondoDialogue3Boite::onShowExample);
     finish(helppages::rankColumn);
 }

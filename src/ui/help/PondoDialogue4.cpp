@@ -8,7 +8,7 @@
 namespace kardo::ui {
 
 TPondoDialogue4Boite::TPondoDialogue4Boite(Context& ctx)
-    : KardoForm(ctx, "TPondoDialogue4Boite", QStringLiteral("Exemple pour le tableau des RANGs"), 359, 335, true)
+    : KardoForm(ctx, "TPondoDialogue4Boite", tr("Exemple pour le tableau des RANGs"), 359, 335, true)
 {
     setBackground(colors::infoBackground);
     // The introduction, then the sample of the rank table in its frame. The
@@ -24,7 +24,7 @@ TPondoDialogue4Boite::TPondoDialogue4Boite(Context& ctx)
     const int next = help::addLines(bevel, table.mid(0, 1), first, 8, 8, 20, font, colors::red);
     help::addLines(bevel, table.mid(1), next, 8, 8 + 20, 20, font, colors::black);
 
-    auto* close = makeButton(this, "BoutonContinueDialogue4", QStringLiteral("Fermer"), 142, 296);
+    auto* close = makeButton(this, "BoutonContinueDialogue4", tr("Fermer"), 142, 296);
     setDefaultButton(close);
     setFocusOnShow(close);
     onClick(close, &TPondoDialogue4Boite::onClose);

@@ -47,9 +47,23 @@ QFont chartFont(int pointSize)
     return f;
 }
 
+// The words of a chart's axes in the language of the interface; numbers and
+// the rank names drawn under the bars are shown as they are.
+QString chartText(const std::string& cp1252)
+{
+    static const char* const words[] = {QT_TRANSLATE_NOOP("kardo::ui::ChartForm", "Poids"),
+                                        QT_TRANSLATE_NOOP("kardo::ui::ChartForm", "Critères"),
+                                        QT_TRANSLATE_NOOP("kardo::ui::ChartForm", "Rang")};
+    const QString text = toQ(Cp1252View(cp1252));
+    for (const char* word : words)
+        if (text == QString::fromUtf8(word))
+            return ChartForm::tr(word);
+    return text;
+}
+
 void paintText(QImage& image, const ChartOp& op)
 {
-    const QString text = toQ(Cp1252View(op.text));
+    const QString text = chartText(op.text);
     QPainter p(&image);
     const QFont font = chartFont(op.fontSize);
     p.setFont(font);
@@ -125,7 +139,7 @@ ChartForm::ChartForm(Context& ctx, const char* className, const QString& caption
     view_->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(saveImage_, &QAction::triggered, this, [this] { guarded([this] { onSaveImage(); }); });
 
-    QPushButton* fermer = makeButton(this, "Button1", QStringLiteral("Fermer"), 152, 294, 75, 25);
+    QPushButton* fermer = makeButton(this, "Button1", tr("Fermer"), 152, 294, 75, 25);
     onClick(fermer, &ChartForm::onClose);
 
     resetChart();

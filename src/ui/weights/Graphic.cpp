@@ -3,13 +3,13 @@
 namespace kardo::ui {
 
 TGraphForm::TGraphForm(Context& ctx)
-    : ChartForm(ctx, "TGraphForm", QStringLiteral("Poids Normés par critère sous forme d'histogramme"),
-                ChartKind::ByCriterion, QStringLiteral("Histogramme des Poids Normés (par critère)"),
+    : ChartForm(ctx, "TGraphForm", tr("Poids Normés par critère sous forme d'histogramme"),
+                ChartKind::ByCriterion, tr("Histogramme des Poids Normés (par critère)"),
                 HeaderNames{{"EditerActeur", "EditerIteration", "EditerVariante", "EditerFormat", "EditerValeurZ"},
                             {"LabelActeur", "LabelIteration", "LabelVariante", "LabelFormat", "LabelValeurZ"},
-                            {QStringLiteral("Acteur = "), QStringLiteral("Itération = "),
-                             QStringLiteral("Variante = "), QStringLiteral("Format = "),
-                             QStringLiteral("Valeur Z =")}})
+                            {tr("Acteur = "), tr("Itération = "),
+                             tr("Variante = "), tr("Format = "),
+                             tr("Valeur Z =")}})
 {
 }
 

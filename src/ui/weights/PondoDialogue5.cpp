@@ -49,10 +49,10 @@ QLabel* makeBracket(QWidget* parent, const char* name, const QString& text, int 
 }  // namespace
 
 TPondoDialogue5Boite::TPondoDialogue5Boite(Context& ctx)
-    : KardoForm(ctx, "TPondoDialogue5Boite", QStringLiteral("Saisie des valeurs du rapport Z"), 365, 179, true)
+    : KardoForm(ctx, "TPondoDialogue5Boite", tr("Saisie des valeurs du rapport Z"), 365, 179, true)
 {
     QFrame* head = makeHeadPanel(this, "PanneauTeteDialogue5", 26);
-    makeLabel(head, "LabelSasie_PanneauTeteDialogue5", QStringLiteral("Saisie des valeurs du ratio z "), 12, 5,
+    makeLabel(head, "LabelSasie_PanneauTeteDialogue5", tr("Saisie des valeurs du ratio z "), 12, 5,
               sansSerif(13, true));
 
     auto* box = new QFrame(this);
@@ -62,15 +62,15 @@ TPondoDialogue5Boite::TPondoDialogue5Boite(Context& ctx)
     box->setGeometry(4, 30, 357, 104);
 
     // Row 1: one value.
-    single_ = makeCheckBox(this, "VerifierValeur_RectangleDialogue5", QStringLiteral("1 valeur "), 12, 39);
-    singleValue_ = makeValue(this, "Editer1val_RectangleDialogue5", 98, 38, 60, QStringLiteral("1 valeur"));
+    single_ = makeCheckBox(this, "VerifierValeur_RectangleDialogue5", tr("1 valeur "), 12, 39);
+    singleValue_ = makeValue(this, "Editer1val_RectangleDialogue5", 98, 38, 60, tr("1 valeur"));
     erro_ = makeEdit(this, "Erro", 164, 36, 104, 26);
     makeFlat(erro_);
     erro_->setFont(sansSerif(16, true));
-    QPushButton* actualiser = makeButton(this, "Button6", QStringLiteral("Actualiser"), 274, 37, 80, 24);
+    QPushButton* actualiser = makeButton(this, "Button6", tr("Actualiser"), 274, 37, 80, 24);
 
     // Row 2: an interval and its current value.
-    interval_ = makeCheckBox(this, "VerifierIntervalle_RectangleDialogue5", QStringLiteral("Intervalle"), 12, 71);
+    interval_ = makeCheckBox(this, "VerifierIntervalle_RectangleDialogue5", tr("Intervalle"), 12, 71);
     makeBracket(this, "Label1", QStringLiteral("["), 88, 64);
     lower_ = makeValue(this, "EditerInter_binf_RectangleDialogue5", 98, 70, 44);
     upper_ = makeValue(this, "EditerInter_bsup_RectangleDialogue5", 146, 70, 44);
@@ -80,7 +80,7 @@ TPondoDialogue5Boite::TPondoDialogue5Boite(Context& ctx)
     intervalCurrent_ = makeCurrent(this, "EditerIntSaisieZ", 266, 70);
 
     // Row 3: three values and the current one.
-    three_ = makeCheckBox(this, "VerifierTrois_RectangleDialogue5", QStringLiteral("3 valeurs"), 12, 103);
+    three_ = makeCheckBox(this, "VerifierTrois_RectangleDialogue5", tr("3 valeurs"), 12, 103);
     threeValues_[0] = makeValue(this, "Editer3val1_RectangleDialogue5", 98, 102, 36);
     threeValues_[1] = makeValue(this, "Editer3val2_RectangleDialogue5", 138, 102, 36);
     threeValues_[2] = makeValue(this, "Editer3val3_RectangleDialogue5", 178, 102, 36);
@@ -89,10 +89,10 @@ TPondoDialogue5Boite::TPondoDialogue5Boite(Context& ctx)
     setColour(next, QPalette::ButtonText, colors::red);
     threeCurrent_ = makeCurrent(this, "EditerTroisSaisieZ", 266, 102);
 
-    QPushButton* afficher = makeButton(this, "BoutonContinueDialogue5", QStringLiteral("Afficher"), 8, 143, 82, 28);
-    QPushButton* enregistrer = makeButton(this, "Button5", QStringLiteral("Enregistrer"), 98, 143, 82, 28);
-    QPushButton* aide = makeButton(this, "BoutonAideDialogue5", QStringLiteral("Aide"), 188, 143, 82, 28);
-    QPushButton* fermer = makeButton(this, "Button4", QStringLiteral("Fermer"), 278, 143, 79, 28);
+    QPushButton* afficher = makeButton(this, "BoutonContinueDialogue5", tr("Afficher"), 8, 143, 82, 28);
+    QPushButton* enregistrer = makeButton(this, "Button5", tr("Enregistrer"), 98, 143, 82, 28);
+    QPushButton* aide = makeButton(this, "BoutonAideDialogue5", tr("Aide"), 188, 143, 82, 28);
+    QPushButton* fermer = makeButton(this, "Button4", tr("Fermer"), 278, 143, 79, 28);
 
     // A mode box answers the change of its state, however it came (the
     // mouse, the space bar, an assistive tool's toggle action or a program),

@@ -12,20 +12,20 @@ namespace kardo::ui {
 
 TPondoResultatsForm::TPondoResultatsForm(Context& ctx)
     : KardoForm(ctx, "TPondoResultatsForm",
-                QStringLiteral("Tableau des résultats : \"poids non normés\" et \"poids normés\""), 598, 384, true)
+                tr("Tableau des résultats : \"poids non normés\" et \"poids normés\""), 598, 384, true)
 {
     QFrame* head = makeHeadPanel(this, "PanneauTeteResultats", 44);
-    makePanelTitle(head, "LabelTitre_PanneauTeteResultats", QStringLiteral("Tableau des Résultats"), 16, 8, 22);
-    QPushButton* fermer = makeButton(head, "Button1", QStringLiteral("Fermer"), 500, 9, 80, 26);
+    makePanelTitle(head, "LabelTitre_PanneauTeteResultats", tr("Tableau des Résultats"), 16, 8, 22);
+    QPushButton* fermer = makeButton(head, "Button1", tr("Fermer"), 500, 9, 80, 26);
     onClick(fermer, &TPondoResultatsForm::onClose);
 
     // Header of the calculation: grey fields without border, aqua bold text.
     static constexpr const char* kNames[5] = {"EditActRes", "EditItRes", "EditVarRes", "EditForRes", "EditValRes"};
     static constexpr const char* kLabelNames[5] = {"LabelActRes", "LabelItRes", "LabelVarRes", "LabelForRes",
                                                    "LabelValRes"};
-    const QString labels[5] = {QStringLiteral("Acteur = "), QStringLiteral("Itération = "),
-                               QStringLiteral("Variante ="), QStringLiteral("Format = "),
-                               QStringLiteral("Valeur Z =")};
+    const QString labels[5] = {tr("Acteur = "), tr("Itération = "),
+                               tr("Variante ="), tr("Format = "),
+                               tr("Valeur Z =")};
     static constexpr int kWidths[5] = {90, 30, 30, 30, 90};
     int x = 12;
     for (std::size_t i = 0; i < 5; ++i) {
@@ -49,10 +49,10 @@ TPondoResultatsForm::TPondoResultatsForm(Context& ctx)
         l->adjustSize();
         return l;
     };
-    yellowTitle("LabelTitre1", QStringLiteral("  Poids non        Poids"), 377, 86);
+    yellowTitle("LabelTitre1", tr("  Poids non        Poids"), 377, 86);
     QLabel* columns = yellowTitle(
         "LabelTitre2",
-        QStringLiteral("Numéro - (Code)  Intitulé                         Rang   Intervalle     Normés        Normés"),
+        tr("Numéro - (Code)  Intitulé                         Rang   Intervalle     Normés        Normés"),
         16, 103);
 
     table_ = new LineListBox(this, "ListResultatsResultats", 14);

@@ -1,0 +1,65 @@
+# The command-line programs in either language: the language of the
+# regional settings or of --lang, a wrong --lang refused with status 2, and
+# pondo-calc's results the same in both.
+#   -DCALC=pondo-calc  [-DPONDO=pondo]  -DEXPECTED=calc_example.txt
+set(clean --unset=LC_ALL --unset=LC_MESSAGES --unset=LANGUAGE --unset=LANG)
+
+function(run_case name env_args)
+  cmake_parse_arguments(C "" "STATUS" "ARGS;OUT_HAS;OUT_LACKS;ERR_HAS" ${ARGN})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${clean} ${env_args} ${C_ARGS}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
+  if(NOT rc EQUAL C_STATUS)
+    message(FATAL_ERROR "${name}: status ${rc} instead of ${C_STATUS}\n${out}\n${err}")
+  endif()
+  foreach(t ${C_OUT_HAS})
+    string(FIND "${out}" "${t}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${name}: '${t}' missing from the output:\n${out}")
+    endif()
+  endforeach()
+  foreach(t ${C_OUT_LACKS})
+    string(FIND "${out}" "${t}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${name}: '${t}' in the output:\n${out}")
+    endif()
+  endforeach()
+  foreach(t ${C_ERR_HAS})
+    string(FIND "${err}" "${t}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${name}: '${t}' missing from standard error:\n${err}")
+    endif()
+  endforeach()
+  set(last_out "${out}" PARENT_SCOPE)
+endfunction()
+
+run_case("pondo-calc --help, English settings" "LANG=en_US.UTF-8" STATUS 0 ARGS ${CALC} --help
+         OUT_HAS "Usage: pondo-calc" "Exit status: 0" OUT_LACKS "Statut de sortie")
+run_case("pondo-calc --help, LANGUAGE first" "LANGUAGE=en:fr;LANG=fr_FR.UTF-8" STATUS 0 ARGS ${CALC} --help
+         OUT_HAS "Exit status")
+run_case("pondo-calc --help, LANGUAGE ignored under C" "LANGUAGE=en;LC_ALL=C.UTF-8" STATUS 0 ARGS ${CALC} --help
+         OUT_HAS "Usage : pondo-calc" "Statut de sortie")
+run_case("pondo-calc --lang en over French settings" "LANG=fr_FR.UTF-8" STATUS 2
+         ARGS ${CALC} --classes 1,x --z 3 --lang en ERR_HAS "is not a whole number: “x”")
+run_case("pondo-calc --lang=fr over English settings" "LANG=en_US.UTF-8" STATUS 2
+         ARGS ${CALC} --lang=fr --classes 1,x --z 3 ERR_HAS "n'est pas un nombre entier")
+run_case("pondo-calc --lang de" "LANG=en_US.UTF-8" STATUS 2 ARGS ${CALC} --lang de --help ERR_HAS "--lang is fr or en")
+run_case("pondo-calc --lang without a value" "LC_ALL=C.UTF-8" STATUS 2 ARGS ${CALC} --help --lang
+         ERR_HAS "--lang vaut fr ou en")
+
+file(READ ${EXPECTED} expected)
+foreach(settings "LANG=en_US.UTF-8" "LC_ALL=C.UTF-8")
+  run_case("pondo-calc results, ${settings}" "${settings}" STATUS 0 ARGS ${CALC} --classes 1,2,2,3 --white 0,1 --z 5)
+  if(NOT last_out STREQUAL expected)
+    message(FATAL_ERROR "pondo-calc results differ under ${settings}:\n${last_out}")
+  endif()
+endforeach()
+
+if(PONDO)
+  run_case("pondo --help, English settings" "LANG=en_US.UTF-8" STATUS 0 ARGS ${PONDO} --help
+           OUT_HAS "Usage: pondo" "--lang fr|en" OUT_LACKS "affiche")
+  run_case("pondo --lang fr --help, English settings" "LANG=en_US.UTF-8" STATUS 0 ARGS ${PONDO} --lang fr --help
+           OUT_HAS "Usage : pondo [fichier.pdo]" "--lang fr|en")
+  run_case("pondo --lang xx" "LC_ALL=C.UTF-8" STATUS 2 ARGS ${PONDO} --lang xx ERR_HAS "--lang vaut fr ou en : « xx »")
+  run_case("pondo --lang xx, English settings" "LANG=en_US.UTF-8" STATUS 2 ARGS ${PONDO} --lang xx
+           ERR_HAS "--lang is fr or en: “xx”")
+endif()

@@ -1,0 +1,279 @@
+// The language of the interface. Run twice by ctest: under French regional
+// settings and under English ones (LANG=en_US.UTF-8), each run installing
+// the language those settings choose, as pondo does.
+//
+// Checked: the rule that reads the settings; Qt's own texts (a text field's
+// context menu) in the chosen language; and every text of every screen
+// (captions, labels, buttons, menus, tool tips, accessible names) and the
+// messages a user meets on the way, without a French word under English
+// settings. The same walk under French settings must find French on every
+// screen, so that the English run cannot pass by seeing nothing.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QtTest>
+#include <memory>
+
+#include "app/PondoMenu.hpp"
+#include "app/PondoPresent.hpp"
+#include "entry/PondoRangs.hpp"
+#include "entry/PondoSaisie.hpp"
+#include "support/harness.hpp"
+#include "support/language.hpp"
+#include "text/language.hpp"
+
+using kardo::test::Harness;
+using kardo::text::Language;
+
+namespace {
+
+bool english() { return kardo::test::expectedLanguage() == Language::English; }
+
+// French words and letters that no English text of Kardo holds. Numbers,
+// codes and the words both languages share (Format, Information, Options,
+// Code, Archives) are not in it.
+const QRegularExpression& frenchText()
+{
+    static const QRegularExpression re(
+        QStringLiteral("[àâçéèêëîïôûùüœ«»]|\\b(de|des|du|le|la|les|et|est|un|une|pour|sur|dans|avec|ou|au|aux|par|"
+                       "Fermer|Continuer|Aide|Oui|Non|Saisie|Saisir|Valeur|Poids|Tableau|Rang|Acteur|Variante|"
+                       "Quitter|Fichier|Ouvrir|Sauver|Imprimer|Editer|Ajouter|Afficher|Recherche|Chiffres?|"
+                       "Histogramme|Liste|cartes?|blanches?|Enregistrer|Actualiser|Exemple|"
+                       "Choisir|Remplir|Numéro|Logiciel|Nombre|Introduire|Itération)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return re;
+}
+
+void collectMenu(const QMenu* menu, const QString& where, QStringList& out)
+{
+    out << where + QStringLiteral(" menu: ") + menu->title();
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        if (a->menu() != nullptr)
+            collectMenu(a->menu(), where, out);
+        else
+            out << where + QStringLiteral(" item: ") + a->text();
+        if (!a->toolTip().isEmpty() && a->toolTip() != a->text())
+            out << where + QStringLiteral(" tool tip: ") + a->toolTip();
+    }
+}
+
+// Every text a screen shows or speaks, each prefixed by where it is.
+QStringList screenTexts(QWidget* screen)
+{
+    const QString name = screen->objectName();
+    QStringList out{name + QStringLiteral(" caption: ") + screen->windowTitle(),
+                    name + QStringLiteral(" accessible name: ") + screen->accessibleName()};
+    for (const QWidget* w : screen->findChildren<QWidget*>()) {
+        const QString where = name + QLatin1Char('/') + w->objectName();
+        if (!w->accessibleName().isEmpty())
+            out << where + QStringLiteral(" accessible name: ") + w->accessibleName();
+        if (!w->toolTip().isEmpty())
+            out << where + QStringLiteral(" tool tip: ") + w->toolTip();
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            out << where + QStringLiteral(" label: ") + l->text();
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            out << where + QStringLiteral(" button: ") + b->text();
+        if (const auto* e = qobject_cast<const QLineEdit*>(w); e != nullptr && !e->placeholderText().isEmpty())
+            out << where + QStringLiteral(" placeholder: ") + e->placeholderText();
+    }
+    if (const auto* m = qobject_cast<const kardo::ui::TPondoMenuForm*>(screen))
+        for (const QAction* a : m->menuBar()->actions()) {
+            if (a->menu() != nullptr)
+                collectMenu(a->menu(), name, out);
+            else
+                out << name + QStringLiteral(" item: ") + a->text();
+        }
+    return out;
+}
+
+QStringList french(const QStringList& texts)
+{
+    QStringList found;
+    for (const QString& t : texts)
+        if (frenchText().match(t.mid(t.indexOf(QLatin1String(": ")) + 2)).hasMatch())
+            found << t;
+    return found;
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void ruleOfTheRegionalSettings_data();
+    void ruleOfTheRegionalSettings();
+    void languageNames();
+    void qtOwnTextsFollowTheLanguage();
+    void everyScreenInTheLanguage();
+    void messagesMetOnTheWayInTheLanguage();
+    void nothingCut();
+};
+
+void LanguageTest::ruleOfTheRegionalSettings_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lcAll");
+    QTest::addColumn<QString>("lcMessages");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("nothing set") << "" << "" << "" << "" << false;
+    QTest::newRow("LANG English") << "" << "" << "" << "en_US.UTF-8" << true;
+    QTest::newRow("LANG plain en") << "" << "" << "" << "en" << true;
+    QTest::newRow("LANG French") << "" << "" << "" << "fr_FR.UTF-8" << false;
+    QTest::newRow("LANG German: French") << "" << "" << "" << "de_DE.UTF-8" << false;
+    QTest::newRow("LC_MESSAGES before LANG") << "" << "" << "en_GB.UTF-8" << "fr_FR.UTF-8" << true;
+    QTest::newRow("LC_ALL before LC_MESSAGES") << "" << "fr_FR.UTF-8" << "en_GB.UTF-8" << "en_US.UTF-8" << false;
+    QTest::newRow("LC_ALL English") << "" << "en_GB.UTF-8" << "" << "fr_FR.UTF-8" << true;
+    QTest::newRow("LANGUAGE first entry") << "en:fr" << "" << "" << "fr_FR.UTF-8" << true;
+    QTest::newRow("LANGUAGE first entry French") << "fr:en" << "" << "" << "en_US.UTF-8" << false;
+    QTest::newRow("LANGUAGE before LC_ALL") << "en_GB" << "fr_FR.UTF-8" << "" << "" << true;
+    QTest::newRow("LANGUAGE ignored under C") << "en" << "C" << "" << "fr_FR.UTF-8" << false;
+    QTest::newRow("LANGUAGE ignored under C.UTF-8") << "en" << "C.UTF-8" << "" << "" << false;
+    QTest::newRow("LANGUAGE ignored under POSIX") << "en" << "" << "" << "POSIX" << false;
+    QTest::newRow("LANGUAGE ignored without a locale") << "en" << "" << "" << "" << false;
+}
+
+void LanguageTest::ruleOfTheRegionalSettings()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, lcAll);
+    QFETCH(QString, lcMessages);
+    QFETCH(QString, lang);
+    QFETCH(bool, english);
+    const Language chosen = kardo::text::languageFromSettings(language.toStdString(), lcAll.toStdString(),
+                                                              lcMessages.toStdString(), lang.toStdString());
+    QCOMPARE(chosen == Language::English, english);
+}
+
+void LanguageTest::languageNames()
+{
+    QCOMPARE(kardo::text::languageNamed("en"), std::optional<Language>(Language::English));
+    QCOMPARE(kardo::text::languageNamed("fr"), std::optional<Language>(Language::French));
+    for (const char* refused : {"", "EN", "english", "de", "en_US", "fr "})
+        QVERIFY2(!kardo::text::languageNamed(refused), refused);
+}
+
+// The context menu of a text field, as a right click opens it.
+void LanguageTest::qtOwnTextsFollowTheLanguage()
+{
+    QLineEdit edit;
+    edit.setText(QStringLiteral("abc"));
+    edit.selectAll();
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList items;
+    for (const QAction* a : menu->actions())
+        if (!a->isSeparator())
+            items << a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    const QStringList expected = english() ? QStringList{QStringLiteral("Copy"), QStringLiteral("Paste")}
+                                           : QStringList{QStringLiteral("Copier"), QStringLiteral("Coller")};
+    for (const QString& e : expected)
+        QVERIFY2(items.contains(e), qPrintable(items.join(QLatin1String(", "))));
+}
+
+void LanguageTest::everyScreenInTheLanguage()
+{
+    Harness h;
+    const auto& screens = h.app().creationOrder();
+    QCOMPARE(screens.size(), std::size_t(30));
+    QStringList withFrench;
+    for (QWidget* screen : screens) {
+        const QStringList found = french(screenTexts(screen));
+        if (english())
+            withFrench << found;
+        else if (found.isEmpty())
+            withFrench << screen->objectName() + QStringLiteral(": no French text found");
+    }
+    QVERIFY2(withFrench.isEmpty(), qPrintable(withFrench.join(QLatin1Char('\n'))));
+    if (english()) {
+        QCOMPARE(h.screens().menu->windowTitle(), QStringLiteral("Main menu of the Kardo method "));
+        QCOMPARE(h.screens().present->findChild<QPushButton*>(QStringLiteral("Button1"))->text(),
+                 QStringLiteral("Go to the Main Menu"));
+    } else {
+        QCOMPARE(h.screens().menu->windowTitle(), QStringLiteral("Menu principal de la méthode Kardo "));
+    }
+}
+
+// A few messages of each source: a screen's own notice, the core's refusals
+// turned into text, the reminder on leaving.
+void LanguageTest::messagesMetOnTheWayInTheLanguage()
+{
+    Harness h;
+    const auto& s = h.screens();
+    h.click(s.present, "Button1");
+    h.menu("Nouveau1");
+    h.click(s.criteriaEntry, "BoutonContinuePanneauBasSaisie");  // every field empty
+    h.type(s.criteriaEntry, "EditerIntitule_FormSaisie", QStringLiteral("Cost"));
+    h.type(s.criteriaEntry, "EditerCode_FormSaisie", QStringLiteral("C"));
+    h.type(s.criteriaEntry, "EditerNumero_FormSaisie", QStringLiteral("x"));
+    h.click(s.criteriaEntry, "BoutonContinuePanneauBasSaisie");  // not a number
+    h.type(s.criteriaEntry, "EditerNumero_FormSaisie", QStringLiteral("1"));
+    h.click(s.criteriaEntry, "BoutonContinuePanneauBasSaisie");
+    h.type(s.criteriaEntry, "EditerIntitule_FormSaisie", QStringLiteral("Noise"));
+    h.type(s.criteriaEntry, "EditerCode_FormSaisie", QStringLiteral("N"));
+    h.type(s.criteriaEntry, "EditerNumero_FormSaisie", QStringLiteral("2"));
+    h.click(s.criteriaEntry, "BoutonFinPanneauBasSaisie");
+    h.identifyActor(QStringLiteral("Smith"));
+    h.click(s.ranks, "Button1");  // "Rank" with no line chosen
+    h.menu("Sortir1");
+    const QStringList shown = h.sink().all;
+    QCOMPARE(shown.size(), 4);
+    if (english()) {
+        QVERIFY2(french(shown).isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
+        QCOMPARE(shown.constLast(), QStringLiteral("Do not forget to save your data"));
+        QCOMPARE(shown.value(2), QStringLiteral("Choose a Line"));
+    } else {
+        QCOMPARE(shown.constLast(), QStringLiteral("N'oubliez pas de sauver vos données"));
+        QCOMPARE(shown.value(2), QStringLiteral("Choisir une Ligne"));
+    }
+}
+
+// A caption longer in one language than in the other is given room within
+// its window, never cut: every button's text fits its button, every label
+// and check box lies inside the panel or window that holds it. The rules
+// drawn with dashes are cut by the edge on purpose.
+void LanguageTest::nothingCut()
+{
+    Harness h;
+    QStringList cut;
+    for (QWidget* screen : h.app().creationOrder()) {
+        for (QWidget* w : screen->findChildren<QWidget*>()) {
+            QString text;
+            int needed = 0;
+            if (auto* b = qobject_cast<QPushButton*>(w)) {
+                text = b->text();
+                needed = b->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 8;
+            } else if (auto* c = qobject_cast<QAbstractButton*>(w)) {
+                text = c->text();
+                needed = c->sizeHint().width();
+            } else if (auto* l = qobject_cast<QLabel*>(w)) {
+                text = l->text();
+                needed = l->sizeHint().width();
+            } else {
+                continue;
+            }
+            if (text.isEmpty() || text.count(QLatin1Char('-')) == text.size())
+                continue;
+            const QWidget* holder = w->parentWidget();
+            const bool fits = needed <= w->width() || qobject_cast<QLabel*>(w) != nullptr;
+            const bool inside = w->x() >= 0 && w->x() + std::max(needed, w->width()) <= holder->width() &&
+                                w->y() >= 0 && w->y() + w->height() <= holder->height();
+            if (!fits || !inside)
+                cut << QStringLiteral("%1/%2 \"%3\": needs %4 pixels, has %5 at x %6 in %7")
+                           .arg(screen->objectName(), w->objectName(), text)
+                           .arg(needed)
+                           .arg(w->width())
+                           .arg(w->x())
+                           .arg(holder->width());
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+KARDO_TEST_MAIN_IN_LANGUAGE(LanguageTest)
+#include "language_test.moc"

@@ -1,0 +1,49 @@
+#pragma once
+// The screen tests that run in either language: the application takes the
+// language of the regional settings, as pondo does, and the test can say
+// which one it was started for (KARDO_TEST_LANGUAGE=en or fr), so that a
+// rule that chose wrongly fails instead of testing French twice.
+#include <QApplication>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "text/language.hpp"
+
+namespace kardo::test {
+
+inline text::Language expectedLanguage()
+{
+    const char* asked = std::getenv("KARDO_TEST_LANGUAGE");
+    return asked != nullptr && std::strcmp(asked, "en") == 0 ? text::Language::English : text::Language::French;
+}
+
+inline bool installLanguageOfEnvironment(QApplication& app)
+{
+    const text::Language language = text::languageFromEnvironment();
+    if (language != expectedLanguage()) {
+        std::fputs("the regional settings do not choose the language this test was started for\n", stderr);
+        return false;
+    }
+    if (!text::installTranslations(app, language, true)) {
+        std::fputs("the translation could not be loaded\n", stderr);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kardo::test
+
+// QTEST_MAIN, with the language of the regional settings installed first.
+#define KARDO_TEST_MAIN_IN_LANGUAGE(TestObject)                       \
+    int main(int argc, char** argv)                                   \
+    {                                                                 \
+        QApplication app(argc, argv);                                 \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                      \
+        if (!kardo::test::installLanguageOfEnvironment(app))          \
+            return 1;                                                 \
+        TestObject tc;                                                \
+        QTEST_SET_MAIN_SOURCE_PATH                                    \
+        return QTest::qExec(&tc, argc, argv);                         \
+    }
