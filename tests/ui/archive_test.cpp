@@ -125,18 +125,6 @@ QStringList normalizedWeights(Harness& h)
     return out;
 }
 
-// "Valeur de Z ...", one value, "Afficher".
-void calculate(Harness& h, const QString& z)
-{
-    h.menu("ValeurdeZ1");
-    QWidget* zs = h.screens().zEntry;
-    auto* single = h.find<QCheckBox>(zs, "VerifierValeur_RectangleDialogue5");
-    if (!single->isChecked())
-        single->click();
-    h.type(zs, "Editer1val_RectangleDialogue5", z);
-    h.click(zs, "BoutonContinueDialogue5");
-}
-
 QByteArray fileBytes(const QString& name)
 {
     QFile f(name);
@@ -307,14 +295,14 @@ void ArchiveTest::resultThenAfficherGivesThatVariantsWeights()
     for (int t = 1; t <= 4; ++t)
         QCOMPARE(s.working.enteredClass[t], (std::vector<int>{1, 2, 2, 3})[t - 1]);
 
-    calculate(h, QStringLiteral("5"));
+    h.showWeightsForZ(QStringLiteral("5"));
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
     QCOMPARE(normalizedWeights(h), (QStringList{"7,1", "28,6", "28,6", "35,7"}));
 
     // Variant 1, the worked case: 9,4 21,8 21,9 46,9.
     choose(h, 2, 1, 1);
     h.click(browser(h), "Button6");
-    calculate(h, QStringLiteral("5"));
+    h.showWeightsForZ(QStringLiteral("5"));
     QCOMPARE(normalizedWeights(h), (QStringList{"9,4", "21,8", "21,9", "46,9"}));
     h.click(h.screens().zEntry, "Button5");  // "Enregistrer"
     QVERIFY(fileBytes(QString::fromLatin1(kardo::kResultsLogName))
@@ -336,7 +324,7 @@ void ArchiveTest::rankOnAnIterationWithoutVariants()
     // Results on screen and menus enabled first, from variant 1.
     choose(h, 2, 1, 1);
     h.click(browser(h), "Button6");
-    calculate(h, QStringLiteral("5"));
+    h.showWeightsForZ(QStringLiteral("5"));
     h.menu("Histogramme1");
     h.menu("parcritre1");
     h.menu("parrang1");
@@ -423,7 +411,7 @@ void ArchiveTest::saveAndReopenGiveTheSameProject()
     setUpArchive(h);
     choose(h, 2, 1, 2);
     h.click(browser(h), "Button6");
-    calculate(h, QStringLiteral("5"));
+    h.showWeightsForZ(QStringLiteral("5"));
     const QStringList weights = normalizedWeights(h);
     h.click(h.screens().zEntry, "Button5");
     const std::string saved = projectBytes(h.store());
@@ -470,7 +458,7 @@ void ArchiveTest::saveAndReopenGiveTheSameProject()
     // The same variant gives the same weights.
     choose(h, 2, 1, 2);
     h.click(browser(h), "Button6");
-    calculate(h, QStringLiteral("5"));
+    h.showWeightsForZ(QStringLiteral("5"));
     QCOMPARE(normalizedWeights(h), weights);
 
     // Saving under the same name replaces the file.
@@ -530,7 +518,7 @@ void ArchiveTest::damagedFileLeavesEverythingInPlace()
     choose(h, 2, 1, 2);
     h.click(browser(h), "Button6");
     h.menu("N2Chiffresdefaut1");
-    calculate(h, QStringLiteral("5"));
+    h.showWeightsForZ(QStringLiteral("5"));
     h.click(h.screens().zEntry, "Button5");
     clickRow(browser(h)->actors(), 1);
     clickRow(browser(h)->iterations(), 0);

@@ -128,13 +128,7 @@ void calculateVariant(Harness& h, int a, int i, int v, const QString& z)
     clickRow(b->iterations(), i - 1);
     b->variants()->selectIndex(v - 1);
     h.click(b, "Button6");
-    h.menu("ValeurdeZ1");
-    QWidget* zs = h.screens().zEntry;
-    auto* single = h.find<QCheckBox>(zs, "VerifierValeur_RectangleDialogue5");
-    if (!single->isChecked())
-        single->click();
-    h.type(zs, "Editer1val_RectangleDialogue5", z);
-    h.click(zs, "BoutonContinueDialogue5");
+    h.showWeightsForZ(z);
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
 }
 

@@ -1,5 +1,6 @@
 #include "support/harness.hpp"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLocale>
 #include <QMenu>
@@ -8,6 +9,7 @@
 #include "app/PondoPresent.hpp"
 #include "entry/PondoDialogue10.hpp"
 #include "entry/PondoSaisie.hpp"
+#include "weights/PondoDialogue5.hpp"
 
 namespace kardo::test {
 
@@ -82,6 +84,17 @@ void Harness::identifyActor(const QString& name)
     QWidget* d = screens().actorDialog;
     type(d, "EditerActeurDialogue10", name);
     click(d, "BoutonContinueDialogue10");
+}
+
+void Harness::showWeightsForZ(const QString& z)
+{
+    menu("ValeurdeZ1");
+    QWidget* zs = screens().zEntry;
+    auto* single = find<QCheckBox>(zs, "VerifierValeur_RectangleDialogue5");
+    if (!single->isChecked())
+        single->click();
+    type(zs, "Editer1val_RectangleDialogue5", z);
+    click(zs, "BoutonContinueDialogue5");
 }
 
 }  // namespace kardo::test

@@ -55,6 +55,8 @@ public:
     void newProjectWithCriteria(const std::vector<std::array<QString, 3>>& criteria);
     // The actor dialog's "Continuer" with this name.
     void identifyActor(const QString& name);
+    // "Valeur de Z ...", the one-value box checked, Z typed, "Afficher".
+    void showWeightsForZ(const QString& z);
 
 private:
     QTemporaryDir dir_;
