@@ -1,6 +1,9 @@
 #include "app/PondoMenu.hpp"
 
+#include <QKeySequence>
 #include <QMenuBar>
+#include <QShortcut>
+#include <utility>
 
 #include "app/PondoPresent.hpp"
 #include "app/form.hpp"
@@ -35,8 +38,8 @@ TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), 
     MenuActions& a = state_.actions();
 
     QMenu* fichier = addMenu(nullptr, "Fichier1", QStringLiteral("&Fichier"));
-    addItem(fichier, "Nouveau1", QStringLiteral("&Nouveau"), [this] { onNewProject(); });
-    addItem(fichier, "Ouvrir1", QStringLiteral("&Ouvrir"), [this] { onOpen(); });
+    QAction* nouveau = addItem(fichier, "Nouveau1", QStringLiteral("&Nouveau"), [this] { onNewProject(); });
+    QAction* ouvrir = addItem(fichier, "Ouvrir1", QStringLiteral("&Ouvrir"), [this] { onOpen(); });
     a.save = addItem(fichier, "Sauver1", QStringLiteral("&Sauver"), [this] { onSave(); });
     fichier->addSeparator()->setObjectName(QStringLiteral("N3"));
     QMenu* imprimer = addMenu(fichier, "Imprimer", QStringLiteral("&Imprimer"));
@@ -44,7 +47,18 @@ TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), 
     addItem(imprimer, "ListedeCritres1", QStringLiteral("Liste des Critères"), [this] { onPrintCriteria(); });
     a.printResults = addItem(imprimer, "Rsultats1", QStringLiteral("Tableau des Résultats"), [this] { onPrintResults(); });
     fichier->addSeparator()->setObjectName(QStringLiteral("N4"));
-    addItem(fichier, "Sortir1", QStringLiteral("&Quitter"), [this] { onQuit(); });
+    QAction* quitter = addItem(fichier, "Sortir1", QStringLiteral("&Quitter"), [this] { onQuit(); });
+    // The usual keys, shown in the menu. They answer in every window of the
+    // program while this one is shown (a text field has no use for them);
+    // a message box still blocks them, and a disabled item stays silent.
+    const std::pair<QAction*, QKeyCombination> keys[] = {{nouveau, Qt::CTRL | Qt::Key_N},
+                                                         {ouvrir, Qt::CTRL | Qt::Key_O},
+                                                         {a.save, Qt::CTRL | Qt::Key_S},
+                                                         {quitter, Qt::CTRL | Qt::Key_Q}};
+    for (const auto& [action, key] : keys) {
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    }
 
     QMenu* editer = addMenu(nullptr, "Editer1", QStringLiteral("&Editer"));
     a.editMenu = editer->menuAction();
@@ -92,6 +106,28 @@ TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), 
     setCentralWidget(client);
     setFixedSize(636, 412 + bar->sizeHint().height());
     move(0, 0);
+
+    // F10, from any window of the program, reaches the menu bar: this
+    // window comes to the front with its first menu open, to be walked with
+    // the arrow keys and the underlined letters.
+    auto* toMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    toMenuBar->setObjectName(QStringLiteral("RaccourciMenu"));
+    toMenuBar->setContext(Qt::ApplicationShortcut);
+    connect(toMenuBar, &QShortcut::activated, this, [this] { openMenuBar(); });
+}
+
+void TPondoMenuForm::openMenuBar()
+{
+    if (!isVisible())
+        return;
+    bringToFront(this);
+    QMenuBar* bar = menuBar();
+    for (QAction* first : bar->actions()) {
+        if (first->isEnabled() && first->isVisible()) {
+            bar->setActiveAction(first);
+            return;
+        }
+    }
 }
 
 QMenu* TPondoMenuForm::addMenu(QMenu* parent, const char* name, const QString& caption)
@@ -162,21 +198,22 @@ void TPondoMenuForm::onZValue() { ctx_.screens.zEntry->showForm(); }
 void TPondoMenuForm::onChartByCriterion()
 {
     ctx_.screens.whiteCards->closeForm();
-    ctx_.screens.zEntry->showForm();
+    ctx_.screens.zEntry->showBehind();
     ctx_.screens.chartByCriterion->showForm();
 }
 
 void TPondoMenuForm::onChartByRank()
 {
     ctx_.screens.whiteCards->closeForm();
-    ctx_.screens.zEntry->showForm();
+    ctx_.screens.zEntry->showBehind();
     ctx_.screens.chartByRank->showForm();
 }
 
 void TPondoMenuForm::onResultsTable()
 {
     ctx_.screens.whiteCards->closeForm();
-    ctx_.screens.results->showForm();
+    // The Z screen ends in front and active, over the results.
+    ctx_.screens.results->showBehind();
     ctx_.screens.zEntry->showForm();
 }
 

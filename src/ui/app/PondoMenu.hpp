@@ -41,6 +41,8 @@ public:
     void onChartByRank();
     void onResultsTable();
     void onAbout();
+    // F10: this window to the front, its first menu open.
+    void openMenuBar();
 
 private:
     QMenu* addMenu(QMenu* parent, const char* name, const QString& caption);

@@ -2,10 +2,15 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 #include <exception>
 #include <new>
+#include <vector>
 
+#include "app/PondoMenu.hpp"
 #include "app/style.hpp"
 #include "app/widgets.hpp"
 #include "core/errors.hpp"
@@ -66,6 +71,15 @@ void KardoForm::showForm()
     bringToFront(this);
 }
 
+void KardoForm::showBehind()
+{
+    if (isVisible())
+        return;
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
 void bringToFront(QWidget* w)
 {
     // The offscreen platform of the tests has no window stacking.
@@ -75,8 +89,64 @@ void bringToFront(QWidget* w)
     w->activateWindow();
 }
 
+void setReadingTabOrder(QWidget* window)
+{
+    struct Place {
+        QWidget* w;
+        QRect r;
+    };
+    std::vector<Place> places;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow())
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w); e != nullptr && e->isReadOnly()) {
+            if (e->focusPolicy() != Qt::NoFocus)
+                e->setFocusPolicy(Qt::ClickFocus);
+            continue;
+        }
+        // Parts of a control (a list's viewport and scroll bars) take no
+        // focus by Tab themselves.
+        if ((w->focusPolicy() & Qt::TabFocus) == 0 || w->focusProxy() != nullptr)
+            continue;
+        places.push_back({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
+    }
+    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        return a.r.top() != b.r.top() ? a.r.top() < b.r.top() : a.r.left() < b.r.left();
+    });
+    std::vector<Place> ordered;
+    ordered.reserve(places.size());
+    for (std::size_t i = 0; i < places.size();) {
+        // One row: what starts above the bottom of its first control.
+        std::size_t end = i + 1;
+        while (end < places.size() && places[end].r.top() <= places[i].r.bottom())
+            ++end;
+        std::stable_sort(places.begin() + static_cast<std::ptrdiff_t>(i),
+                         places.begin() + static_cast<std::ptrdiff_t>(end), [](const Place& a, const Place& b) {
+                             return a.r.left() != b.r.left() ? a.r.left() < b.r.left() : a.r.top() < b.r.top();
+                         });
+        ordered.insert(ordered.end(), places.begin() + static_cast<std::ptrdiff_t>(i),
+                       places.begin() + static_cast<std::ptrdiff_t>(end));
+        i = end;
+    }
+    for (std::size_t k = 1; k < ordered.size(); ++k)
+        QWidget::setTabOrder(ordered[k - 1].w, ordered[k].w);
+}
+
 void KardoForm::showEvent(QShowEvent* e)
 {
+    if (!shownOnce_)
+        setReadingTabOrder(this);
+    // Above the window it came from, or the main menu window.
+    if (owner_ != nullptr) {
+        QWidget* owner = owner_->isVisible() ? owner_ : nullptr;
+        if (owner == nullptr && ctx_.screens.menu != nullptr && ctx_.screens.menu->isVisible())
+            owner = ctx_.screens.menu;
+        if (QWindow* own = windowHandle()) {
+            QWindow* parent = owner != nullptr ? owner->windowHandle() : nullptr;
+            if (own->transientParent() != parent)
+                own->setTransientParent(parent);
+        }
+    }
     QWidget::showEvent(e);
     if (focusOnShow_ != nullptr && (focusEveryTime_ || !shownOnce_))
         focusOnShow_->setFocus(Qt::OtherFocusReason);

@@ -33,6 +33,12 @@ void runGuarded(Context& ctx, QWidget* parent, const std::function<void()>& hand
 // Raises a shown window above the others and gives it the focus.
 void bringToFront(QWidget* w);
 
+// Puts the keyboard focus chain of a window in reading order: top to
+// bottom, and left to right along a row (controls whose heights overlap
+// the first of the row are on that row). Read-only fields leave the chain:
+// the mouse can still put the cursor in them to copy their text.
+void setReadingTabOrder(QWidget* window);
+
 class KardoForm : public QWidget {
     Q_OBJECT
 public:
@@ -43,10 +49,19 @@ public:
 
     // Shows the window, or brings it to the front when it is already open.
     void showForm();
+    // Shows the window without taking the focus from the active one: a
+    // handler that shows several windows shows all but the last this way,
+    // so that a window manager leaves the last one in front and active.
+    void showBehind();
     void closeForm() { hide(); }
 
     QPushButton* defaultButton() const { return defaultButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
+
+    // The window this one belongs to: while that one is shown, this one
+    // stays above it (transient for it) whatever is clicked there. When it
+    // is hidden, the main menu window stands for it.
+    void setOwner(QWidget* owner) { owner_ = owner; }
 
 protected:
     Context& ctx() { return ctx_; }
@@ -93,6 +108,7 @@ private:
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QWidget* focusOnShow_ = nullptr;
+    QWidget* owner_ = nullptr;
     bool focusEveryTime_ = true;
     bool shownOnce_ = false;
 };

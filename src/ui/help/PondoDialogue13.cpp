@@ -1,5 +1,8 @@
 #include "help/PondoDialogue13.hpp"
 
+#include <QMenuBar>
+
+#include "app/PondoMenu.hpp"
 #include "app/style.hpp"
 #include "app/widgets.hpp"
 #include "help/HelpFrame.hpp"
@@ -25,8 +28,18 @@ TPondoDialogue13Boite::TPondoDialogue13Boite(Context& ctx)
     setDefaultButton(ok);
     setFocusOnShow(ok);
     onClick(ok, &TPondoDialogue13Boite::onClose);
-    // Its place: the top left corner of the screen.
     move(0, 0);
+}
+
+void TPondoDialogue13Boite::showEvent(QShowEvent* e)
+{
+    // At the left edge of the main menu window, just below its menu bar
+    // (which holds the "Options" menu the notice points to), never over it.
+    if (const TPondoMenuForm* menu = screens().menu; menu != nullptr && menu->isVisible()) {
+        const QMenuBar* bar = menu->menuBar();
+        move(menu->frameGeometry().left(), bar->mapToGlobal(QPoint(0, bar->height())).y());
+    }
+    KardoForm::showEvent(e);
 }
 
 void TPondoDialogue13Boite::onClose() { closeForm(); }
