@@ -94,7 +94,15 @@ QString focusName()
     return t != nullptr ? t->objectName() : QStringLiteral("(nothing)");
 }
 
-bool activeIs(QWidget* w) { return keys::waitActive(w); }
+bool activeIs(QWidget* w)
+{
+    if (keys::waitActive(w))
+        return true;
+    const QWidget* a = QApplication::activeWindow();
+    qWarning("%s is not active; %s is", qPrintable(w->objectName()),
+             a != nullptr ? qPrintable(a->objectName()) : "no window of the program");
+    return false;
+}
 
 // A main-menu item through F10 and the arrow keys: Right along the menu bar
 // to `menu`, Down along it to each item of `path` (Right or Return opens a
@@ -129,9 +137,9 @@ void chooseLine(QWidget* screen, const char* list, int row)
     QVERIFY(l != nullptr);
     for (int i = 0; i < 60 && l->currentRow() != row; ++i)
         press(l->currentRow() < row ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(l->currentRow(), row);
     if (!l->currentItem()->isSelected())
         press(Qt::Key_Space);
-    QCOMPARE(l->currentRow(), row);
     QVERIFY(l->currentItem()->isSelected());
 }
 
@@ -280,8 +288,8 @@ void WindowManagerTest::resultsTableEndsUnderTheZScreen()
         QWidget* z = h.screens().zEntry;
         QVERIFY(h.screens().results->isVisible());
         QVERIFY(activeIs(z));
-        QTest::qWait(300);
-        QVERIFY2(above(z, h.screens().results), qPrintable(QStringLiteral("round %1").arg(round + 1)));
+        QVERIFY2(settle([&] { return above(z, h.screens().results); }),
+                 qPrintable(QStringLiteral("round %1").arg(round + 1)));
         QCOMPARE(QApplication::activeWindow(), z);
     }
 }
@@ -299,7 +307,7 @@ void WindowManagerTest::formatNoticeLeavesTheMenuBarInSight()
     h.click(h.screens().whiteCardTotal, "Button1");
     // The main menu window in its frame, as the interviewer sees it.
     QWidget* menu = h.screens().menu;
-    QVERIFY(settle([&] { return menu->frameGeometry() != menu->geometry(); }));
+    QVERIFY(settle([&] { return menu->geometry().top() > menu->frameGeometry().top(); }));
     h.click(h.screens().furtherVariants, "CancelBtn");
     QWidget* notice = h.screens().formatInformation;
     QVERIFY(activeIs(notice));
@@ -454,6 +462,7 @@ void WindowManagerTest::interviewByKeyboardAlone()
     menuByKeys("Recherche1", {"Rechercheacteur1"});
     QVERIFY(activeIs(s.browser));
     chooseLine(s.browser, "ListActeursActeur", 1);
+    QVERIFY(activeIs(s.browser));
     chooseLine(s.browser, "ListIterationsActeur", 0);
     pressButton("Button3");
     QVERIFY(activeIs(s.ranks));

@@ -1,5 +1,6 @@
 #include "app/form.hpp"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -151,6 +152,16 @@ void KardoForm::showEvent(QShowEvent* e)
     if (focusOnShow_ != nullptr && (focusEveryTime_ || !shownOnce_))
         focusOnShow_->setFocus(Qt::OtherFocusReason);
     shownOnce_ = true;
+}
+
+void KardoForm::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    // A dialog that closes hands the keyboard back to the screen it came
+    // from, as the window manager may give it to no window at all. A window
+    // the handler shows next takes it after.
+    if (owner_ != nullptr && owner_->isVisible() && QApplication::activeWindow() == this && !e->spontaneous())
+        bringToFront(owner_);
 }
 
 void KardoForm::keyPressEvent(QKeyEvent* e)

@@ -102,6 +102,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     Context& ctx_;

@@ -37,7 +37,12 @@ void TPondoDialogue13Boite::showEvent(QShowEvent* e)
     // (which holds the "Options" menu the notice points to), never over it.
     if (const TPondoMenuForm* menu = screens().menu; menu != nullptr && menu->isVisible()) {
         const QMenuBar* bar = menu->menuBar();
-        move(menu->frameGeometry().left(), bar->mapToGlobal(QPoint(0, bar->height())).y());
+        // Placed by its client area: its own frame is not known before it is
+        // first shown, and is taken to be as wide as the menu window's.
+        const QPoint border = menu->geometry().topLeft() - menu->frameGeometry().topLeft();
+        setGeometry(QRect(QPoint(menu->frameGeometry().left() + border.x(),
+                                 bar->mapToGlobal(QPoint(0, bar->height())).y() + border.y()),
+                          size()));
     }
     KardoForm::showEvent(e);
 }
