@@ -71,6 +71,16 @@ bool above(QWidget* upper, QWidget* lower)
     return u < static_cast<std::ptrdiff_t>(order.size()) && l < static_cast<std::ptrdiff_t>(order.size()) && u > l;
 }
 
+// Whether the window manager keeps `w` above the windows that do not stay
+// on top (_NET_WM_STATE_ABOVE).
+bool staysOnTop(QWidget* w)
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()), QStringLiteral("_NET_WM_STATE")});
+    p.waitForFinished(10000);
+    return QString::fromLatin1(p.readAllStandardOutput()).contains(QLatin1String("_NET_WM_STATE_ABOVE"));
+}
+
 // A real click of the pointer on the screen, through the X server.
 void realClick(const QPoint& global)
 {
@@ -269,7 +279,9 @@ void WindowManagerTest::dialogStaysAboveItsScreen()
 }
 
 // "Résultats" > "Tableau" shows the results window and then the Z screen:
-// the Z screen ends in front and active, its buttons in sight.
+// the Z screen ends in front and active, its buttons in sight. Both were
+// closed just before (from the second round on, at once, before the window
+// manager has withdrawn them): each still stays on top.
 void WindowManagerTest::resultsTableEndsUnderTheZScreen()
 {
     Harness h;
@@ -291,6 +303,8 @@ void WindowManagerTest::resultsTableEndsUnderTheZScreen()
         QVERIFY2(settle([&] { return above(z, h.screens().results); }),
                  qPrintable(QStringLiteral("round %1").arg(round + 1)));
         QCOMPARE(QApplication::activeWindow(), z);
+        for (QWidget* w : {z, static_cast<QWidget*>(h.screens().results)})
+            QVERIFY2(settle([&] { return staysOnTop(w); }), qPrintable(w->objectName()));
     }
 }
 

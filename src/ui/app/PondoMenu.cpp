@@ -2,8 +2,6 @@
 
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QPointer>
-#include <QTimer>
 #include <QMenuBar>
 #include <QShortcut>
 #include <utility>
@@ -27,22 +25,6 @@
 #include "weights/PondoResultats.hpp"
 
 namespace kardo::ui {
-
-namespace {
-// Brings the window to the front once more when the window manager has
-// mapped the windows just shown: the last window a handler shows stays in
-// front whatever order the window manager handles them in.
-void bringToFrontOnceMapped(QWidget* w)
-{
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        return;
-    QPointer<QWidget> window(w);
-    QTimer::singleShot(150, w, [window] {
-        if (window != nullptr && window->isVisible())
-            bringToFront(window);
-    });
-}
-}  // namespace
 
 TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), state_(ctx.store, this)
 {
@@ -219,7 +201,7 @@ void TPondoMenuForm::onChartByCriterion()
     ctx_.screens.whiteCards->closeForm();
     ctx_.screens.zEntry->showBehind();
     ctx_.screens.chartByCriterion->showForm();
-    bringToFrontOnceMapped(ctx_.screens.chartByCriterion);
+    ctx_.screens.chartByCriterion->bringToFrontOnceShown();
 }
 
 void TPondoMenuForm::onChartByRank()
@@ -227,7 +209,7 @@ void TPondoMenuForm::onChartByRank()
     ctx_.screens.whiteCards->closeForm();
     ctx_.screens.zEntry->showBehind();
     ctx_.screens.chartByRank->showForm();
-    bringToFrontOnceMapped(ctx_.screens.chartByRank);
+    ctx_.screens.chartByRank->bringToFrontOnceShown();
 }
 
 void TPondoMenuForm::onResultsTable()
@@ -236,7 +218,7 @@ void TPondoMenuForm::onResultsTable()
     // The Z screen ends in front and active, over the results.
     ctx_.screens.results->showBehind();
     ctx_.screens.zEntry->showForm();
-    bringToFrontOnceMapped(ctx_.screens.zEntry);
+    ctx_.screens.zEntry->bringToFrontOnceShown();
 }
 
 void TPondoMenuForm::onAbout() { ctx_.screens.about->showForm(); }

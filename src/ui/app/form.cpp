@@ -81,6 +81,45 @@ void KardoForm::showBehind()
     setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
+void KardoForm::bringToFrontOnceShown()
+{
+    if (awaitingExpose_)
+        frontOnExpose_ = true;
+    else
+        bringToFront(this);
+}
+
+void KardoForm::keepOnTopAfterMapping()
+{
+    // An X11 window manager drops the state "above the others" of a window
+    // it withdraws, and may do so after the window has already been shown
+    // again (closed and reopened at once): the window would then open in
+    // the normal layer, under the windows that stay on top. Once the window
+    // manager has the window on screen, the flags are sent again; the flag
+    // that goes and comes back has no effect on X11.
+    if (!(windowFlags() & Qt::WindowStaysOnTopHint))
+        return;
+    QWindow* w = windowHandle();
+    if (w == nullptr)
+        return;
+    const Qt::WindowFlags flags = w->flags();
+    w->setFlags(flags ^ Qt::MSWindowsOwnDC);
+    w->setFlags(flags);
+}
+
+bool KardoForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (awaitingExpose_ && e->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        awaitingExpose_ = false;
+        keepOnTopAfterMapping();
+        if (frontOnExpose_) {
+            frontOnExpose_ = false;
+            bringToFront(this);
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
 void bringToFront(QWidget* w)
 {
     // The offscreen platform of the tests has no window stacking.
@@ -149,6 +188,12 @@ void KardoForm::showEvent(QShowEvent* e)
         }
     }
     QWidget::showEvent(e);
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !e->spontaneous()) {
+        if (QWindow* own = windowHandle()) {
+            own->installEventFilter(this);
+            awaitingExpose_ = true;
+        }
+    }
     if (focusOnShow_ != nullptr && (focusEveryTime_ || !shownOnce_))
         focusOnShow_->setFocus(Qt::OtherFocusReason);
     shownOnce_ = true;
@@ -157,6 +202,10 @@ void KardoForm::showEvent(QShowEvent* e)
 void KardoForm::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
+    if (!e->spontaneous()) {
+        awaitingExpose_ = false;
+        frontOnExpose_ = false;
+    }
     // A dialog that closes hands the keyboard back to the screen it came
     // from, as the window manager may give it to no window at all. A window
     // the handler shows next takes it after.

@@ -53,6 +53,10 @@ public:
     // handler that shows several windows shows all but the last this way,
     // so that a window manager leaves the last one in front and active.
     void showBehind();
+    // Brings the window to the front and gives it the focus: at once when
+    // it is already on screen, otherwise once the window manager has put it
+    // there (after the windows shown before it, which it maps first).
+    void bringToFrontOnceShown();
     void closeForm() { hide(); }
 
     QPushButton* defaultButton() const { return defaultButton_; }
@@ -103,8 +107,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void keepOnTopAfterMapping();
+
     Context& ctx_;
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
@@ -112,6 +119,9 @@ private:
     QWidget* owner_ = nullptr;
     bool focusEveryTime_ = true;
     bool shownOnce_ = false;
+    // Shown and not yet put on screen by the window manager.
+    bool awaitingExpose_ = false;
+    bool frontOnExpose_ = false;
 };
 
 }  // namespace kardo::ui
