@@ -96,8 +96,9 @@ void KardoForm::keepOnTopAfterMapping()
     // again (closed and reopened at once): the window would then open in
     // the normal layer, under the windows that stay on top. Once the window
     // manager has the window on screen, the flags are sent again; the flag
-    // that goes and comes back has no effect on X11.
-    if (!(windowFlags() & Qt::WindowStaysOnTopHint))
+    // that goes and comes back has no effect on X11. Only a window reopened
+    // soon after it was closed needs it.
+    if (!reshownSoon_ || !(windowFlags() & Qt::WindowStaysOnTopHint))
         return;
     QWindow* w = windowHandle();
     if (w == nullptr)
@@ -192,6 +193,7 @@ void KardoForm::showEvent(QShowEvent* e)
         if (QWindow* own = windowHandle()) {
             own->installEventFilter(this);
             awaitingExpose_ = true;
+            reshownSoon_ = hidden_.isValid() && hidden_.elapsed() < 5000;
         }
     }
     if (focusOnShow_ != nullptr && (focusEveryTime_ || !shownOnce_))
@@ -203,6 +205,7 @@ void KardoForm::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
     if (!e->spontaneous()) {
+        hidden_.start();
         awaitingExpose_ = false;
         frontOnExpose_ = false;
     }

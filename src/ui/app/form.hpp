@@ -4,6 +4,7 @@
 // (closing hides it and keeps its contents). Its default button answers
 // Enter and its cancel button Escape, each by running its own handler.
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -122,6 +123,9 @@ private:
     // Shown and not yet put on screen by the window manager.
     bool awaitingExpose_ = false;
     bool frontOnExpose_ = false;
+    // Since the window was last closed (not started before).
+    QElapsedTimer hidden_;
+    bool reshownSoon_ = false;
 };
 
 }  // namespace kardo::ui
