@@ -1,7 +1,11 @@
 #include "app/PondoMenu.hpp"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenuBar>
+#include <QShortcut>
+#include <utility>
 
 #include "app/PondoPresent.hpp"
 #include "app/form.hpp"
@@ -39,8 +43,8 @@ TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), 
     MenuActions& a = state_.actions();
 
     QMenu* fichier = addMenu(nullptr, "Fichier1", tr("&Fichier"));
-    addItem(fichier, "Nouveau1", tr("&Nouveau"), [this] { onNewProject(); });
-    addItem(fichier, "Ouvrir1", tr("&Ouvrir"), [this] { onOpen(); });
+    QAction* nouveau = addItem(fichier, "Nouveau1", tr("&Nouveau"), [this] { onNewProject(); });
+    QAction* ouvrir = addItem(fichier, "Ouvrir1", tr("&Ouvrir"), [this] { onOpen(); });
     a.save = addItem(fichier, "Sauver1", tr("&Sauver"), [this] { onSave(); });
     a.exportWeights = addItem(fichier, "ExporterPoids1", tr("&Exporter les poids…"), [this] { onExportWeights(); });
     fichier->addSeparator()->setObjectName(QStringLiteral("N3"));
@@ -49,7 +53,18 @@ TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), 
     addItem(imprimer, "ListedeCritres1", tr("Liste des Critères"), [this] { onPrintCriteria(); });
     a.printResults = addItem(imprimer, "Rsultats1", tr("Tableau des Résultats"), [this] { onPrintResults(); });
     fichier->addSeparator()->setObjectName(QStringLiteral("N4"));
-    addItem(fichier, "Sortir1", tr("&Quitter"), [this] { onQuit(); });
+    QAction* quitter = addItem(fichier, "Sortir1", tr("&Quitter"), [this] { onQuit(); });
+    // The usual keys, shown in the menu. They answer in every window of the
+    // program while this one is shown (a text field has no use for them);
+    // a message box still blocks them, and a disabled item stays silent.
+    const std::pair<QAction*, QKeyCombination> keys[] = {{nouveau, Qt::CTRL | Qt::Key_N},
+                                                         {ouvrir, Qt::CTRL | Qt::Key_O},
+                                                         {a.save, Qt::CTRL | Qt::Key_S},
+                                                         {quitter, Qt::CTRL | Qt::Key_Q}};
+    for (const auto& [action, key] : keys) {
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::ApplicationShortcut);
+    }
 
     QMenu* editer = addMenu(nullptr, "Editer1", tr("&Editer"));
     a.editMenu = editer->menuAction();
@@ -104,6 +119,28 @@ TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), 
     setCentralWidget(client);
     setFixedSize(636, 412 + bar->sizeHint().height());
     move(0, 0);
+
+    // F10, from any window of the program, reaches the menu bar: this
+    // window comes to the front with its first menu open, to be walked with
+    // the arrow keys and the underlined letters.
+    auto* toMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    toMenuBar->setObjectName(QStringLiteral("RaccourciMenu"));
+    toMenuBar->setContext(Qt::ApplicationShortcut);
+    connect(toMenuBar, &QShortcut::activated, this, [this] { openMenuBar(); });
+}
+
+void TPondoMenuForm::openMenuBar()
+{
+    if (!isVisible())
+        return;
+    bringToFront(this);
+    QMenuBar* bar = menuBar();
+    for (QAction* first : bar->actions()) {
+        if (first->isEnabled() && first->isVisible()) {
+            bar->setActiveAction(first);
+            return;
+        }
+    }
 }
 
 QMenu* TPondoMenuForm::addMenu(QMenu* parent, const char* name, const QString& caption)
@@ -187,22 +224,26 @@ void TPondoMenuForm::onZValue() { ctx_.screens.zEntry->showForm(); }
 void TPondoMenuForm::onChartByCriterion()
 {
     ctx_.screens.whiteCards->closeForm();
-    ctx_.screens.zEntry->showForm();
+    ctx_.screens.zEntry->showBehind();
     ctx_.screens.chartByCriterion->showForm();
+    ctx_.screens.chartByCriterion->bringToFrontOnceShown();
 }
 
 void TPondoMenuForm::onChartByRank()
 {
     ctx_.screens.whiteCards->closeForm();
-    ctx_.screens.zEntry->showForm();
+    ctx_.screens.zEntry->showBehind();
     ctx_.screens.chartByRank->showForm();
+    ctx_.screens.chartByRank->bringToFrontOnceShown();
 }
 
 void TPondoMenuForm::onResultsTable()
 {
     ctx_.screens.whiteCards->closeForm();
-    ctx_.screens.results->showForm();
+    // The Z screen ends in front and active, over the results.
+    ctx_.screens.results->showBehind();
     ctx_.screens.zEntry->showForm();
+    ctx_.screens.zEntry->bringToFrontOnceShown();
 }
 
 void TPondoMenuForm::onActorsSummary()

@@ -43,6 +43,8 @@ public:
     void onResultsTable();
     void onActorsSummary();
     void onAbout();
+    // F10: this window to the front, its first menu open.
+    void openMenuBar();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

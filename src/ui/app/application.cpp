@@ -1,6 +1,7 @@
 #include "app/application.hpp"
 
 #include <QApplication>
+#include <utility>
 
 #include "app/form.hpp"
 #include "app/style.hpp"
@@ -86,6 +87,17 @@ KardoApplication::KardoApplication(MessageSink* sink)
     s.criteriaHelp = made(new TPondoDialogue15Boite(c));
     s.exportDialog = made(new TPondoExportForm(c));
     s.actorsSummary = made(new TSyntheseForm(c));
+
+    // The dialogs stay above the screen they are opened from.
+    const std::pair<KardoForm*, QWidget*> owners[] = {
+        {s.rankDialog, s.ranks},           {s.criterionInformation, s.ranks}, {s.rankHelp, s.ranks},
+        {s.rankExample, s.ranks},          {s.furtherRankings, s.ranks},      {s.whiteCardCount, s.whiteCards},
+        {s.whiteCardTotal, s.whiteCards},  {s.whiteCardHelp, s.whiteCards},   {s.furtherVariants, s.whiteCards},
+        {s.iterVarNotice, s.whiteCards},   {s.criteriaHelp, s.criteriaEntry}, {s.zHelp, s.zEntry},
+        {s.formatInformation, s.menu},     {s.about, s.menu},
+    };
+    for (const auto& [dialog, owner] : owners)
+        dialog->setOwner(owner);
 }
 
 KardoApplication::~KardoApplication()

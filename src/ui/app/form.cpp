@@ -1,12 +1,18 @@
 #include "app/form.hpp"
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 #include <exception>
 #include <new>
+#include <vector>
 
+#include "app/PondoMenu.hpp"
 #include "app/style.hpp"
 #include "app/widgets.hpp"
 #include "core/errors.hpp"
@@ -67,6 +73,55 @@ void KardoForm::showForm()
     bringToFront(this);
 }
 
+void KardoForm::showBehind()
+{
+    if (isVisible())
+        return;
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+void KardoForm::bringToFrontOnceShown()
+{
+    if (awaitingExpose_)
+        frontOnExpose_ = true;
+    else
+        bringToFront(this);
+}
+
+void KardoForm::keepOnTopAfterMapping()
+{
+    // An X11 window manager drops the state "above the others" of a window
+    // it withdraws, and may do so after the window has already been shown
+    // again (closed and reopened at once): the window would then open in
+    // the normal layer, under the windows that stay on top. Once the window
+    // manager has the window on screen, the flags are sent again; the flag
+    // that goes and comes back has no effect on X11. Only a window reopened
+    // soon after it was closed needs it.
+    if (!reshownSoon_ || !(windowFlags() & Qt::WindowStaysOnTopHint))
+        return;
+    QWindow* w = windowHandle();
+    if (w == nullptr)
+        return;
+    const Qt::WindowFlags flags = w->flags();
+    w->setFlags(flags ^ Qt::MSWindowsOwnDC);
+    w->setFlags(flags);
+}
+
+bool KardoForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (awaitingExpose_ && e->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        awaitingExpose_ = false;
+        keepOnTopAfterMapping();
+        if (frontOnExpose_) {
+            frontOnExpose_ = false;
+            bringToFront(this);
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
 void bringToFront(QWidget* w)
 {
     // The offscreen platform of the tests has no window stacking.
@@ -76,12 +131,90 @@ void bringToFront(QWidget* w)
     w->activateWindow();
 }
 
+void setReadingTabOrder(QWidget* window)
+{
+    struct Place {
+        QWidget* w;
+        QRect r;
+    };
+    std::vector<Place> places;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow())
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w); e != nullptr && e->isReadOnly()) {
+            if (e->focusPolicy() != Qt::NoFocus)
+                e->setFocusPolicy(Qt::ClickFocus);
+            continue;
+        }
+        // Parts of a control (a list's viewport and scroll bars) take no
+        // focus by Tab themselves.
+        if ((w->focusPolicy() & Qt::TabFocus) == 0 || w->focusProxy() != nullptr)
+            continue;
+        places.push_back({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
+    }
+    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        return a.r.top() != b.r.top() ? a.r.top() < b.r.top() : a.r.left() < b.r.left();
+    });
+    std::vector<Place> ordered;
+    ordered.reserve(places.size());
+    for (std::size_t i = 0; i < places.size();) {
+        // One row: what starts above the bottom of its first control.
+        std::size_t end = i + 1;
+        while (end < places.size() && places[end].r.top() <= places[i].r.bottom())
+            ++end;
+        std::stable_sort(places.begin() + static_cast<std::ptrdiff_t>(i),
+                         places.begin() + static_cast<std::ptrdiff_t>(end), [](const Place& a, const Place& b) {
+                             return a.r.left() != b.r.left() ? a.r.left() < b.r.left() : a.r.top() < b.r.top();
+                         });
+        ordered.insert(ordered.end(), places.begin() + static_cast<std::ptrdiff_t>(i),
+                       places.begin() + static_cast<std::ptrdiff_t>(end));
+        i = end;
+    }
+    for (std::size_t k = 1; k < ordered.size(); ++k)
+        QWidget::setTabOrder(ordered[k - 1].w, ordered[k].w);
+}
+
 void KardoForm::showEvent(QShowEvent* e)
 {
+    if (!shownOnce_)
+        setReadingTabOrder(this);
+    // Above the window it came from, or the main menu window.
+    if (owner_ != nullptr) {
+        QWidget* owner = owner_->isVisible() ? owner_ : nullptr;
+        if (owner == nullptr && ctx_.screens.menu != nullptr && ctx_.screens.menu->isVisible())
+            owner = ctx_.screens.menu;
+        if (QWindow* own = windowHandle()) {
+            QWindow* parent = owner != nullptr ? owner->windowHandle() : nullptr;
+            if (own->transientParent() != parent)
+                own->setTransientParent(parent);
+        }
+    }
     QWidget::showEvent(e);
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !e->spontaneous()) {
+        if (QWindow* own = windowHandle()) {
+            own->installEventFilter(this);
+            awaitingExpose_ = true;
+            reshownSoon_ = hidden_.isValid() && hidden_.elapsed() < 5000;
+        }
+    }
     if (focusOnShow_ != nullptr && (focusEveryTime_ || !shownOnce_))
         focusOnShow_->setFocus(Qt::OtherFocusReason);
     shownOnce_ = true;
+}
+
+void KardoForm::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (!e->spontaneous()) {
+        hidden_.start();
+        awaitingExpose_ = false;
+        frontOnExpose_ = false;
+    }
+    // A dialog that closes hands the keyboard back to the screen it came
+    // from, as the window manager may give it to no window at all. A window
+    // the handler shows next takes it after.
+    if (owner_ != nullptr && owner_->isVisible() && QApplication::activeWindow() == this && !e->spontaneous())
+        bringToFront(owner_);
 }
 
 void KardoForm::keyPressEvent(QKeyEvent* e)

@@ -4,6 +4,7 @@
 // (closing hides it and keeps its contents). Its default button answers
 // Enter and its cancel button Escape, each by running its own handler.
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -33,6 +34,12 @@ void runGuarded(Context& ctx, QWidget* parent, const std::function<void()>& hand
 // Raises a shown window above the others and gives it the focus.
 void bringToFront(QWidget* w);
 
+// Puts the keyboard focus chain of a window in reading order: top to
+// bottom, and left to right along a row (controls whose heights overlap
+// the first of the row are on that row). Read-only fields leave the chain:
+// the mouse can still put the cursor in them to copy their text.
+void setReadingTabOrder(QWidget* window);
+
 class KardoForm : public QWidget {
     Q_OBJECT
 public:
@@ -43,10 +50,23 @@ public:
 
     // Shows the window, or brings it to the front when it is already open.
     void showForm();
+    // Shows the window without taking the focus from the active one: a
+    // handler that shows several windows shows all but the last this way,
+    // so that a window manager leaves the last one in front and active.
+    void showBehind();
+    // Brings the window to the front and gives it the focus: at once when
+    // it is already on screen, otherwise once the window manager has put it
+    // there (after the windows shown before it, which it maps first).
+    void bringToFrontOnceShown();
     void closeForm() { hide(); }
 
     QPushButton* defaultButton() const { return defaultButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
+
+    // The window this one belongs to: while that one is shown, this one
+    // stays above it (transient for it) whatever is clicked there. When it
+    // is hidden, the main menu window stands for it.
+    void setOwner(QWidget* owner) { owner_ = owner; }
 
 protected:
     Context& ctx() { return ctx_; }
@@ -87,14 +107,25 @@ protected:
 
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void keepOnTopAfterMapping();
+
     Context& ctx_;
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QWidget* focusOnShow_ = nullptr;
+    QWidget* owner_ = nullptr;
     bool focusEveryTime_ = true;
     bool shownOnce_ = false;
+    // Shown and not yet put on screen by the window manager.
+    bool awaitingExpose_ = false;
+    bool frontOnExpose_ = false;
+    // Since the window was last closed (not started before).
+    QElapsedTimer hidden_;
+    bool reshownSoon_ = false;
 };
 
 }  // namespace kardo::ui

@@ -20,7 +20,8 @@ TPondoDialogue10Boite::TPondoDialogue10Boite(Context& ctx)
     auto* cont = makeButton(this, "BoutonContinueDialogue10", tr("Continuer"), 224, 46, 88, 28);
     onClick(cont, &TPondoDialogue10Boite::onContinue);
     setDefaultButton(cont);
-    setFocusOnShow(cont);
+    // The name is typed at once; Enter stores it.
+    setFocusOnShow(name_);
     centerOnScreen();
 }
 

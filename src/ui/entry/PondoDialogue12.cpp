@@ -32,6 +32,7 @@ TPondoDialogue12Boite::TPondoDialogue12Boite(Context& ctx)
     auto* fermer = makeButton(this, "Button2", tr("Fermer"), 180, 140, 90, 28);
     onClick(cont, &TPondoDialogue12Boite::onContinue);
     onClick(fermer, &TPondoDialogue12Boite::onClose);
+    setDefaultButton(cont);
     setFocusOnShow(total_);
     centerOnScreen();
 }

@@ -40,7 +40,8 @@ TPondoDialogue8Boite::TPondoDialogue8Boite(Context& ctx)
     auto* cont = makeButton(this, "BoutonContinueDialogue8", tr("Continuer"), 92, 94, 80, 26);
     onClick(cont, &TPondoDialogue8Boite::onContinue);
     setDefaultButton(cont);
-    setFocusOnShow(cont);
+    // The class is typed at once; Enter stores it.
+    setFocusOnShow(class_);
     centerOnScreen();
 }
 

@@ -39,7 +39,8 @@ TPondoSaisieForm::TPondoSaisieForm(Context& ctx)
     onClick(archives, &TPondoSaisieForm::onShowCriteria);
     onClick(fin, &TPondoSaisieForm::onFinish);
     onClick(cont, &TPondoSaisieForm::onContinue);
-    setFocusOnShow(aide, false);
+    // Each criterion is typed from its title on.
+    setFocusOnShow(title_);
     centerOnScreen();
 }
 

@@ -1,5 +1,8 @@
 #include "help/PondoDialogue13.hpp"
 
+#include <QMenuBar>
+
+#include "app/PondoMenu.hpp"
 #include "app/style.hpp"
 #include "app/widgets.hpp"
 #include "help/HelpFrame.hpp"
@@ -25,8 +28,23 @@ TPondoDialogue13Boite::TPondoDialogue13Boite(Context& ctx)
     setDefaultButton(ok);
     setFocusOnShow(ok);
     onClick(ok, &TPondoDialogue13Boite::onClose);
-    // Its place: the top left corner of the screen.
     move(0, 0);
+}
+
+void TPondoDialogue13Boite::showEvent(QShowEvent* e)
+{
+    // At the left edge of the main menu window, just below its menu bar
+    // (which holds the "Options" menu the notice points to), never over it.
+    if (const TPondoMenuForm* menu = screens().menu; menu != nullptr && menu->isVisible()) {
+        const QMenuBar* bar = menu->menuBar();
+        // Placed by its client area: its own frame is not known before it is
+        // first shown, and is taken to be as wide as the menu window's.
+        const QPoint border = menu->geometry().topLeft() - menu->frameGeometry().topLeft();
+        setGeometry(QRect(QPoint(menu->frameGeometry().left() + border.x(),
+                                 bar->mapToGlobal(QPoint(0, bar->height())).y() + border.y()),
+                          size()));
+    }
+    KardoForm::showEvent(e);
 }
 
 void TPondoDialogue13Boite::onClose() { closeForm(); }

@@ -11,6 +11,9 @@ public:
 
     // "Fermer".
     void onClose();
+
+protected:
+    void showEvent(QShowEvent* e) override;
 };
 
 }  // namespace kardo::ui

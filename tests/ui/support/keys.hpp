@@ -1,0 +1,30 @@
+#pragma once
+// Drives the screens with the keyboard alone: every key goes where the
+// program's own focus sends it (an open menu first, then the focused control
+// of the active window), as a real key press would.
+#include <QKeyCombination>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kardo::test::keys {
+
+// The control that receives the next key press, nullptr when no window of
+// the program has the focus.
+QWidget* target();
+// One key, with its modifiers; fails the test when nothing has the focus.
+void press(QKeyCombination key);
+// Text typed character by character into the focused control.
+void typeText(const QString& text);
+// Tab until the focused control is the one of this objectName (within one
+// round of the window's chain); fails the test when it is not reached.
+void tabTo(const char* objectName);
+// The objectNames of the window's focus chain walked with Tab from the
+// focused control until it comes back to it (at most `limit` presses).
+QStringList tabChain(QWidget* window, int limit = 60);
+// Waits until `window` is the active window (the window manager's, when
+// there is one).
+bool waitActive(QWidget* window);
+
+}  // namespace kardo::test::keys

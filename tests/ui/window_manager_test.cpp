@@ -1,0 +1,542 @@
+// The screens under a real window manager (openbox on the tests' Xvfb):
+// dialogs stay above the screen they came from, also after a real click on
+// that screen's table; where a handler shows several windows the last one
+// ends in front and active; the Format notice leaves the menu bar in sight;
+// and a whole interview by keyboard alone, from "Nouveau" to "Enregistrer"
+// and "Sauver", writing the same results log and project file as the
+// mouse-driven campaign (data/campaign).
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+#include <vector>
+
+#include "app/PondoMenu.hpp"
+#include "app/PondoPresent.hpp"
+#include "app/widgets.hpp"
+#include "archive/PondoActeur.hpp"
+#include "core/results_log.hpp"
+#include "entry/PondoDialogue10.hpp"
+#include "entry/PondoDialogue11.hpp"
+#include "entry/PondoDialogue12.hpp"
+#include "entry/PondoDialogue14.hpp"
+#include "entry/PondoDialogue2.hpp"
+#include "entry/PondoDialogue8.hpp"
+#include "entry/PondoIntervalle.hpp"
+#include "entry/PondoRangs.hpp"
+#include "entry/PondoSaisie.hpp"
+#include "files/PondoSauve.hpp"
+#include "help/PondoDialogue13.hpp"
+#include "support/harness.hpp"
+#include "support/keys.hpp"
+#include "support/window_manager.hpp"
+#include "support/z_screen.hpp"
+#include "weights/PondoDialogue5.hpp"
+#include "weights/PondoResultats.hpp"
+
+using kardo::test::Harness;
+namespace keys = kardo::test::keys;
+using keys::press;
+using keys::typeText;
+using namespace kardo::test::zscreen;
+
+namespace {
+
+// The windows of the screen from the bottom to the top, as the window
+// manager stacks them.
+std::vector<WId> stacking()
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    p.waitForFinished(10000);
+    std::vector<WId> out;
+    const QString text = QString::fromLatin1(p.readAllStandardOutput());
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto it = id.globalMatch(text); it.hasNext();)
+        out.push_back(static_cast<WId>(it.next().captured(0).toULongLong(nullptr, 16)));
+    return out;
+}
+
+// Whether `upper` is stacked above `lower`.
+bool above(QWidget* upper, QWidget* lower)
+{
+    const std::vector<WId> order = stacking();
+    const auto find = [&](QWidget* w) { return std::find(order.begin(), order.end(), w->winId()) - order.begin(); };
+    const auto u = find(upper), l = find(lower);
+    return u < static_cast<std::ptrdiff_t>(order.size()) && l < static_cast<std::ptrdiff_t>(order.size()) && u > l;
+}
+
+// Whether the window manager keeps `w` above the windows that do not stay
+// on top (_NET_WM_STATE_ABOVE).
+bool staysOnTop(QWidget* w)
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()), QStringLiteral("_NET_WM_STATE")});
+    p.waitForFinished(10000);
+    return QString::fromLatin1(p.readAllStandardOutput()).contains(QLatin1String("_NET_WM_STATE_ABOVE"));
+}
+
+// A real click of the pointer on the screen, through the X server.
+void realClick(const QPoint& global)
+{
+    const int status = QProcess::execute(
+        QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
+                                    QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
+    QVERIFY2(status == 0, "xdotool cannot click (package xdotool)");
+}
+
+bool settle(const std::function<bool()>& done)
+{
+    return QTest::qWaitFor(done, 5000);
+}
+
+// ---------------------------------------------------------------------------
+// Keys only.
+
+QString focusName()
+{
+    const QWidget* t = keys::target();
+    return t != nullptr ? t->objectName() : QStringLiteral("(nothing)");
+}
+
+bool activeIs(QWidget* w)
+{
+    if (keys::waitActive(w))
+        return true;
+    const QWidget* a = QApplication::activeWindow();
+    qWarning("%s is not active; %s is", qPrintable(w->objectName()),
+             a != nullptr ? qPrintable(a->objectName()) : "no window of the program");
+    return false;
+}
+
+// A main-menu item through F10 and the arrow keys: Right along the menu bar
+// to `menu`, Down along it to each item of `path` (Right or Return opens a
+// submenu), Return on the last.
+void menuByKeys(const char* menu, const QStringList& path)
+{
+    press(Qt::Key_F10);
+    QVERIFY(settle([] { return QApplication::activePopupWidget() != nullptr; }));
+    for (int i = 0; i < 8 && QApplication::activePopupWidget()->objectName() != QLatin1String(menu); ++i)
+        press(Qt::Key_Right);
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QString::fromLatin1(menu));
+    for (int k = 0; k < path.size(); ++k) {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(popup != nullptr);
+        for (int i = 0; i < 12; ++i) {
+            if (popup->activeAction() != nullptr && popup->activeAction()->objectName() == path[k])
+                break;
+            press(Qt::Key_Down);
+        }
+        QVERIFY2(popup->activeAction() != nullptr && popup->activeAction()->objectName() == path[k],
+                 qPrintable(path[k]));
+        press(Qt::Key_Return);
+    }
+    QVERIFY(settle([] { return QApplication::activePopupWidget() == nullptr; }));
+}
+
+// A line of a list chosen with the arrow keys.
+void chooseLine(QWidget* screen, const char* list, int row)
+{
+    keys::tabTo(list);
+    auto* l = screen->findChild<QListWidget*>(QString::fromLatin1(list));
+    QVERIFY(l != nullptr);
+    for (int i = 0; i < 60 && l->currentRow() != row; ++i)
+        press(l->currentRow() < row ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(l->currentRow(), row);
+    if (!l->currentItem()->isSelected())
+        press(Qt::Key_Space);
+    QVERIFY(l->currentItem()->isSelected());
+}
+
+// A button reached by Tab and pressed with Enter.
+void pressButton(const char* name)
+{
+    keys::tabTo(name);
+    press(Qt::Key_Return);
+}
+
+// A field reached by Tab, emptied and typed.
+void typeInto(const char* name, const QString& text)
+{
+    keys::tabTo(name);
+    press(Qt::CTRL | Qt::Key_A);
+    typeText(text);
+}
+
+// ---------------------------------------------------------------------------
+// The campaign's data (tests/ui/campaign_test.cpp drives it with the mouse).
+
+struct Criterion {
+    QString title, code, number;
+};
+const Criterion kEntered[5] = {{QStringLiteral("Investissement"), "Inv", "1"},
+                               {QStringLiteral("Bruit"), "Bru", "2"},
+                               {QStringLiteral("Sécurité des riverains et des usagers"), "Sec", "3"},
+                               {QStringLiteral("Paysage"), "Pay", "5"},
+                               {QStringLiteral("Emplois"), "Emp", "4"}};
+
+QByteArray fileBytes(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+QByteArray fixture(const char* name) { return fileBytes(QStringLiteral(KARDO_TEST_DATA "/campaign/") + QLatin1String(name)); }
+
+}  // namespace
+
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowManagerTest(bool windowManager) : windowManager_(windowManager) {}
+
+private slots:
+    void initTestCase() { KARDO_REQUIRE_WINDOW_MANAGER(windowManager_); }
+    void dialogStaysAboveItsScreen_data();
+    void dialogStaysAboveItsScreen();
+    void resultsTableEndsUnderTheZScreen();
+    void formatNoticeLeavesTheMenuBarInSight();
+    void interviewByKeyboardAlone();
+
+private:
+    // The project up to the white-card table (three criteria, one actor,
+    // classes 1, 2, 3), driven with the mouse.
+    void upToWhiteCards(Harness& h);
+    // The keyboard interview's steps.
+    void classesByKeys(Harness& h, const std::vector<int>& classes);
+    void countsByKeys(Harness& h, const std::vector<std::pair<int, QString>>& counts, const QString& total);
+    void noMoreVariantsByKeys(Harness& h);
+    void zShownAndRecorded(Harness& h);
+
+    bool windowManager_;
+};
+
+void WindowManagerTest::upToWhiteCards(Harness& h)
+{
+    h.click(h.screens().present, "Button1");
+    h.newProjectWithCriteria({{QStringLiteral("Coût"), "C", "1"}, {QStringLiteral("Délai"), "D", "2"},
+                              {QStringLiteral("Qualité"), "Q", "3"}});
+    h.identifyActor(QStringLiteral("Marc"));
+    auto* list = h.find<QListWidget>(h.screens().ranks, "ListBox1");
+    for (int row = 0; row < 3; ++row) {
+        list->setCurrentRow(row);
+        h.click(h.screens().ranks, "Button1");
+        h.type(h.screens().rankDialog, "EditerRangDialogue8", QString::number(row + 1));
+        h.click(h.screens().rankDialog, "BoutonContinueDialogue8");
+    }
+}
+
+void WindowManagerTest::dialogStaysAboveItsScreen_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("rank dialog over the rank table") << "ranks";
+    QTest::newRow("white-card count over its table") << "white cards";
+}
+
+// Part of an interview asks the interviewer to choose another line while
+// the dialog is open: a real click on that line leaves the dialog on top.
+void WindowManagerTest::dialogStaysAboveItsScreen()
+{
+    QFETCH(QString, table);
+    Harness h;
+    int line = 0, otherLine = 2;
+    upToWhiteCards(h);
+    QWidget* screen = nullptr;
+    QWidget* dialog = nullptr;
+    QListWidget* list = nullptr;
+    if (table == QLatin1String("ranks")) {
+        screen = h.screens().ranks;
+        dialog = h.screens().rankDialog;
+        list = h.find<QListWidget>(screen, "ListBox1");
+        list->setCurrentRow(line);
+        h.click(screen, "Button1");
+    } else {
+        h.click(h.screens().ranks, "BoutonContinuerPanneauBasRangs");
+        h.click(h.screens().furtherRankings, "BoutonNonDialogue2");
+        screen = h.screens().whiteCards;
+        dialog = h.screens().whiteCardCount;
+        list = h.find<QListWidget>(screen, "ListIntervalleIntervalle");
+        line = h.screens().whiteCards->gapLines().front();
+        otherLine = h.screens().whiteCards->gapLines().back();
+        list->setCurrentRow(line);
+        h.click(screen, "BoutonIntervalleIntervalle");
+    }
+    QVERIFY(dialog->isVisible());
+    QVERIFY(activeIs(dialog));
+    QVERIFY(settle([&] { return above(dialog, screen); }));
+
+    // At the left end of the line, beside the dialog in the middle.
+    const QRect row = list->visualItemRect(list->item(otherLine));
+    realClick(list->viewport()->mapToGlobal(QPoint(row.left() + 20, row.center().y())));
+    QVERIFY(settle([&] { return list->currentRow() == otherLine; }));
+    QTest::qWait(300);
+    QVERIFY(dialog->isVisible());
+    QVERIFY2(above(dialog, screen), "the dialog went behind its screen");
+}
+
+// "Résultats" > "Tableau" shows the results window and then the Z screen:
+// the Z screen ends in front and active, its buttons in sight. Both were
+// closed just before (from the second round on, at once, before the window
+// manager has withdrawn them): each still stays on top.
+void WindowManagerTest::resultsTableEndsUnderTheZScreen()
+{
+    Harness h;
+    upToWhiteCards(h);
+    h.click(h.screens().ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(h.screens().furtherRankings, "BoutonNonDialogue2");
+    h.click(h.screens().whiteCards, "BoutonContinuePanneauBasIntervalle");
+    h.type(h.screens().whiteCardTotal, "Edit1", QStringLiteral("0"));
+    h.click(h.screens().whiteCardTotal, "Button1");
+    h.click(h.screens().furtherVariants, "CancelBtn");
+    h.click(h.screens().formatInformation, "OKBtn");
+    for (int round = 0; round < 3; ++round) {
+        h.screens().results->hide();
+        h.screens().zEntry->hide();
+        h.menu("Histogramme1");
+        QWidget* z = h.screens().zEntry;
+        QVERIFY(h.screens().results->isVisible());
+        QVERIFY(activeIs(z));
+        QVERIFY2(settle([&] { return above(z, h.screens().results); }),
+                 qPrintable(QStringLiteral("round %1").arg(round + 1)));
+        QCOMPARE(QApplication::activeWindow(), z);
+        for (QWidget* w : {z, static_cast<QWidget*>(h.screens().results)})
+            QVERIFY2(settle([&] { return staysOnTop(w); }), qPrintable(w->objectName()));
+    }
+}
+
+// The notice on the Format points to the "Options" menu: it stands at the
+// left edge, just below the menu bar, which stays uncovered.
+void WindowManagerTest::formatNoticeLeavesTheMenuBarInSight()
+{
+    Harness h;
+    upToWhiteCards(h);
+    h.click(h.screens().ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(h.screens().furtherRankings, "BoutonNonDialogue2");
+    h.click(h.screens().whiteCards, "BoutonContinuePanneauBasIntervalle");
+    h.type(h.screens().whiteCardTotal, "Edit1", QStringLiteral("0"));
+    h.click(h.screens().whiteCardTotal, "Button1");
+    // The main menu window in its frame, as the interviewer sees it.
+    QWidget* menu = h.screens().menu;
+    QVERIFY(settle([&] { return menu->geometry().top() > menu->frameGeometry().top(); }));
+    h.click(h.screens().furtherVariants, "CancelBtn");
+    QWidget* notice = h.screens().formatInformation;
+    QVERIFY(activeIs(notice));
+    QVERIFY(settle([&] { return notice->frameGeometry() != notice->geometry(); }));
+    const QMenuBar* bar = h.screens().menu->menuBar();
+    const QRect barRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    const QRect noticeFrame = notice->frameGeometry();
+    QVERIFY2(!noticeFrame.intersects(barRect), qPrintable(QStringLiteral("notice %1,%2 over the bar ending at %3")
+                                                              .arg(noticeFrame.left())
+                                                              .arg(noticeFrame.top())
+                                                              .arg(barRect.bottom())));
+    QVERIFY(noticeFrame.top() <= barRect.bottom() + 4);
+    QCOMPARE(noticeFrame.left(), h.screens().menu->frameGeometry().left());
+    QVERIFY(above(notice, h.screens().menu));
+}
+
+// ---------------------------------------------------------------------------
+// The keyboard interview.
+
+void WindowManagerTest::classesByKeys(Harness& h, const std::vector<int>& classes)
+{
+    QWidget* ranks = h.screens().ranks;
+    for (std::size_t k = 0; k < classes.size(); ++k) {
+        QVERIFY(activeIs(ranks));
+        chooseLine(ranks, "ListBox1", static_cast<int>(k));
+        pressButton("Button1");
+        QVERIFY(activeIs(h.screens().rankDialog));
+        QCOMPARE(focusName(), QStringLiteral("EditerRangDialogue8"));
+        typeText(QString::number(classes[k]));
+        press(Qt::Key_Return);
+        QVERIFY(settle([&] { return !h.screens().rankDialog->isVisible(); }));
+    }
+    QVERIFY(activeIs(ranks));
+}
+
+void WindowManagerTest::countsByKeys(Harness& h, const std::vector<std::pair<int, QString>>& counts,
+                                     const QString& total)
+{
+    QWidget* table = h.screens().whiteCards;
+    for (const auto& [line, count] : counts) {
+        QVERIFY(activeIs(table));
+        chooseLine(table, "ListIntervalleIntervalle", line);
+        pressButton("BoutonIntervalleIntervalle");
+        QVERIFY(activeIs(h.screens().whiteCardCount));
+        typeText(count);
+        press(Qt::Key_Return);
+        QVERIFY(settle([&] { return !h.screens().whiteCardCount->isVisible(); }));
+    }
+    QVERIFY(activeIs(table));
+    pressButton("BoutonContinuePanneauBasIntervalle");
+    QVERIFY(activeIs(h.screens().whiteCardTotal));
+    typeText(total);
+    press(Qt::Key_Return);
+    QVERIFY(settle([&] { return h.screens().furtherVariants->isVisible(); }));
+    QVERIFY(activeIs(h.screens().furtherVariants));
+}
+
+void WindowManagerTest::noMoreVariantsByKeys(Harness& h)
+{
+    pressButton("CancelBtn");
+    QVERIFY(activeIs(h.screens().formatInformation));
+    press(Qt::Key_Return);
+    QVERIFY(settle([&] { return !h.screens().formatInformation->isVisible(); }));
+    QVERIFY(settle([] { return QApplication::activeWindow() != nullptr; }));
+}
+
+// "Afficher", then "Enregistrer".
+void WindowManagerTest::zShownAndRecorded(Harness& h)
+{
+    QWidget* z = h.screens().zEntry;
+    QVERIFY(activeIs(z));
+    pressButton(kAfficher);
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
+    QVERIFY(h.store().resultsReady);
+    QVERIFY(activeIs(z));
+    pressButton(kEnregistrer);
+}
+
+void WindowManagerTest::interviewByKeyboardAlone()
+{
+    Harness h;
+    const auto& s = h.screens();
+    QWidget* z = s.zEntry;
+    auto check = [&](const char* box) {
+        keys::tabTo(box);
+        if (!z->findChild<QCheckBox*>(QString::fromLatin1(box))->isChecked())
+            press(Qt::Key_Space);
+        QVERIFY(z->findChild<QCheckBox*>(QString::fromLatin1(box))->isChecked());
+    };
+
+    // The presentation page: Enter on "Accès au Menu Principal"; Ctrl+N.
+    QVERIFY(activeIs(s.present));
+    press(Qt::Key_Return);
+    QVERIFY(activeIs(s.menu));
+    press(Qt::CTRL | Qt::Key_N);
+    for (int i = 0; i < 5; ++i) {
+        // "Continuer" closes and shows the screen again: the focus comes
+        // back with it, in the title.
+        QVERIFY(settle([] { return focusName() == QLatin1String("EditerIntitule_FormSaisie"); }));
+        typeText(kEntered[i].title);
+        press(Qt::Key_Tab);
+        typeText(kEntered[i].code);
+        press(Qt::Key_Tab);
+        typeText(kEntered[i].number);
+        pressButton(i < 4 ? "BoutonContinuePanneauBasSaisie" : "BoutonFinPanneauBasSaisie");
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(h.store().criteriaCount, 5);
+
+    // Dupont: two rankings; the white cards of the second.
+    QVERIFY(activeIs(s.actorDialog));
+    typeText(QStringLiteral("Dupont"));
+    press(Qt::Key_Return);
+    classesByKeys(h, {3, 1, 2, 3, 2});
+    pressButton("BoutonContinuerPanneauBasRangs");
+    QVERIFY(activeIs(s.furtherRankings));
+    pressButton("BoutonOuiDialogue2");
+    classesByKeys(h, {3, 1, 2, 4, 2}); // the copy: only criterion 4 changes, typed again as the others
+    pressButton("BoutonContinuerPanneauBasRangs");
+    QVERIFY(activeIs(s.furtherRankings));
+    pressButton("BoutonNonDialogue2");
+    countsByKeys(h, {{3, "2"}, {8, "0"}, {12, "1"}}, QStringLiteral("3"));
+    noMoreVariantsByKeys(h);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Z = 4,2; "Résultats" > "Tableau"; the interval 3 to 4.
+    menuByKeys("Recherche1", {"ValeurdeZ1"});
+    QVERIFY(activeIs(z));
+    check(kSingleBox);
+    typeInto(kSingle, QStringLiteral("4.2"));
+    pressButton(kAfficher);
+    menuByKeys("Resultats1", {"Histogramme1"});
+    QVERIFY(s.results->isVisible());
+    QVERIFY(activeIs(z));
+    pressButton(kEnregistrer);
+    check(kIntervalBox);
+    typeInto(kLower, QStringLiteral("3"));
+    typeInto(kUpper, QStringLiteral("4"));
+    pressButton(kActualiser);
+    pressButton(kUp);
+    pressButton(kUp);
+    QCOMPARE(h.text(z, kIntervalCurrent), QStringLiteral("3,14"));
+    zShownAndRecorded(h);
+    pressButton(kDown);
+    zShownAndRecorded(h);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The browser: Dupont's first ranking taken back, its white cards.
+    menuByKeys("Recherche1", {"Rechercheacteur1"});
+    QVERIFY(activeIs(s.browser));
+    chooseLine(s.browser, "ListActeursActeur", 1);
+    QVERIFY(activeIs(s.browser));
+    chooseLine(s.browser, "ListIterationsActeur", 0);
+    pressButton("Button3");
+    QVERIFY(activeIs(s.ranks));
+    pressButton("BoutonContinuerPanneauBasRangs");
+    QVERIFY(activeIs(s.furtherRankings));
+    pressButton("BoutonNonDialogue2");
+    countsByKeys(h, {{3, "0"}, {8, "4"}}, QStringLiteral("4"));
+    noMoreVariantsByKeys(h);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Three values 4, 5 and 8: 5 and 8 shown and recorded, back to 4.
+    menuByKeys("Recherche1", {"ValeurdeZ1"});
+    QVERIFY(activeIs(z));
+    check(kThreeBox);
+    for (int i = 0; i < 3; ++i)
+        typeInto(kThree[i], QString::number(QList<int>{4, 5, 8}[i]));
+    pressButton(kActualiser);
+    pressButton(kNext);
+    QCOMPARE(h.text(z, kThreeCurrent), QStringLiteral("5"));
+    zShownAndRecorded(h);
+    pressButton(kNext);
+    zShownAndRecorded(h);
+    pressButton(kNext);
+    QCOMPARE(h.text(z, kThreeCurrent), QStringLiteral("4"));
+
+    // Hélène: two sets of white cards; two decimals; Z = 7,5.
+    menuByKeys("Editer1", {"Ajouter1"});
+    QVERIFY(activeIs(s.actorDialog));
+    typeText(QStringLiteral("Hélène"));
+    press(Qt::Key_Return);
+    classesByKeys(h, {2, 1, 3, 3, 2});
+    pressButton("BoutonContinuerPanneauBasRangs");
+    QVERIFY(activeIs(s.furtherRankings));
+    pressButton("BoutonNonDialogue2");
+    countsByKeys(h, {{3, "1"}, {8, "3"}}, QStringLiteral("4"));
+    pressButton("OKBtn");
+    countsByKeys(h, {{8, "0"}}, QStringLiteral("1"));
+    noMoreVariantsByKeys(h);
+    if (QTest::currentTestFailed())
+        return;
+    menuByKeys("Recherche1", {"Format1", "N2Chiffresdefaut1"});
+    QVERIFY(s.menu->item("N2Chiffresdefaut1")->isChecked());
+    menuByKeys("Recherche1", {"ValeurdeZ1"});
+    QVERIFY(activeIs(z));
+    check(kSingleBox);
+    typeInto(kSingle, QStringLiteral("7,5"));
+    zShownAndRecorded(h);
+
+    // "Sauver": Ctrl+S, the name, "Continuer".
+    press(Qt::CTRL | Qt::Key_S);
+    QVERIFY(activeIs(s.saveDialog));
+    typeInto("NomFic", QStringLiteral("Campagne"));
+    pressButton("Button1");
+    QVERIFY(settle([&] { return !s.saveDialog->isVisible(); }));
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
+
+    QCOMPARE(fileBytes(QString::fromLatin1(kardo::kResultsLogName)), fixture("before_open.log"));
+    QCOMPARE(fileBytes(QStringLiteral("Campagne.pdo")), fixture("Campagne.pdo"));
+}
+
+KARDO_WINDOW_MANAGER_TEST_MAIN(WindowManagerTest)
+#include "window_manager_test.moc"
