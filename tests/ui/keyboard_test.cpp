@@ -46,13 +46,20 @@ QWidget* screenByName(Harness& h, const QString& name)
     return nullptr;
 }
 
-// Shows a screen and gives it the focus as the window manager would.
+// Shows a screen and gives it the focus, as the user's click would. The
+// window manager may turn down a request that comes while another window
+// is being mapped (it protects that window's focus), so the request is
+// repeated until it is granted, as the user would click again.
 void showActive(QWidget* w)
 {
     w->show();
-    w->raise();
-    w->activateWindow();
-    QVERIFY(keys::waitActive(w));
+    bool active = false;
+    for (int attempt = 0; attempt < 5 && !active; ++attempt) {
+        w->raise();
+        w->activateWindow();
+        active = QTest::qWaitFor([w] { return QApplication::activeWindow() == w && w->isVisible(); }, 1000);
+    }
+    QVERIFY(active);
 }
 
 QString focusName()
