@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <optional>
-#include <new>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <stdexcept>
@@ -146,31 +146,102 @@ void saveProjectFile(const ProjectStore& store, const std::filesystem::path& pat
 namespace {
 
 // The lines of the file: each ended by CR LF or by LF alone, the last one
-// possibly by the end of the data (with or without its CR).
+// possibly by the end of the data (with or without its CR). The bytes come
+// either all at once or from a file read a piece at a time into one small
+// buffer, which stays in the processor's cache while it is parsed and
+// grows only for a line longer than itself. A line handed out stays valid
+// until the next call.
 class LineSource {
 public:
-    explicit LineSource(std::string_view data) : data_(data) {}
+    explicit LineSource(std::string_view data) : data_(data.data()), end_(data.size()), eof_(true) {}
+
+    // `fd` is read up to its end; `name` is the file named in messages.
+    LineSource(int fd, std::string_view name) : fd_(fd), name_(name)
+    {
+        capacity_ = kChunk;
+        owned_ = std::make_unique<char[]>(capacity_);
+        data_ = owned_.get();
+    }
 
     bool next(std::string_view& line)
     {
-        if (pos_ >= data_.size())
-            return false;
-        std::size_t end = data_.find('\n', pos_);
-        if (end == std::string_view::npos)
-            end = data_.size();
-        line = data_.substr(pos_, end - pos_);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        pos_ = end + 1;
-        ++number_;
-        return true;
+        for (std::size_t from = pos_;;) {
+            if (pos_ > end_)
+                return false;
+            const void* nl = from < end_ ? std::memchr(data_ + from, '\n', end_ - from) : nullptr;
+            if (nl != nullptr || eof_) {
+                if (nl == nullptr && pos_ == end_)
+                    return false;
+                const std::size_t stop = nl != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nl) - data_) : end_;
+                line = std::string_view(data_ + pos_, stop - pos_);
+                if (!line.empty() && line.back() == '\r')
+                    line.remove_suffix(1);
+                pos_ = stop + 1;
+                ++number_;
+                return true;
+            }
+            from = end_ - pos_;  // where the search goes on once refilled
+            refill();
+        }
     }
     int number() const { return number_; }
 
+    // The first `n` bytes of the data (fewer when it is shorter).
+    std::string_view head(std::size_t n)
+    {
+        while (!eof_ && end_ - pos_ < n)
+            refill();
+        return std::string_view(data_ + pos_, std::min(n, end_ - pos_));
+    }
+
 private:
-    std::string_view data_;
+    static constexpr std::size_t kChunk = 64 * 1024;
+
+    // Moves the unread bytes to the front and reads more behind them; the
+    // buffer doubles when the unread bytes fill it.
+    void refill()
+    {
+        if (pos_ > 0) {
+            std::memmove(owned_.get(), data_ + pos_, end_ - pos_);
+            end_ -= pos_;
+            pos_ = 0;
+        }
+        if (end_ == capacity_) {
+            const std::size_t grown = std::min(capacity_ * 2, kMaxProjectFileBytes + 1);
+            auto bigger = std::make_unique<char[]>(grown);
+            std::memcpy(bigger.get(), owned_.get(), end_);
+            owned_ = std::move(bigger);
+            data_ = owned_.get();
+            capacity_ = grown;
+        }
+        for (;;) {
+            const ssize_t n = ::read(fd_, owned_.get() + end_, capacity_ - end_);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw IoError(Message(MessageId::FileCannotRead, {std::string(name_)}));
+            }
+            if (n == 0)
+                eof_ = true;
+            end_ += static_cast<std::size_t>(n);
+            total_ += static_cast<std::size_t>(n);
+            break;
+        }
+        if (total_ > kMaxProjectFileBytes)
+            throw ProjectFileError(Message(MessageId::FileTooLarge, {std::string(name_)}));
+    }
+
+    const char* data_ = nullptr;
     std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool eof_ = false;
     int number_ = 0;
+    // Reading from a file.
+    int fd_ = -1;
+    std::string_view name_;
+    std::unique_ptr<char[]> owned_;
+    std::size_t capacity_ = 0;
+    std::size_t total_ = 0;
 };
 
 // A whole number as the file writes it: decimal digits, optionally signed,
@@ -209,8 +280,8 @@ std::optional<std::int32_t> plainDigits(std::string_view text)
 
 class Reader {
 public:
-    Reader(std::string_view bytes, std::string_view fileName, ProjectStore& store)
-        : lines_(bytes), file_(fileName), s_(store)
+    Reader(LineSource& lines, std::string_view fileName, ProjectStore& store)
+        : lines_(lines), file_(fileName), s_(store)
     {
     }
 
@@ -367,21 +438,35 @@ private:
     // Returns how many there were.
     int values(std::string_view line, std::size_t pos, IntArray& target) const
     {
-        if (pos >= line.size())
+        const std::size_t size = line.size();
+        if (pos >= size)
             fail(MessageId::ListBarMissing);
         if (line[pos] == '|')
             return 0;
         int count = 0;
         while (line[pos] == ' ') {
+            // One pass over the value: its digits are added up while its end
+            // is sought; anything but digits goes through the general rule.
             const std::size_t start = ++pos;
-            while (pos < line.size() && line[pos] != ' ' && line[pos] != '|')
-                ++pos;
-            if (pos >= line.size())
+            std::uint32_t plain = 0;
+            bool digitsOnly = true;
+            for (; pos < size; ++pos) {
+                const char c = line[pos];
+                const auto d = static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
+                if (d <= 9)
+                    plain = plain * 10u + d;  // wraps past 9 digits, then unused
+                else if (c == ' ' || c == '|')
+                    break;
+                else
+                    digitsOnly = false;
+            }
+            if (pos >= size)
                 fail(MessageId::ListBarMissing);
-            const std::string_view text = line.substr(start, pos - start);
-            if (text.empty())
+            const std::size_t length = pos - start;
+            if (length == 0)
                 fail(MessageId::ListValueMissing);
-            const std::int32_t v = number(text);
+            const std::int32_t v = digitsOnly && length <= 9 ? static_cast<std::int32_t>(plain)
+                                                             : number(line.substr(start, length));
             if (v < 0)
                 fail(MessageId::ListValueNegative, {v});
             if (count == kEntries)
@@ -400,6 +485,17 @@ private:
             if (it.classStart[j] > 0)
                 ++p;
         return p;
+    }
+
+    // classStartCount of `it`, kept from its "p" line: only "p" lines
+    // change the class starts, and every variant line asks for it.
+    int classStarts(const IterationRecord& it)
+    {
+        if (startsCountedFor_ != &it) {
+            startsCountedFor_ = &it;
+            startsCounted_ = classStartCount(it);
+        }
+        return startsCounted_;
     }
 
     void actorLine(std::string_view line)
@@ -448,6 +544,8 @@ private:
             const int count = values(line, pos, it.classStart);
             if (count > s_.criteriaCount + 1)
                 fail(MessageId::TooManyClassStarts, {count, s_.criteriaCount});
+            startsCountedFor_ = &it;
+            startsCounted_ = classStartCount(it);
             break;
         }
         case 'k': {
@@ -463,7 +561,7 @@ private:
             const int count = values(line, pos, it.variants[s_.cursor.currentVariant].whiteCards);
             // One count per gap between two classes: P - 2 for the P values
             // of the iteration's "p" line.
-            const int expected = std::max(classStartCount(it) - 2, 0);
+            const int expected = std::max(classStarts(it) - 2, 0);
             if (count != expected)
                 fail(MessageId::WhiteCardCount, {count, expected});
             break;
@@ -473,32 +571,48 @@ private:
         }
     }
 
-    LineSource lines_;
+    LineSource& lines_;
     std::string_view file_;
     ProjectStore& s_;
     std::vector<Cp1252Text> names_;
+    const IterationRecord* startsCountedFor_ = nullptr;
+    int startsCounted_ = 0;
 };
+
+}  // namespace
+
+namespace {
+
+// Something an editor put in front of the first criterion when it saved
+// the file as UTF-8.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+std::vector<Cp1252Text> readLines(LineSource& lines, std::string_view fileName, const ProjectStore& live,
+                                  ProjectStore& staging)
+{
+    if (&live == &staging)
+        throw std::logic_error("readProjectBytes: the staging store must not be the live one");
+    if (lines.head(kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+        throw ProjectFileError(Message(MessageId::FileByteOrderMark, {std::string(fileName)}));
+    staging.cursor = live.cursor;
+    staging.clearForLoad();
+    return Reader(lines, fileName, staging).run();
+}
 
 }  // namespace
 
 std::vector<Cp1252Text> readProjectBytes(Cp1252View file, std::string_view fileName, const ProjectStore& live,
                                          ProjectStore& staging)
 {
-    if (&live == &staging)
-        throw std::logic_error("readProjectBytes: the staging store must not be the live one");
-    const std::string_view bytes = file.bytes();
-    // A text editor that saved the file as UTF-8 put these three bytes in
-    // front of the first criterion.
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        throw ProjectFileError(Message(MessageId::FileByteOrderMark, {std::string(fileName)}));
-    staging.cursor = live.cursor;
-    staging.clearForLoad();
-    return Reader(bytes, fileName, staging).run();
+    LineSource lines(file.bytes());
+    return readLines(lines, fileName, live, staging);
 }
 
 std::vector<Cp1252Text> readProjectFile(const std::filesystem::path& path, const ProjectStore& live,
                                         ProjectStore& staging)
 {
+    if (&live == &staging)
+        throw std::logic_error("readProjectFile: the staging store must not be the live one");
     const std::string name = path.string();
     // Opened without waiting: a FIFO or a device named like a project file
     // is refused instead of blocking the program.
@@ -522,36 +636,12 @@ std::vector<Cp1252Text> readProjectFile(const std::filesystem::path& path, const
         throw IoError(Message(MessageId::FileNotRegular, {name}));
     if (st.st_size > static_cast<off_t>(kMaxProjectFileBytes))
         throw ProjectFileError(Message(MessageId::FileTooLarge, {name}));
-
-    // Read into pages of their own, given back to the system as soon as
-    // the reading is over (refused or not): a large file leaves nothing
-    // behind in the heap. Only the pages the file fills are used.
-    const std::size_t capacity = kMaxProjectFileBytes + 1;
-    void* pages = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (pages == MAP_FAILED)
-        throw std::bad_alloc();
-    struct Unmapper {
-        void* p;
-        std::size_t n;
-        ~Unmapper() { ::munmap(p, n); }
-    } unmapper{pages, capacity};
-    char* const buffer = static_cast<char*>(pages);
-    std::size_t used = 0;
-    while (used < capacity) {
-        const ssize_t n = ::read(fd, buffer + used, capacity - used);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw IoError(Message(MessageId::FileCannotRead, {name}));
-        }
-        if (n == 0)
-            break;
-        used += static_cast<std::size_t>(n);
-    }
-    if (used > kMaxProjectFileBytes)
-        throw ProjectFileError(Message(MessageId::FileTooLarge, {name}));
-    const std::string_view data(buffer, used);
-    return readProjectBytes(Cp1252View(data), name, live, staging);
+    // Read a piece at a time while the lines are taken in: nothing of the
+    // file stays in memory once the reading is over, refused or not, and a
+    // file grown past the limit since it was looked at is refused when the
+    // limit is reached.
+    LineSource lines(fd, name);
+    return readLines(lines, name, live, staging);
 }
 
 }  // namespace kardo

@@ -615,19 +615,67 @@ TEST(ProjectFileReader, RefusedFilesLeaveTheProjectUntouched)
         {kTwoCriteria + "a 1|\r\nk 1|\r\n" + kEnd, line + "4 : la ligne « k » ne suit aucune ligne « i »."},
         {kTwoCriteria + "a 1|\r\nv1 1|\r\n" + kEnd, line + "4 : la ligne « v » ne suit aucune ligne « i »."},
     };
+    // Each case from the bytes in hand, then from a file read in pieces
+    // (the message then names the file's path).
+    TempDir dir;
+    const fs::path file = dir.path() / "essai.pdo";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes.substr(0, 60));
-        auto live = liveStore({3, 0, 0});
-        const auto snapshot = std::make_unique<ProjectStore>(*live);
-        auto staging = std::make_unique<ProjectStore>();
-        try {
-            loadProjectBytes(c.bytes, "essai.pdo", *live, *staging);
-            ADD_FAILURE() << "accepted";
-        } catch (const ProjectFileError& e) {
-            EXPECT_EQ(french(e.message()), c.message);
+        writeWhole(file, c.bytes);
+        std::string fromFile = c.message;
+        fromFile.replace(fromFile.find("essai.pdo"), 9, file.string());
+        for (const bool inHand : {true, false}) {
+            auto live = liveStore({3, 0, 0});
+            const auto snapshot = std::make_unique<ProjectStore>(*live);
+            auto staging = std::make_unique<ProjectStore>();
+            try {
+                if (inHand)
+                    loadProjectBytes(c.bytes, "essai.pdo", *live, *staging);
+                else
+                    loadProjectFile(file, *live, *staging);
+                ADD_FAILURE() << "accepted";
+            } catch (const ProjectFileError& e) {
+                EXPECT_EQ(french(e.message()), inHand ? c.message : fromFile);
+            }
+            EXPECT_EQ(firstDifference(*live, *snapshot), "");
         }
-        EXPECT_EQ(firstDifference(*live, *snapshot), "");
     }
+}
+
+// A file is read a piece at a time: lines cut by the end of a piece, a line
+// longer than a piece, lines ended by LF alone and a last line without its
+// end read exactly as the same bytes in hand.
+TEST(ProjectFileReader, AFileReadInPiecesReadsAsTheBytesInHand)
+{
+    std::string bytes = kTwoCriteria;
+    for (int a = 1; a <= kMaxActors; ++a) {
+        const std::string eol = a % 3 == 0 ? "\n" : "\r\n";
+        const std::string name = a == 7 ? std::string(200'000, 'N') : "Acteur" + std::to_string(a);
+        bytes += "a " + std::to_string(a) + "|" + eol + "d " + name + "|" + eol + "n 20|" + eol;
+        for (int i = 1; i <= kMaxIterations; ++i) {
+            const std::string n = std::to_string(i);
+            bytes += "i" + n + " " + std::to_string(1 + i % 2) + " " + std::to_string(2 - i % 2) + "|" + eol;
+            bytes += "p" + n + " 1 2 3|" + eol + "k 10|" + eol;
+            for (int v = 1; v <= kMaxVariants; ++v)
+                bytes += "v" + std::to_string(v) + " " + std::to_string((a * 31 + i * 7 + v) % 1000) + "|" + eol;
+        }
+    }
+    bytes += "e\r\ne";
+    ASSERT_GT(bytes.size(), 4u * 65536u);
+
+    TempDir dir;
+    const fs::path file = dir.path() / "grand.pdo";
+    writeWhole(file, bytes);
+    auto inHandLive = liveStore({3, 2, 1});
+    auto fromFileLive = liveStore({3, 2, 1});
+    auto staging = std::make_unique<ProjectStore>();
+    const std::vector<std::string> inHand = loadProjectBytes(bytes, "grand.pdo", *inHandLive, *staging);
+    const std::vector<std::string> fromFile = loadProjectFile(file, *fromFileLive, *staging);
+    EXPECT_EQ(firstDifference(*fromFileLive, *inHandLive), "");
+    EXPECT_EQ(fromFile, inHand);
+    ASSERT_EQ(fromFile.size(), 50u);
+    EXPECT_EQ(fromFile[6].size(), 200'000u);  // whole, though the store keeps 10 characters
+    EXPECT_EQ(fromFileLive->actors[50].iterations[20].variants[10].whiteCards[1], (50 * 31 + 20 * 7 + 10) % 1000);
 }
 
 TEST(ProjectFileReader, UnreadableFilesLeaveTheProjectUntouched)
