@@ -1,9 +1,11 @@
 // The desktop program's start, exactly as its main() does it, ended as soon
 // as the presentation page is painted and the event loop idle. Marks:
-// main, qapp (QApplication made), screens (the 28 screens made), shown
+// main, qapp (QApplication made), screens (the screens built at start:
+// the presentation page and the main menu window), shown
 // (start() returned), painted, idle.
 #include <QApplication>
 
+#include "app/PondoPresent.hpp"
 #include "app/application.hpp"
 #include "idle_probe.hpp"
 
@@ -16,8 +18,7 @@ int main(int argc, char** argv)
     kardo::bench::mark("qapp");
     kardo::ui::KardoApplication app;
     kardo::bench::mark("screens");
-    // The presentation page is the first screen made.
-    kardo::bench::IdleProbe idle(app.creationOrder().front());
+    kardo::bench::IdleProbe idle(app.context().screens.present.get());
     app.start();
     kardo::bench::mark("shown");
     return QApplication::exec();

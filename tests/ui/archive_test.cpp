@@ -344,7 +344,7 @@ void ArchiveTest::rankOnAnIterationWithoutVariants()
     QVERIFY(s.working.classStart == classStart);
     QVERIFY(s.working.whiteCards == whiteCards);
 
-    auto* rangs = h.screens().ranks;
+    auto* rangs = h.screens().ranks.get();
     QVERIFY(rangs->isVisible());
     QCOMPARE(h.text(rangs, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Alpha"));
     QCOMPARE(h.text(rangs, "EditerIteration_PanneauTeteRangs"), QStringLiteral("2"));
@@ -372,7 +372,7 @@ void ArchiveTest::intervOnAnOlderVariantLeadsToTheNotice()
 
     choose(h, 2, 1, 1);
     h.click(browser(h), "Button5");
-    auto* table = h.screens().whiteCards;
+    auto* table = h.screens().whiteCards.get();
     QVERIFY(table->isVisible());
     QVERIFY(!h.menuEnabled("Histogramme1"));
     QCOMPARE(h.text(table, "EditerActeurPanneauTeteIntervalle"), QStringLiteral("Alpha"));
@@ -503,7 +503,7 @@ void ArchiveTest::openWithoutAFileChosen()
     setUpArchive(h);
     const std::string before = projectBytes(h.store());
     h.menu("Ouvrir1");
-    auto* dialog = h.screens().openDialog;
+    auto* dialog = h.screens().openDialog.get();
     QCOMPARE(h.text(dialog, "Edit1"), QStringLiteral("*.pdo"));
     h.click(dialog, "Button2");
     QCOMPARE(h.sink().messages, QStringList{kNoFileChosen});
@@ -586,7 +586,7 @@ void ArchiveTest::directoriesAndFilesOfTheDialogs()
     writeFile(sub + QStringLiteral("/autre.txt"), "x");
 
     h.menu("Ouvrir1");
-    auto* dialog = h.screens().openDialog;
+    auto* dialog = h.screens().openDialog.get();
     auto* files = h.find<QListView>(dialog, "ListeFichiersListeFichiers");
     auto* combo = h.find<QComboBox>(dialog, "RepertoireComboListeFichiers");
     QVERIFY(combo->count() >= 1);
@@ -646,7 +646,7 @@ void ArchiveTest::aFileThatDisappearsStaysChosen()
     writeFile(here + QStringLiteral("/zz2.pdo"), "c C|C|1\r\nc D|D|2\r\ne\r\ne\r\n");
 
     h.menu("Ouvrir1");
-    auto* dialog = h.screens().openDialog;
+    auto* dialog = h.screens().openDialog.get();
     auto* files = h.find<QListView>(dialog, "ListeFichiersListeFichiers");
     QAbstractItemModel* model = dialog->browser()->fileListModel();
     QTRY_COMPARE(model->rowCount(files->rootIndex()), 2);

@@ -16,15 +16,22 @@
 // The printed page needs the tests' own print server, whose default queue
 // writes PDF files (ctest starts it, tests/print): without it that step is
 // skipped, unless CI=true, where it fails.
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtTest>
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -356,6 +363,47 @@ QByteArray blocksAsPrinted(const QByteArray& log)
     return QByteArray::fromStdString(utf8).replace("\r\n", "\n");
 }
 
+// What a user can meet of each screen built so far: whether it is shown,
+// where, its caption, and every control with its place, state and text.
+using ScreensSeen = std::map<QString, QStringList>;
+
+ScreensSeen screensSeen(Harness& h)
+{
+    ScreensSeen seen;
+    for (QWidget* screen : h.app().builtScreens()) {
+        QStringList& lines = seen[screen->objectName()];
+        const auto rect = [](const QRect& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        lines << QStringLiteral("shown=%1 %2 \"%3\"")
+                     .arg(screen->isVisible())
+                     .arg(rect(screen->geometry()), screen->windowTitle());
+        for (QWidget* w : screen->findChildren<QWidget*>()) {
+            QString line = QStringLiteral("%1 %2 shown=%3 enabled=%4 %5")
+                               .arg(QLatin1String(w->metaObject()->className()), w->objectName())
+                               .arg(w->isVisibleTo(screen))
+                               .arg(w->isEnabled())
+                               .arg(rect(w->geometry()));
+            if (const auto* e = qobject_cast<QLineEdit*>(w))
+                line += QStringLiteral(" text=\"%1\"").arg(e->text());
+            else if (const auto* b = qobject_cast<QAbstractButton*>(w))
+                line += QStringLiteral(" text=\"%1\" checked=%2").arg(b->text()).arg(b->isChecked());
+            else if (const auto* l = qobject_cast<QLabel*>(w))
+                line += QStringLiteral(" text=\"%1\"").arg(l->text());
+            else if (const auto* list = qobject_cast<QListWidget*>(w))
+                line += QStringLiteral(" row=%1 items=\"%2\"").arg(list->currentRow()).arg(texts(list).join(QLatin1Char('|')));
+            // Each run has a working directory of its own.
+            lines << line.replace(QDir(h.dir()).canonicalPath(), QStringLiteral("{working directory}"));
+        }
+        for (const QAction* a : screen->findChildren<QAction*>())
+            lines << QStringLiteral("action %1 enabled=%2 checked=%3")
+                         .arg(a->objectName())
+                         .arg(a->isEnabled())
+                         .arg(a->isChecked());
+    }
+    return seen;
+}
+
 }  // namespace
 
 class CampaignTest : public QObject {
@@ -364,10 +412,13 @@ private slots:
     void cleanupTestCase() { h_.reset(); }
     void campaign();
     void printedResults();
+    void screensBuiltLateActAsScreensBuiltAtStart();
 
 private:
     // The whole campaign but the printing; `done_` once it has run through.
-    void runCampaign();
+    // The screens are built when first needed, as the program builds them,
+    // or all at start; what they show is kept after every step.
+    void runCampaign(bool screensAtStart = false);
     void enterCriteria();
     void interviewDupont();
     void zAsOneValueAndInterval();
@@ -382,15 +433,24 @@ private:
     std::unique_ptr<Harness> h_;
     QStringList fixtureFaults_;
     bool done_ = false;
+    // After each step (the first before any), what each screen built so far
+    // shows, by screen.
+    std::vector<ScreensSeen> seen_;
 };
 
 void CampaignTest::campaign() { runCampaign(); }
 
-void CampaignTest::runCampaign()
+void CampaignTest::runCampaign(bool screensAtStart)
 {
+    // The harness before goes first: it gives back the working directory
+    // it found.
+    h_.reset();
     h_ = std::make_unique<Harness>();
+    if (screensAtStart)
+        h_->app().creationOrder();
     fixtureFaults_.clear();
     done_ = false;
+    seen_ = {screensSeen(*h_)};
     for (void (CampaignTest::*step)() :
          {&CampaignTest::enterCriteria, &CampaignTest::interviewDupont, &CampaignTest::zAsOneValueAndInterval,
           &CampaignTest::whiteCardsOfTheFirstRanking, &CampaignTest::zAsThreeValues, &CampaignTest::interviewHelene,
@@ -399,6 +459,7 @@ void CampaignTest::runCampaign()
         (this->*step)();
         if (QTest::currentTestFailed())
             return;
+        seen_.push_back(screensSeen(*h_));
     }
     QVERIFY2(fixtureFaults_.isEmpty(), qPrintable(fixtureFaults_.join(QLatin1Char('\n'))));
     done_ = true;
@@ -821,6 +882,42 @@ void CampaignTest::printedResults()
     QCOMPARE(expectedRows.value(0), QStringLiteral("critère\tclasse\tpoids\tnormé"));
     expectedRows.removeFirst();
     QCOMPARE(rows, expectedRows);
+}
+
+// The campaign again with every screen built at start: after each step,
+// every screen the program had built shows the same as it does here, and
+// every screen it had not built yet is still as it was made (so that, built
+// then, it would show the same).
+void CampaignTest::screensBuiltLateActAsScreensBuiltAtStart()
+{
+    if (!h_)
+        runCampaign();
+    if (QTest::currentTestFailed())
+        return;
+    if (!done_)
+        QSKIP("the campaign stopped before its end");
+    const std::vector<ScreensSeen> late = seen_;
+    QVERIFY(late.front().size() < 5);  // only the first screens are built at start
+    runCampaign(true);
+    if (QTest::currentTestFailed())
+        return;
+    const std::vector<ScreensSeen>& atStart = seen_;
+    QCOMPARE(atStart.size(), late.size());
+    QCOMPARE(atStart.front().size(), std::size_t{30});
+    for (std::size_t step = 0; step < late.size(); ++step) {
+        for (const auto& [name, lines] : atStart[step]) {
+            const auto built = late[step].find(name);
+            const QStringList& expected = built != late[step].end() ? built->second : atStart.front().at(name);
+            for (qsizetype i = 0; i < std::max(lines.size(), expected.size()); ++i)
+                QVERIFY2(lines.value(i) == expected.value(i),
+                         qPrintable(QStringLiteral("after step %1, %2 (%3): built at start \"%4\", built %5 \"%6\"")
+                                        .arg(step)
+                                        .arg(name, built != late[step].end() ? QStringLiteral("built late") : QStringLiteral("not built yet"),
+                                             lines.value(i),
+                                             built != late[step].end() ? QStringLiteral("late") : QStringLiteral("fresh"),
+                                             expected.value(i))));
+        }
+    }
 }
 
 // Run twice by ctest: in French, and in English (the log, the project file,

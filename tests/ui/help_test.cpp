@@ -190,8 +190,8 @@ void HelpTest::textsLineByLine()
 void HelpTest::exampleReplacesTheRankHelp()
 {
     Harness h;
-    auto* help = h.screens().rankHelp;
-    auto* example = h.screens().rankExample;
+    auto* help = h.screens().rankHelp.get();
+    auto* example = h.screens().rankExample.get();
     help->showForm();
     h.click(help, "BoutonExampleDialogue3");
     QVERIFY(example->isVisible());

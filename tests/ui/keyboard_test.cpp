@@ -39,10 +39,9 @@ namespace {
 
 QWidget* screenByName(Harness& h, const QString& name)
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : h.app().creationOrder())
         if (w->objectName() == name && qobject_cast<kardo::ui::KardoForm*>(w) != nullptr)
             return w;
-    Q_UNUSED(h);
     return nullptr;
 }
 
@@ -126,7 +125,7 @@ void KeyboardTest::tabOrderFollowsReading_data()
 {
     QTest::addColumn<QString>("screen");
     Harness h;
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : h.app().creationOrder())
         if (qobject_cast<kardo::ui::KardoForm*>(w) != nullptr)
             QTest::newRow(qPrintable(w->objectName())) << w->objectName();
 }

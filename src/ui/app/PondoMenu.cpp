@@ -208,7 +208,7 @@ void TPondoMenuForm::onQuit()
     if (!mayDropProject(ctx_, this))
         return;
     // The criteria help stays where it is.
-    workflow::closeScreens(ctx_, {ctx_.screens.criteriaHelp});
+    workflow::closeScreens(ctx_, {ctx_.screens.criteriaHelp.ifBuilt()});
     hide();
     ctx_.messages.message(ctx_.screens.present, tr("N'oubliez pas de sauver vos données"));
 }

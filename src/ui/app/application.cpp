@@ -1,6 +1,7 @@
 #include "app/application.hpp"
 
 #include <QApplication>
+#include <type_traits>
 #include <utility>
 
 #include "app/form.hpp"
@@ -51,59 +52,98 @@ KardoApplication::KardoApplication(MessageSink* sink)
         sink = ownSink_.get();
     }
     ctx_ = std::make_unique<Context>(Context{*store_, *staging_, *results_, *sink, {}});
-    Context& c = *ctx_;
-    Screens& s = c.screens;
-    auto made = [this](auto* w) {
-        order_.push_back(w);
-        return w;
-    };
-    s.present = made(new TPondoPresentForm(c));
-    s.menu = made(new TPondoMenuForm(c));
-    s.criteriaEntry = made(new TPondoSaisieForm(c));
-    s.ranks = made(new TPondoRangsForm(c));
-    s.rankExample = made(new TPondoDialogue4Boite(c));
-    s.rankHelp = made(new TPondoDialogue3Boite(c));
-    s.furtherRankings = made(new TPondoDialogue2Boite(c));
-    s.about = made(new TPondoDialogue1Boite(c));
-    s.zEntry = made(new TPondoDialogue5Boite(c));
-    s.zHelp = made(new TPondoDialogue6Boite(c));
-    s.openDialog = made(new TListeFichiersForm(c));
-    s.rankDialog = made(new TPondoDialogue8Boite(c));
-    s.criterionInformation = made(new TPondoDialogue9Boite(c));
-    s.actorDialog = made(new TPondoDialogue10Boite(c));
-    s.criteriaList = made(new TArchiveForm(c));
-    s.whiteCards = made(new TPondoIntervalleForm(c));
-    s.browser = made(new TPondoActeurForm(c));
-    s.whiteCardHelp = made(new TPondoDialogue7Boite(c));
-    s.furtherVariants = made(new TPondoDialogue11Boite(c));
-    s.results = made(new TPondoResultatsForm(c));
-    s.whiteCardTotal = made(new TPondoDialogue12Boite(c));
-    s.formatInformation = made(new TPondoDialogue13Boite(c));
-    s.whiteCardCount = made(new TPondoDialogue14Boite(c));
-    s.chartByCriterion = made(new TGraphForm(c));
-    s.chartByRank = made(new TGraph2Form(c));
-    s.saveDialog = made(new TPondoSauverForm(c));
-    s.iterVarNotice = made(new TPondoIterVarForm(c));
-    s.criteriaHelp = made(new TPondoDialogue15Boite(c));
-    s.exportDialog = made(new TPondoExportForm(c));
-    s.actorsSummary = made(new TSyntheseForm(c));
-
+    ScreenTable& s = ctx_->screens;
     // The dialogs stay above the screen they are opened from.
-    const std::pair<KardoForm*, QWidget*> owners[] = {
-        {s.rankDialog, s.ranks},           {s.criterionInformation, s.ranks}, {s.rankHelp, s.ranks},
-        {s.rankExample, s.ranks},          {s.furtherRankings, s.ranks},      {s.whiteCardCount, s.whiteCards},
-        {s.whiteCardTotal, s.whiteCards},  {s.whiteCardHelp, s.whiteCards},   {s.furtherVariants, s.whiteCards},
-        {s.iterVarNotice, s.whiteCards},   {s.criteriaHelp, s.criteriaEntry}, {s.zHelp, s.zEntry},
-        {s.formatInformation, s.menu},     {s.about, s.menu},
+    const auto ownedBy = [](auto& owner) { return std::function<QWidget*()>([&owner] { return owner.get(); }); };
+    prepare(s.present);
+    prepare(s.menu);
+    prepare(s.criteriaEntry);
+    prepare(s.ranks);
+    prepare(s.rankExample, ownedBy(s.ranks));
+    prepare(s.rankHelp, ownedBy(s.ranks));
+    prepare(s.furtherRankings, ownedBy(s.ranks));
+    prepare(s.about, ownedBy(s.menu));
+    prepare(s.zEntry);
+    prepare(s.zHelp, ownedBy(s.zEntry));
+    prepare(s.openDialog);
+    prepare(s.rankDialog, ownedBy(s.ranks));
+    prepare(s.criterionInformation, ownedBy(s.ranks));
+    prepare(s.actorDialog);
+    prepare(s.criteriaList);
+    prepare(s.whiteCards);
+    prepare(s.browser);
+    prepare(s.whiteCardHelp, ownedBy(s.whiteCards));
+    prepare(s.furtherVariants, ownedBy(s.whiteCards));
+    prepare(s.results);
+    prepare(s.whiteCardTotal, ownedBy(s.whiteCards));
+    prepare(s.formatInformation, ownedBy(s.menu));
+    prepare(s.whiteCardCount, ownedBy(s.whiteCards));
+    prepare(s.chartByCriterion);
+    prepare(s.chartByRank);
+    prepare(s.saveDialog);
+    prepare(s.iterVarNotice, ownedBy(s.whiteCards));
+    prepare(s.criteriaHelp, ownedBy(s.criteriaEntry));
+    prepare(s.exportDialog);
+    prepare(s.actorsSummary);
+
+    // Built at start: the page shown first, and the main menu window, which
+    // holds the menus' state every screen reports to. The others are built
+    // when first needed: most of a start went into screens not shown yet.
+    s.present.get();
+    s.menu.get();
+}
+
+template <typename T>
+void KardoApplication::prepare(ScreenSlot<T>& slot, std::function<QWidget*()> owner)
+{
+    slot.build_ = [this, &slot, owner = std::move(owner)] {
+        // The owner first: a screen built while its dialog is made would
+        // otherwise be made inside the dialog's own making.
+        QWidget* const ownerWidget = owner ? owner() : nullptr;
+        T* const screen = new T(*ctx_);
+        slot.screen_ = screen;
+        built_.push_back(screen);
+        if constexpr (std::is_base_of_v<KardoForm, T>) {
+            if (ownerWidget != nullptr)
+                screen->setOwner(ownerWidget);
+        }
     };
-    for (const auto& [dialog, owner] : owners)
-        dialog->setOwner(owner);
+}
+
+const Screens& KardoApplication::screens()
+{
+    const ScreenTable& s = ctx_->screens;
+    // A braced list is evaluated in order: those not built yet are built in
+    // the fixed order.
+    all_ = Screens{s.present.get(),         s.menu.get(),           s.criteriaEntry.get(),
+                   s.ranks.get(),           s.rankExample.get(),    s.rankHelp.get(),
+                   s.furtherRankings.get(), s.about.get(),          s.zEntry.get(),
+                   s.zHelp.get(),           s.openDialog.get(),     s.rankDialog.get(),
+                   s.criterionInformation.get(), s.actorDialog.get(), s.criteriaList.get(),
+                   s.whiteCards.get(),      s.browser.get(),        s.whiteCardHelp.get(),
+                   s.furtherVariants.get(), s.results.get(),        s.whiteCardTotal.get(),
+                   s.formatInformation.get(), s.whiteCardCount.get(), s.chartByCriterion.get(),
+                   s.chartByRank.get(),     s.saveDialog.get(),     s.iterVarNotice.get(),
+                   s.criteriaHelp.get(),    s.exportDialog.get(),   s.actorsSummary.get()};
+    return all_;
+}
+
+const std::vector<QWidget*>& KardoApplication::creationOrder()
+{
+    const Screens& s = screens();
+    order_ = {s.present,         s.menu,           s.criteriaEntry,     s.ranks,          s.rankExample,
+              s.rankHelp,        s.furtherRankings, s.about,            s.zEntry,         s.zHelp,
+              s.openDialog,      s.rankDialog,      s.criterionInformation, s.actorDialog, s.criteriaList,
+              s.whiteCards,      s.browser,         s.whiteCardHelp,    s.furtherVariants, s.results,
+              s.whiteCardTotal,  s.formatInformation, s.whiteCardCount, s.chartByCriterion, s.chartByRank,
+              s.saveDialog,      s.iterVarNotice,   s.criteriaHelp,     s.exportDialog,   s.actorsSummary};
+    return order_;
 }
 
 KardoApplication::~KardoApplication()
 {
-    // The screens live as long as the program; destroy them last created first.
-    for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+    // The screens live as long as the program; destroy them last built first.
+    for (auto it = built_.rbegin(); it != built_.rend(); ++it)
         delete *it;
 }
 
@@ -111,7 +151,7 @@ void KardoApplication::start() { ctx_->screens.present->showForm(); }
 
 bool KardoApplication::openProject(const QString& path)
 {
-    Screens& s = ctx_->screens;
+    ScreenTable& s = ctx_->screens;
     bool loaded = false;
     runGuarded(*ctx_, s.present, [&] {
         s.openDialog->openFile(path);

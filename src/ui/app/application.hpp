@@ -1,6 +1,8 @@
 #pragma once
 // The program: the project store, the results of the last calculation and
-// the 28 screens, created once in their fixed order and kept until the end.
+// the 30 screens, each built once (the presentation page and the main menu
+// window at start, the others when first needed) and kept until the end.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,7 +22,9 @@ public:
     KardoApplication& operator=(const KardoApplication&) = delete;
 
     Context& context() { return *ctx_; }
-    const Screens& screens() const { return ctx_->screens; }
+    // Every screen, all of them built (those not built yet in their fixed
+    // order).
+    const Screens& screens();
     // Shows the presentation page.
     void start();
     // Opens a project file named on the command line, as "&Ouvrir" then
@@ -28,8 +32,10 @@ public:
     // shown; a file that does not load leaves the program at its
     // presentation page with the error shown. True when it loaded.
     bool openProject(const QString& path);
-    // The screens in the order they were created.
-    const std::vector<QWidget*>& creationOrder() const { return order_; }
+    // Every screen in the fixed order, all of them built.
+    const std::vector<QWidget*>& creationOrder();
+    // The screens built so far, in the order they were built.
+    const std::vector<QWidget*>& builtScreens() const { return built_; }
 
 private:
     StorePtr store_;
@@ -37,7 +43,14 @@ private:
     std::unique_ptr<WeightResults> results_;
     std::unique_ptr<MessageSink> ownSink_;
     std::unique_ptr<Context> ctx_;
+    Screens all_;
     std::vector<QWidget*> order_;
+    std::vector<QWidget*> built_;
+
+    // Sets how `slot`'s screen is built; `owner` gives the window it stays
+    // above (built first when it is not yet).
+    template <typename T>
+    void prepare(ScreenSlot<T>& slot, std::function<QWidget*()> owner = {});
 };
 
 }  // namespace kardo::ui

@@ -2,6 +2,7 @@
 // What every screen shares: the project store, the results of the last
 // calculation, the message boxes and the screens themselves.
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -65,8 +66,8 @@ public:
     bool question(QWidget* parent, const QString& text) override;
 };
 
-// The 30 screens by role, in the order they are created at start (each
-// comment gives the form class; docs/screens.md tells what each is for).
+// The 30 screens by role, in their fixed order (each comment gives the form
+// class; docs/screens.md tells what each is for), every one of them built.
 struct Screens {
     TPondoPresentForm* present = nullptr;                  // presentation page
     TPondoMenuForm* menu = nullptr;                        // main menu window
@@ -100,6 +101,65 @@ struct Screens {
     TSyntheseForm* actorsSummary = nullptr;                // summary of the actors
 };
 
+// One screen, built the first time it is needed: any use of it (a call
+// through ->, the screen taken as a pointer) builds it, ifBuilt() looks
+// without building. A screen is built hidden, in the state it has before it
+// is first used; one never built has nothing to close.
+template <typename T>
+class ScreenSlot {
+public:
+    T* get() const
+    {
+        if (screen_ == nullptr)
+            build_();
+        return screen_;
+    }
+    T* operator->() const { return get(); }
+    operator T*() const { return get(); }  // NOLINT(google-explicit-constructor): stands for the screen
+    T* ifBuilt() const { return screen_; }
+
+private:
+    friend class KardoApplication;
+    mutable T* screen_ = nullptr;
+    std::function<void()> build_;
+};
+
+// The screens as the program holds them: the presentation page and the main
+// menu window are built at start, every other one when first needed (shown,
+// filled or reset). Same names as Screens.
+struct ScreenTable {
+    ScreenSlot<TPondoPresentForm> present;
+    ScreenSlot<TPondoMenuForm> menu;
+    ScreenSlot<TPondoSaisieForm> criteriaEntry;
+    ScreenSlot<TPondoRangsForm> ranks;
+    ScreenSlot<TPondoDialogue4Boite> rankExample;
+    ScreenSlot<TPondoDialogue3Boite> rankHelp;
+    ScreenSlot<TPondoDialogue2Boite> furtherRankings;
+    ScreenSlot<TPondoDialogue1Boite> about;
+    ScreenSlot<TPondoDialogue5Boite> zEntry;
+    ScreenSlot<TPondoDialogue6Boite> zHelp;
+    ScreenSlot<TListeFichiersForm> openDialog;
+    ScreenSlot<TPondoDialogue8Boite> rankDialog;
+    ScreenSlot<TPondoDialogue9Boite> criterionInformation;
+    ScreenSlot<TPondoDialogue10Boite> actorDialog;
+    ScreenSlot<TArchiveForm> criteriaList;
+    ScreenSlot<TPondoIntervalleForm> whiteCards;
+    ScreenSlot<TPondoActeurForm> browser;
+    ScreenSlot<TPondoDialogue7Boite> whiteCardHelp;
+    ScreenSlot<TPondoDialogue11Boite> furtherVariants;
+    ScreenSlot<TPondoResultatsForm> results;
+    ScreenSlot<TPondoDialogue12Boite> whiteCardTotal;
+    ScreenSlot<TPondoDialogue13Boite> formatInformation;
+    ScreenSlot<TPondoDialogue14Boite> whiteCardCount;
+    ScreenSlot<TGraphForm> chartByCriterion;
+    ScreenSlot<TGraph2Form> chartByRank;
+    ScreenSlot<TPondoSauverForm> saveDialog;
+    ScreenSlot<TPondoIterVarForm> iterVarNotice;
+    ScreenSlot<TPondoDialogue15Boite> criteriaHelp;
+    ScreenSlot<TPondoExportForm> exportDialog;
+    ScreenSlot<TSyntheseForm> actorsSummary;
+};
+
 struct Context {
     ProjectStore& store;
     // Where a project file is read before it replaces the project: a load
@@ -107,7 +167,7 @@ struct Context {
     ProjectStore& staging;
     WeightResults& results;
     MessageSink& messages;
-    Screens screens;
+    ScreenTable screens;
     // The main menu's state, set by the main menu window when it is created.
     MenuState* menuState = nullptr;
 };

@@ -72,7 +72,7 @@ protected:
     Context& ctx() { return ctx_; }
     ProjectStore& store() { return ctx_.store; }
     const ProjectStore& store() const { return ctx_.store; }
-    Screens& screens() { return ctx_.screens; }
+    ScreenTable& screens() { return ctx_.screens; }
     MenuState& menu() { return *ctx_.menuState; }
 
     void setBackground(const QColor& c);

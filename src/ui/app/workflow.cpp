@@ -38,20 +38,25 @@ namespace kardo::ui::workflow {
 
 void closeScreens(Context& ctx, std::initializer_list<const KardoForm*> keep)
 {
-    const Screens& s = ctx.screens;
+    const ScreenTable& s = ctx.screens;
+    // A screen never built is not open: it is passed over, not built.
     // TPondoDialogue1Boite .. TPondoDialogue15Boite by number.
-    KardoForm* const dialogues[] = {s.about,          s.furtherRankings, s.rankHelp,          s.rankExample,
-                                    s.zEntry,         s.zHelp,           s.whiteCardHelp,     s.rankDialog,
-                                    s.criterionInformation, s.actorDialog, s.furtherVariants, s.whiteCardTotal,
-                                    s.formatInformation, s.whiteCardCount, s.criteriaHelp};
+    KardoForm* const dialogues[] = {s.about.ifBuilt(),          s.furtherRankings.ifBuilt(),
+                                    s.rankHelp.ifBuilt(),       s.rankExample.ifBuilt(),
+                                    s.zEntry.ifBuilt(),         s.zHelp.ifBuilt(),
+                                    s.whiteCardHelp.ifBuilt(),  s.rankDialog.ifBuilt(),
+                                    s.criterionInformation.ifBuilt(), s.actorDialog.ifBuilt(),
+                                    s.furtherVariants.ifBuilt(), s.whiteCardTotal.ifBuilt(),
+                                    s.formatInformation.ifBuilt(), s.whiteCardCount.ifBuilt(),
+                                    s.criteriaHelp.ifBuilt()};
     const auto close = [keep](KardoForm* f) {
-        if (std::find(keep.begin(), keep.end(), f) == keep.end())
+        if (f != nullptr && std::find(keep.begin(), keep.end(), f) == keep.end())
             f->closeForm();
     };
-    for (KardoForm* f : std::initializer_list<KardoForm*>{s.whiteCards, s.criteriaEntry, s.ranks, s.results,
-                                                          s.chartByCriterion, s.chartByRank, s.criteriaList,
-                                                          s.openDialog, s.browser, s.exportDialog,
-                                                          s.actorsSummary})
+    for (KardoForm* f : std::initializer_list<KardoForm*>{
+             s.whiteCards.ifBuilt(), s.criteriaEntry.ifBuilt(), s.ranks.ifBuilt(), s.results.ifBuilt(),
+             s.chartByCriterion.ifBuilt(), s.chartByRank.ifBuilt(), s.criteriaList.ifBuilt(),
+             s.openDialog.ifBuilt(), s.browser.ifBuilt(), s.exportDialog.ifBuilt(), s.actorsSummary.ifBuilt()})
         close(f);
     for (KardoForm* f : dialogues)
         close(f);
@@ -59,7 +64,7 @@ void closeScreens(Context& ctx, std::initializer_list<const KardoForm*> keep)
 
 void newProject(Context& ctx)
 {
-    Screens& s = ctx.screens;
+    ScreenTable& s = ctx.screens;
     // The results log first: when it cannot be created, the project, the
     // screens and the menus stay as they are (and the project can still be
     // saved).
@@ -86,16 +91,16 @@ void newProject(Context& ctx)
 
 void addActor(Context& ctx)
 {
-    Screens& s = ctx.screens;
+    ScreenTable& s = ctx.screens;
     s.ranks->clearRankColumns(ctx.store.criteriaCount);
-    closeScreens(ctx, {s.criteriaList, s.browser, s.actorDialog, s.criteriaHelp});
+    closeScreens(ctx, {s.criteriaList.ifBuilt(), s.browser.ifBuilt(), s.actorDialog.ifBuilt(), s.criteriaHelp.ifBuilt()});
     s.actorDialog->clearName();
     s.actorDialog->showForm();
 }
 
 void actorIdentified(Context& ctx, Cp1252View name)
 {
-    Screens& s = ctx.screens;
+    ScreenTable& s = ctx.screens;
     const ProjectStore& st = ctx.store;
     s.browser->addActorLine(name);
     s.zEntry->clearZScreen();
@@ -107,7 +112,7 @@ void actorIdentified(Context& ctx, Cp1252View name)
 
 void projectLoaded(Context& ctx, const std::vector<Cp1252Text>& actorNames)
 {
-    Screens& s = ctx.screens;
+    ScreenTable& s = ctx.screens;
     // A log that cannot be created stops the load here, the project still
     // untouched.
     s.zEntry->createLog();

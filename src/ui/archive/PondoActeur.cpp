@@ -118,7 +118,7 @@ void TPondoActeurForm::onIterationChosen()
 
 void TPondoActeurForm::leaveResults()
 {
-    Screens& s = screens();
+    ScreenTable& s = screens();
     s.zEntry->closeForm();
     s.chartByCriterion->closeForm();
     s.chartByRank->closeForm();

@@ -14,12 +14,8 @@ TPondoDialogue12Boite::TPondoDialogue12Boite(Context& ctx)
                 true)
 {
     const QFont bold = sansSerif(13, true);
-    QLabel* l1 = makeLabel(this, "Label1", tr("Quel est le nombre total "), 16, 12);
-    QLabel* l2 = makeLabel(this, "Label2", tr("de cartes blanches ? "), 16, 32);
-    for (QLabel* l : {l1, l2}) {
-        l->setFont(bold);
-        l->adjustSize();
-    }
+    QLabel* l1 = makeLabel(this, "Label1", tr("Quel est le nombre total "), 16, 12, bold);
+    QLabel* l2 = makeLabel(this, "Label2", tr("de cartes blanches ? "), 16, 32, bold);
     total_ = makeEdit(this, "Edit1", 16, 62, 140, 26, 0, l1);
     total_->setAccessibleName(l1->text().trimmed() + QLatin1Char(' ') + l2->text().trimmed());
 
@@ -64,7 +60,7 @@ void TPondoDialogue12Boite::onContinue()
         break;
     }
     reset();
-    Screens& s = screens();
+    ScreenTable& s = screens();
     menu().report(MenuEvent::WhiteTotalConfirmed);
     s.whiteCards->closeForm();
     s.furtherVariants->showForm();

@@ -11,12 +11,8 @@ TPondoDialogue14Boite::TPondoDialogue14Boite(Context& ctx)
     : KardoForm(ctx, "TPondoDialogue14Boite", tr("Saisie du nombre de cartes blanches"), 320, 130, true)
 {
     const QFont bold = sansSerif(13, true);
-    QLabel* l1 = makeLabel(this, "Label1", tr("Combien y-a-t'il de cartes  blanches"), 16, 12);
-    QLabel* l2 = makeLabel(this, "Label2", tr("entre ces deux paquets de critères ? "), 16, 32);
-    for (QLabel* l : {l1, l2}) {
-        l->setFont(bold);
-        l->adjustSize();
-    }
+    QLabel* l1 = makeLabel(this, "Label1", tr("Combien y-a-t'il de cartes  blanches"), 16, 12, bold);
+    QLabel* l2 = makeLabel(this, "Label2", tr("entre ces deux paquets de critères ? "), 16, 32, bold);
     count_ = makeEdit(this, "EditerBlanchesDialogue14", 16, 68, 120, 26, 0, l1);
     count_->setAccessibleName(l1->text() + QLatin1Char(' ') + l2->text().trimmed());
     auto* ok = makeButton(this, "OKBtn", tr("Continuer"), 200, 68, 90, 26);

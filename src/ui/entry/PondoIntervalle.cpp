@@ -41,13 +41,9 @@ TPondoIntervalleForm::TPondoIntervalleForm(Context& ctx)
     const int charWidth = QFontMetrics(font).horizontalAdvance(QLatin1Char('0'));
     const int listX = 12;
     const int textX = listX + 4;
-    QLabel* h1 = makeLabel(this, "Label3", tr("Numéro - Code (Intitulé)"), textX, 104);
-    QLabel* h2 = makeLabel(this, "Label4", tr("RANG"), textX + 41 * charWidth, 104);
-    QLabel* h3 = makeLabel(this, "Label5", tr("Intervalle"), textX + 49 * charWidth, 104);
-    for (QLabel* l : {h1, h2, h3}) {
-        l->setFont(font);
-        l->adjustSize();
-    }
+    QLabel* h1 = makeLabel(this, "Label3", tr("Numéro - Code (Intitulé)"), textX, 104, font);
+    makeLabel(this, "Label4", tr("RANG"), textX + 41 * charWidth, 104, font);
+    makeLabel(this, "Label5", tr("Intervalle"), textX + 49 * charWidth, 104, font);
 
     list_ = new LineListBox(this, "ListIntervalleIntervalle", 14);
     list_->setAccessibleName(h1->text());

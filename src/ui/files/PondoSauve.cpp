@@ -13,11 +13,9 @@ TPondoSauverForm::TPondoSauverForm(Context& ctx)
     : KardoForm(ctx, "TPondoSauverForm", tr("Sauvegarde des données dans un fichier *.pdo"), 359, 286,
                 true)
 {
-    QLabel* l3 = makeLabel(this, "Label3", tr("Introduire le nom du fichier"), 32, 8);
-    QFont bold = l3->font();
+    QFont bold = font();
     bold.setBold(true);
-    l3->setFont(bold);
-    l3->adjustSize();
+    QLabel* l3 = makeLabel(this, "Label3", tr("Introduire le nom du fichier"), 32, 8, bold);
     makeLabel(this, "Label4", tr("(Max. 8 caractères)"), 32, 24);
     nomFic_ = makeEdit(this, "NomFic", 32, 40, 121, 28, 8, l3);
     QFont f = nomFic_->font();

@@ -41,12 +41,10 @@ TPondoResultatsForm::TPondoResultatsForm(Context& ctx)
     // word spacing brings "Rang", "Intervalle" and the two "Normés" above
     // the class numbers, the white cards and the two decimal commas.
     const auto yellowTitle = [this](const char* name, const QString& text, int x0, int y0) {
-        QLabel* l = makeLabel(this, name, text, x0, y0);
         QFont f = sansSerif(13, true);
         f.setWordSpacing(3);
-        l->setFont(f);
+        QLabel* l = makeLabel(this, name, text, x0, y0, f);
         setColour(l, QPalette::WindowText, colors::yellow);
-        l->adjustSize();
         return l;
     };
     yellowTitle("LabelTitre1", tr("  Poids non        Poids"), 377, 86);
@@ -92,7 +90,7 @@ void fillResultsDisplays(Context& ctx)
     const std::vector<ChartOp> byRank = drawRankChart(store, results, sep);
     const ResultsHeader header = resultsHeader(store, sep);
 
-    Screens& s = ctx.screens;
+    ScreenTable& s = ctx.screens;
     s.results->setTableLines(lines);
     s.chartByCriterion->showChart(byCriterion);
     s.chartByCriterion->setHeader(header);

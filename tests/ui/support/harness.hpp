@@ -29,7 +29,9 @@ public:
     ui::KardoApplication& app() { return *app_; }
     ui::Context& ctx() { return app_->context(); }
     ProjectStore& store() { return ctx().store; }
-    const ui::Screens& screens() { return ctx().screens; }
+    // The screens as the program holds them: one not built yet is built
+    // when a test first uses it, as the program would when it needs it.
+    ui::ScreenTable& screens() { return ctx().screens; }
     RecordingSink& sink() { return sink_; }
     QString dir() const { return dir_.path(); }
 
