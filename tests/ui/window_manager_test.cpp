@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <cstring>
 #include <QRegularExpression>
 #include <QtTest>
 #include <vector>
@@ -79,6 +80,43 @@ bool staysOnTop(QWidget* w)
     p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()), QStringLiteral("_NET_WM_STATE")});
     p.waitForFinished(10000);
     return QString::fromLatin1(p.readAllStandardOutput()).contains(QLatin1String("_NET_WM_STATE_ABOVE"));
+}
+
+// The output of an X utility about one window.
+QString xOutput(const QString& program, QStringList args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(10000);
+    return QString::fromLatin1(p.readAllStandardOutput());
+}
+
+// The window's client area on the screen, as the X server places it.
+QRect clientOnScreen(QWidget* w)
+{
+    const QString info = xOutput(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())});
+    const auto value = [&info](const char* label) {
+        static const QRegularExpression number(QStringLiteral("(-?\\d+)"));
+        const qsizetype at = info.indexOf(QLatin1String(label));
+        return at < 0 ? 0 : number.match(info, at + qsizetype(std::strlen(label))).captured(1).toInt();
+    };
+    return {value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"), value("Height:")};
+}
+
+// The window's frame on the screen as the window manager draws it: its
+// client area widened by the window's _NET_FRAME_EXTENTS. Empty until the
+// window manager has framed it. (Qt's own frameGeometry() is a copy that
+// can lag behind when the frame arrives in the middle of a showing.)
+QRect frameOnScreen(QWidget* w)
+{
+    const QString text = xOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()),
+                                                          QStringLiteral("_NET_FRAME_EXTENTS")});
+    static const QRegularExpression extents(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"));
+    const QRegularExpressionMatch m = extents.match(text);
+    if (!m.hasMatch() || (m.captured(1).toInt() + m.captured(2).toInt() + m.captured(3).toInt() == 0))
+        return {};
+    return clientOnScreen(w).adjusted(-m.captured(1).toInt(), -m.captured(3).toInt(), m.captured(2).toInt(),
+                                      m.captured(4).toInt());
 }
 
 // A real click of the pointer on the screen, through the X server.
@@ -325,16 +363,16 @@ void WindowManagerTest::formatNoticeLeavesTheMenuBarInSight()
     h.click(h.screens().furtherVariants, "CancelBtn");
     QWidget* notice = h.screens().formatInformation;
     QVERIFY(activeIs(notice));
-    QVERIFY(settle([&] { return notice->frameGeometry() != notice->geometry(); }));
+    QVERIFY(settle([&] { return frameOnScreen(notice).isValid(); }));
     const QMenuBar* bar = h.screens().menu->menuBar();
-    const QRect barRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
-    const QRect noticeFrame = notice->frameGeometry();
+    const QRect barRect(clientOnScreen(menu).topLeft() + bar->mapTo(menu, QPoint(0, 0)), bar->size());
+    const QRect noticeFrame = frameOnScreen(notice);
     QVERIFY2(!noticeFrame.intersects(barRect), qPrintable(QStringLiteral("notice %1,%2 over the bar ending at %3")
                                                               .arg(noticeFrame.left())
                                                               .arg(noticeFrame.top())
                                                               .arg(barRect.bottom())));
     QVERIFY(noticeFrame.top() <= barRect.bottom() + 4);
-    QCOMPARE(noticeFrame.left(), h.screens().menu->frameGeometry().left());
+    QCOMPARE(noticeFrame.left(), frameOnScreen(menu).left());
     QVERIFY(above(notice, h.screens().menu));
 }
 
