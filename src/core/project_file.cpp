@@ -159,7 +159,7 @@ public:
     LineSource(int fd, std::string_view name) : fd_(fd), name_(name)
     {
         capacity_ = kChunk;
-        owned_ = std::make_unique<char[]>(capacity_);
+        owned_ = std::make_unique<char[]>(capacity_ + kPadding);
         data_ = owned_.get();
     }
 
@@ -176,6 +176,7 @@ public:
                 line = std::string_view(data_ + pos_, stop - pos_);
                 if (!line.empty() && line.back() == '\r')
                     line.remove_suffix(1);
+                readableAfter_ = end_ + (owned_ ? kPadding : 0) - static_cast<std::size_t>(line.data() + line.size() - data_);
                 pos_ = stop + 1;
                 ++number_;
                 return true;
@@ -185,6 +186,9 @@ public:
         }
     }
     int number() const { return number_; }
+    // How many bytes can be read from the end of the last line handed out
+    // (its CR or LF first, when it has one).
+    std::size_t readableAfter() const { return readableAfter_; }
 
     // The first `n` bytes of the data (fewer when it is shorter).
     std::string_view head(std::size_t n)
@@ -196,6 +200,8 @@ public:
 
 private:
     static constexpr std::size_t kChunk = 64 * 1024;
+    // Bytes kept readable (as zeros) after the data in the buffer.
+    static constexpr std::size_t kPadding = 8;
 
     // Moves the unread bytes to the front and reads more behind them; the
     // buffer doubles when the unread bytes fill it.
@@ -208,7 +214,7 @@ private:
         }
         if (end_ == capacity_) {
             const std::size_t grown = std::min(capacity_ * 2, kMaxProjectFileBytes + 1);
-            auto bigger = std::make_unique<char[]>(grown);
+            auto bigger = std::make_unique<char[]>(grown + kPadding);
             std::memcpy(bigger.get(), owned_.get(), end_);
             owned_ = std::move(bigger);
             data_ = owned_.get();
@@ -235,6 +241,7 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool eof_ = false;
+    std::size_t readableAfter_ = 0;
     int number_ = 0;
     // Reading from a file.
     int fd_ = -1;
@@ -444,6 +451,37 @@ private:
         if (line[pos] == '|')
             return 0;
         int count = 0;
+        if (lines_.readableAfter() >= 3) {
+            // The common case without a branch that depends on the data:
+            // values of one or two digits, each after one blank, read with
+            // the two bytes that follow (the line's CR or LF and beyond
+            // can be read). At anything else (no digit, three digits or
+            // more, another byte after the value) the careful reading
+            // below takes over from that value.
+            const char* const text = line.data();
+            const char* const stop = text + size;
+            const char* p = text + pos;
+            while (*p == ' ' && count < kEntries) {
+                const auto d0 = static_cast<unsigned>(static_cast<unsigned char>(p[1])) - '0';
+                const auto d1 = static_cast<unsigned>(static_cast<unsigned char>(p[2])) - '0';
+                const auto d2 = static_cast<unsigned>(static_cast<unsigned char>(p[3])) - '0';
+                // Worked out with masks rather than tests: whether a value
+                // has one or two digits is what the processor cannot guess.
+                const unsigned two = static_cast<unsigned>(d1 <= 9);
+                const unsigned three = two & static_cast<unsigned>(d2 <= 9);
+                if ((static_cast<unsigned>(d0 > 9) | three) != 0)
+                    break;
+                const unsigned v = d0 * (1u + 9u * two) + (d1 & (0u - two));
+                const char* const after = p + 2 + two;
+                if (after >= stop || (*after != ' ' && *after != '|'))
+                    break;
+                target[++count] = static_cast<std::int32_t>(v);
+                p = after;
+                if (*p == '|')
+                    return count;
+            }
+            pos = static_cast<std::size_t>(p - text);
+        }
         while (line[pos] == ' ') {
             // One pass over the value: its digits are added up while its end
             // is sought; anything but digits goes through the general rule.

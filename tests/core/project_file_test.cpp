@@ -642,6 +642,60 @@ TEST(ProjectFileReader, RefusedFilesLeaveTheProjectUntouched)
     }
 }
 
+// List values of one, two, three and more digits, with leading zeros or a
+// sign, side by side: every value is read whole, from the bytes in hand and
+// from a file, whatever follows the list.
+TEST(ProjectFileReader, ListValuesOfEveryLength)
+{
+    std::string all;
+    std::vector<int> fortyNine;
+    for (int t = 49; t >= 1; --t) {
+        all += " " + std::to_string(t);
+        fortyNine.push_back(t);
+    }
+    const struct {
+        std::string list;
+        std::vector<int> ranks;
+    } cases[] = {
+        {" 1 2 3", {1, 2, 3}},
+        {" 12 3 45 6", {12, 3, 45, 6}},
+        {" 123 4", {123, 4}},
+        {" 4 123", {4, 123}},
+        {" 7 123456789 8 99", {7, 123456789, 8, 99}},
+        {" 07 010 0 00", {7, 10, 0, 0}},
+        {" +5 6 +17", {5, 6, 17}},
+        {" 1000000000 1", {1000000000, 1}},
+        {all, fortyNine},
+    };
+    const std::string criteria = repeat("c T|C|1\r\n", 49);
+    TempDir dir;
+    const fs::path file = dir.path() / "listes.pdo";
+    for (const auto& c : cases) {
+        for (const std::string& tail : {std::string("|\r\n") + kEnd, std::string("|\ne\ne")}) {
+            const std::string bytes = criteria + "a 1|\r\nd X|\r\nn 1|\r\ni1" + c.list + tail;
+            SCOPED_TRACE(bytes.substr(criteria.size()));
+            writeWhole(file, bytes);
+            for (const bool inHand : {true, false}) {
+                auto live = liveStore({0, 0, 0});
+                auto staging = std::make_unique<ProjectStore>();
+                if (inHand)
+                    loadProjectBytes(bytes, "listes.pdo", *live, *staging);
+                else
+                    loadProjectFile(file, *live, *staging);
+                const IterationRecord& it = live->actors[1].iterations[1];
+                // The values read, and nothing after them.
+                std::vector<int> ranks;
+                for (int t = 1; t <= kEntries && t <= static_cast<int>(c.ranks.size()) + 1; ++t)
+                    ranks.push_back(it.rank[t]);
+                std::vector<int> expected = c.ranks;
+                if (expected.size() < static_cast<std::size_t>(kEntries))
+                    expected.push_back(0);
+                EXPECT_EQ(ranks, expected) << (inHand ? "in hand" : "from the file");
+            }
+        }
+    }
+}
+
 // A file is read a piece at a time: lines cut by the end of a piece, a line
 // longer than a piece, lines ended by LF alone and a last line without its
 // end read exactly as the same bytes in hand.
