@@ -1,8 +1,8 @@
 // The desktop program's start, exactly as its main() does it, ended as soon
 // as the presentation page is painted and the event loop idle. Marks:
-// main, qapp (QApplication made), screens (the screens built at start:
-// the presentation page and the main menu window), shown
-// (start() returned), painted, idle.
+// main, qapp (QApplication made), screens (translations, window icon and
+// the screens built at start: the presentation page and the main menu
+// window), shown (start() returned), painted, idle.
 #include <QApplication>
 
 #include "app/PondoPresent.hpp"
@@ -12,10 +12,11 @@
 int main(int argc, char** argv)
 {
     kardo::bench::mark("main");
+    QCoreApplication::setApplicationName(QStringLiteral("Pondo"));
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pondo"));
-    QApplication::setQuitOnLastWindowClosed(false);
     kardo::bench::mark("qapp");
+    // The language of the regional settings, as with no --lang.
+    kardo::ui::setUpDesktop(qapp, kardo::text::languageFromEnvironment());
     kardo::ui::KardoApplication app;
     kardo::bench::mark("screens");
     kardo::bench::IdleProbe idle(app.context().screens.present.get());

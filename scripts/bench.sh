@@ -263,10 +263,11 @@ mkdir -p "$(dirname "$report")"
     echo "loop is about to wait once the watched window has been painted (both read"
     echo "on the monotonic clock); the memory is the child's \`ru_maxrss\` from \`wait4\`."
     echo
-    echo "- \`startup_probe_kardo\`: exactly what the program's \`main()\` does (the"
-    echo "  presentation page and the main menu window built, every other screen"
-    echo "  left until it is first needed, the presentation page shown), then"
-    echo "  leaves the loop when it goes idle."
+    echo "- \`startup_probe_kardo\`: exactly what the program's \`main()\` does"
+    echo "  (\`setUpDesktop\`: translations of the regional settings' language and"
+    echo "  the window icon; the presentation page and the main menu window built,"
+    echo "  every other screen left until it is first needed; the presentation"
+    echo "  page shown), then leaves the loop when it goes idle."
     echo "- \`startup_probe_minimal\`: the yardstick, one empty QWidget of the"
     echo "  presentation page's size, shown the same way."
     echo "- \`startup_probe_label\`: the same window with one line of text, which"
@@ -294,7 +295,7 @@ mkdir -p "$(dirname "$report")"
       echo "| Phase | minimal | label | kardo |"
       echo "|---|---|---|---|"
       for ph in main:"exec to main() (loading the libraries)" qapp:"QApplication" \
-                screens:"the windows created (Kardo: the page and the main menu window)" shown:"show()" \
+                screens:"the windows created (Kardo: translations, icon, the page and the main menu window)" shown:"show()" \
                 painted:"to the first paint" idle:"to the idle loop"; do
         key=${ph%%:*}; label=${ph#*:}
         echo "| $label | ${s[minimal.phase.${key}_ms]:-} | ${s[label.phase.${key}_ms]:-} | ${s[kardo.phase.${key}_ms]:-} |"

@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QIcon>
 #include <QStringList>
 #include <cstdio>
 
@@ -160,17 +159,7 @@ int main(int argc, char** argv)
         return answer(argc, argv, line);
 
     QApplication qapp(argc, argv);
-    // Kardo's texts and Qt's own in the chosen language.
-    kardo::text::installTranslations(qapp, line.language, true);
-    // The desktop entry the windows belong to, and the program's icon on
-    // every window.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kardo"));
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/kardo-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
-    // Closing the presentation page ends the program, whatever else is open.
-    QApplication::setQuitOnLastWindowClosed(false);
+    kardo::ui::setUpDesktop(qapp, line.language);
     kardo::ui::KardoApplication app;
     app.start();
     if (!line.project.isEmpty())

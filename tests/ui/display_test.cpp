@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "app/PondoMenu.hpp"
+#include "app/program_icon.hpp"
 #include "app/widgets.hpp"
 #include "core/layout.hpp"
 #include "entry/Archive.hpp"
@@ -80,6 +81,7 @@ const QList<const char*> kModeFields[3] = {
 class DisplayTest : public QObject {
     Q_OBJECT
 private slots:
+    void programIconDrawsEverySize();
     void wideActorNameShownWhole();
     void criteriaListShowsWholeLines();
     void fileDialogsShowTheWorkingDirectory_data();
@@ -266,6 +268,33 @@ void DisplayTest::modeBoxesFollowEveryChange()
         QVERIFY(!b->isChecked());
     QCOMPARE(z->mode(), kardo::ZMode::None);
     QVERIFY(h.sink().all.isEmpty());
+}
+
+
+// The program's icon gives each size drawn exactly as its picture, and any
+// other size from the next larger picture, smoothly scaled (compared as
+// pixmaps, which the windows get).
+void DisplayTest::programIconDrawsEverySize()
+{
+    const auto asPixmap = [](const QImage& image) {
+        return QPixmap::fromImage(image).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QIcon icon = kardo::ui::programIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    QCOMPARE(sizes.size(), 8);
+    for (const QSize& size : sizes) {
+        const QImage drawn(QStringLiteral(":/icons/kardo-%1.png").arg(size.width()));
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(drawn.size(), size);
+        QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32), asPixmap(drawn));
+    }
+    const QImage between = icon.pixmap(QSize(40, 40)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(between.size(), QSize(40, 40));
+    const QImage larger(QStringLiteral(":/icons/kardo-48.png"));
+    QCOMPARE(between, asPixmap(QPixmap::fromImage(larger)
+                                   .scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                   .toImage()));
+    QCOMPARE(icon.pixmap(QSize(512, 512)).size(), QSize(512, 512));
 }
 
 QTEST_MAIN(DisplayTest)

@@ -39,9 +39,9 @@ void MenuTest::allScreensCreatedInOrder()
         "TGraph2Form",           "TPondoSauverForm",      "TPondoIterVarForm",     "TPondoDialogue15Boite",
         "TPondoExportForm",      "TSyntheseForm",
     };
-    // Only the presentation page and the main menu window are built at
-    // start; the others are built, in this order, when all are asked for.
-    QCOMPARE(h.app().builtScreens().size(), std::size_t{2});
+    // Only the presentation page is built at start; the others are built,
+    // in this order, when all are asked for.
+    QCOMPARE(h.app().builtScreens().size(), std::size_t{1});
     const auto& order = h.app().creationOrder();
     QCOMPARE(order.size(), std::size(expected));
     for (std::size_t i = 0; i < order.size(); ++i) {

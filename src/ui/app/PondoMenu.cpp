@@ -32,7 +32,7 @@ namespace kardo::ui {
 
 TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), state_(ctx.store, this)
 {
-    ctx_.menuState = &state_;
+    ctx_.builtMenuState = &state_;
     setObjectName(QStringLiteral("TPondoMenuForm"));
     const QString caption = tr("Menu principal de la méthode Kardo ");
     setWindowTitle(caption);

@@ -13,7 +13,10 @@ namespace kardo::ui {
 namespace {
 QLabel* line(QWidget* parent, const char* name, const QString& text, int y, const QFont& font, const QColor& color)
 {
-    QLabel* l = makeLabel(parent, name, text, 0, y);
+    // Placed by hand across the page: no sizing to the text first, which
+    // would lay it out in a face it never shows.
+    auto* l = new QLabel(text, parent);
+    nameControl(l, name, text);
     l->setTextFormat(Qt::PlainText);
     l->setFont(font);
     setColour(l, QPalette::WindowText, color);

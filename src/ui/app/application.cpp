@@ -1,10 +1,12 @@
 #include "app/application.hpp"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <type_traits>
 #include <utility>
 
 #include "app/form.hpp"
+#include "app/program_icon.hpp"
 #include "app/style.hpp"
 
 #include "app/PondoMenu.hpp"
@@ -39,6 +41,18 @@
 #include "weights/Synthese.hpp"
 
 namespace kardo::ui {
+
+void setUpDesktop(QApplication& qapp, text::Language language)
+{
+    // Kardo's texts and Qt's own in the chosen language.
+    text::installTranslations(qapp, language, true);
+    // The desktop entry the windows belong to, and the program's icon on
+    // every window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.kardo"));
+    QApplication::setWindowIcon(programIcon());
+    // Closing the presentation page ends the program, whatever else is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
 
 KardoApplication::KardoApplication(MessageSink* sink)
     : store_(ProjectStore::allocate()),
@@ -86,11 +100,10 @@ KardoApplication::KardoApplication(MessageSink* sink)
     prepare(s.exportDialog);
     prepare(s.actorsSummary);
 
-    // Built at start: the page shown first, and the main menu window, which
-    // holds the menus' state every screen reports to. The others are built
-    // when first needed: most of a start went into screens not shown yet.
+    // Built at start: the page shown first. The others, the main menu window
+    // included, are built when first needed: most of a start went into
+    // screens not shown yet.
     s.present.get();
-    s.menu.get();
 }
 
 template <typename T>

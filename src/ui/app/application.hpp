@@ -1,17 +1,24 @@
 #pragma once
 // The program: the project store, the results of the last calculation and
-// the 30 screens, each built once (the presentation page and the main menu
-// window at start, the others when first needed) and kept until the end.
+// the 30 screens, each built once (the presentation page at start, the
+// others when first needed) and kept until the end.
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/context.hpp"
+#include "text/language.hpp"
 
+class QApplication;
 class QString;
 class QWidget;
 
 namespace kardo::ui {
+
+// What the program sets up once its QApplication exists and before its
+// screens: Kardo's texts and Qt's own in `language`, the desktop entry and
+// the icon of its windows, and an end only by the presentation page.
+void setUpDesktop(QApplication& qapp, text::Language language);
 
 class KardoApplication {
 public:

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/PondoMenu.hpp"
 #include "core/text.hpp"
 
 namespace kardo::ui {
@@ -69,5 +70,12 @@ Cp1252Text fromQ(const QString& text)
 }
 
 QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+MenuState& mainMenuState(Context& ctx)
+{
+    if (ctx.builtMenuState == nullptr)
+        ctx.screens.menu.get();
+    return *ctx.builtMenuState;
+}
 
 }  // namespace kardo::ui

@@ -168,9 +168,15 @@ struct Context {
     WeightResults& results;
     MessageSink& messages;
     ScreenTable screens;
-    // The main menu's state, set by the main menu window when it is created.
-    MenuState* menuState = nullptr;
+    // The main menu's state, set by the main menu window when it is built;
+    // mainMenuState() builds that window first when needed.
+    MenuState* builtMenuState = nullptr;
 };
+
+// The main menu's state (the enabling of its items, the Format's check
+// mark). The main menu window that holds it is built when it is first
+// needed, here or when it is shown.
+MenuState& mainMenuState(Context& ctx);
 
 // The decimal separator of the system's regional settings.
 char decimalSeparator();

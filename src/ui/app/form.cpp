@@ -181,8 +181,9 @@ void KardoForm::showEvent(QShowEvent* e)
     // Above the window it came from, or the main menu window.
     if (owner_ != nullptr) {
         QWidget* owner = owner_->isVisible() ? owner_ : nullptr;
-        if (owner == nullptr && ctx_.screens.menu != nullptr && ctx_.screens.menu->isVisible())
-            owner = ctx_.screens.menu;
+        // A main menu window never built is not shown.
+        if (QWidget* menu = ctx_.screens.menu.ifBuilt(); owner == nullptr && menu != nullptr && menu->isVisible())
+            owner = menu;
         if (QWindow* own = windowHandle()) {
             QWindow* parent = owner != nullptr ? owner->windowHandle() : nullptr;
             if (own->transientParent() != parent)

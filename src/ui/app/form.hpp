@@ -73,7 +73,7 @@ protected:
     ProjectStore& store() { return ctx_.store; }
     const ProjectStore& store() const { return ctx_.store; }
     ScreenTable& screens() { return ctx_.screens; }
-    MenuState& menu() { return *ctx_.menuState; }
+    MenuState& menu() { return mainMenuState(ctx_); }
 
     void setBackground(const QColor& c);
     void setDefaultButton(QPushButton* b) { defaultButton_ = b; }

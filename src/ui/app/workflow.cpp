@@ -72,8 +72,8 @@ void newProject(Context& ctx)
     // Both charts as empty frames, the chart by rank first.
     s.chartByRank->resetChart();
     s.chartByCriterion->resetChart();
-    ctx.menuState->report(MenuEvent::NewProject);
-    ctx.menuState->setFormat(1);
+    mainMenuState(ctx).report(MenuEvent::NewProject);
+    mainMenuState(ctx).setFormat(1);
     s.zEntry->clearZScreen();
     // The placeholder actor 1; archive, working ranking and criteria cleared.
     ctx.store.resetForNewProject();
@@ -104,7 +104,7 @@ void actorIdentified(Context& ctx, Cp1252View name)
     const ProjectStore& st = ctx.store;
     s.browser->addActorLine(name);
     s.zEntry->clearZScreen();
-    ctx.menuState->setFormat(1);
+    mainMenuState(ctx).setFormat(1);
     s.whiteCards->clearTable();
     s.ranks->setHeader(toQ(st.working.actorName.text()), st.cursor.currentIteration);
     s.ranks->showForm();
@@ -120,7 +120,7 @@ void projectLoaded(Context& ctx, const std::vector<Cp1252Text>& actorNames)
     ctx.store.markSaved();
 
     // Format, Z screen, charts and lists of the project that was in hand.
-    ctx.menuState->setFormat(1);
+    mainMenuState(ctx).setFormat(1);
     s.zEntry->clearZScreen();
     s.chartByCriterion->resetChart();
     s.chartByRank->resetChart();
@@ -133,7 +133,7 @@ void projectLoaded(Context& ctx, const std::vector<Cp1252Text>& actorNames)
     for (const Cp1252Text& n : actorNames)
         s.browser->addActorLine(n);
 
-    ctx.menuState->report(MenuEvent::ProjectOpened);
+    mainMenuState(ctx).report(MenuEvent::ProjectOpened);
     const ProjectStore& st = ctx.store;
     s.criteriaList->clearList();
     for (int k = 1; k <= st.criteriaCount; ++k)

@@ -35,7 +35,7 @@ void TPondoDialogue13Boite::showEvent(QShowEvent* e)
 {
     // At the left edge of the main menu window, just below its menu bar
     // (which holds the "Options" menu the notice points to), never over it.
-    if (const TPondoMenuForm* menu = screens().menu; menu != nullptr && menu->isVisible()) {
+    if (const TPondoMenuForm* menu = screens().menu.ifBuilt(); menu != nullptr && menu->isVisible()) {
         const QMenuBar* bar = menu->menuBar();
         // Placed by its client area: its own frame is not known before it is
         // first shown, and is taken to be as wide as the menu window's.
