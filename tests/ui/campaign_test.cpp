@@ -419,6 +419,13 @@ private:
     // The screens are built when first needed, as the program builds them,
     // or all at start; what they show is kept after every step.
     void runCampaign(bool screensAtStart = false);
+    // Runs the campaign unless a test before did; whether it ran through.
+    bool campaignRanThrough()
+    {
+        if (!h_)
+            runCampaign();
+        return !QTest::currentTestFailed() && done_;
+    }
     void enterCriteria();
     void interviewDupont();
     void zAsOneValueAndInterval();
@@ -815,12 +822,11 @@ void CampaignTest::pondoCalcPrintsTheSameBlocks()
 // PDF queue; its weights are also those pondo-calc finds for that ranking.
 void CampaignTest::printedResults()
 {
-    if (!h_)
-        runCampaign();
-    if (QTest::currentTestFailed())
+    if (!campaignRanThrough()) {
+        if (!QTest::currentTestFailed())
+            QSKIP("the campaign stopped before its end");
         return;
-    if (!done_)
-        QSKIP("the campaign stopped before its end");
+    }
     const PdfQueue queue = findPdfQueue();
     REQUIRE_MACHINE(queue.problem);
 
@@ -890,12 +896,11 @@ void CampaignTest::printedResults()
 // then, it would show the same).
 void CampaignTest::screensBuiltLateActAsScreensBuiltAtStart()
 {
-    if (!h_)
-        runCampaign();
-    if (QTest::currentTestFailed())
+    if (!campaignRanThrough()) {
+        if (!QTest::currentTestFailed())
+            QSKIP("the campaign stopped before its end");
         return;
-    if (!done_)
-        QSKIP("the campaign stopped before its end");
+    }
     const std::vector<ScreensSeen> late = seen_;
     QVERIFY(late.front().size() < 5);  // only the first screens are built at start
     runCampaign(true);
