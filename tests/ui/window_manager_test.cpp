@@ -241,9 +241,12 @@ private slots:
     void interviewByKeyboardAlone();
 
 private:
-    // The project up to the white-card table (three criteria, one actor,
+    // The project up to the rank table filled (three criteria, one actor,
     // classes 1, 2, 3), driven with the mouse.
     void upToWhiteCards(Harness& h);
+    // Then no other ranking, no white card at all: the question whether
+    // other white-card sets follow is open.
+    void upToTheVariantsQuestion(Harness& h);
     // The keyboard interview's steps.
     void classesByKeys(Harness& h, const std::vector<int>& classes);
     void countsByKeys(Harness& h, const std::vector<std::pair<int, QString>>& counts, const QString& total);
@@ -266,6 +269,16 @@ void WindowManagerTest::upToWhiteCards(Harness& h)
         h.type(h.screens().rankDialog, "EditerRangDialogue8", QString::number(row + 1));
         h.click(h.screens().rankDialog, "BoutonContinueDialogue8");
     }
+}
+
+void WindowManagerTest::upToTheVariantsQuestion(Harness& h)
+{
+    upToWhiteCards(h);
+    h.click(h.screens().ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(h.screens().furtherRankings, "BoutonNonDialogue2");
+    h.click(h.screens().whiteCards, "BoutonContinuePanneauBasIntervalle");
+    h.type(h.screens().whiteCardTotal, "Edit1", QStringLiteral("0"));
+    h.click(h.screens().whiteCardTotal, "Button1");
 }
 
 void WindowManagerTest::dialogStaysAboveItsScreen_data()
@@ -323,12 +336,7 @@ void WindowManagerTest::dialogStaysAboveItsScreen()
 void WindowManagerTest::resultsTableEndsUnderTheZScreen()
 {
     Harness h;
-    upToWhiteCards(h);
-    h.click(h.screens().ranks, "BoutonContinuerPanneauBasRangs");
-    h.click(h.screens().furtherRankings, "BoutonNonDialogue2");
-    h.click(h.screens().whiteCards, "BoutonContinuePanneauBasIntervalle");
-    h.type(h.screens().whiteCardTotal, "Edit1", QStringLiteral("0"));
-    h.click(h.screens().whiteCardTotal, "Button1");
+    upToTheVariantsQuestion(h);
     h.click(h.screens().furtherVariants, "CancelBtn");
     h.click(h.screens().formatInformation, "OKBtn");
     for (int round = 0; round < 3; ++round) {
@@ -351,12 +359,7 @@ void WindowManagerTest::resultsTableEndsUnderTheZScreen()
 void WindowManagerTest::formatNoticeLeavesTheMenuBarInSight()
 {
     Harness h;
-    upToWhiteCards(h);
-    h.click(h.screens().ranks, "BoutonContinuerPanneauBasRangs");
-    h.click(h.screens().furtherRankings, "BoutonNonDialogue2");
-    h.click(h.screens().whiteCards, "BoutonContinuePanneauBasIntervalle");
-    h.type(h.screens().whiteCardTotal, "Edit1", QStringLiteral("0"));
-    h.click(h.screens().whiteCardTotal, "Button1");
+    upToTheVariantsQuestion(h);
     // The main menu window in its frame, as the interviewer sees it.
     QWidget* menu = h.screens().menu;
     QVERIFY(settle([&] { return menu->geometry().top() > menu->frameGeometry().top(); }));
