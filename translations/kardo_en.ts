@@ -993,6 +993,10 @@ All rights reserved.</translation>
         <source>Rien n&apos;a été imprimé : le tableau des résultats est vide.</source>
         <translation>Nothing was printed: the table of results is empty.</translation>
     </message>
+    <message>
+        <source>Rien n&apos;a été imprimé : le tableau des résultats n&apos;est pas celui du classement en cours ; calculez d&apos;abord ses poids (« Valeur de Z ... », « Afficher »).</source>
+        <translation>Nothing was printed: the table of results is not that of the ranking in hand; calculate its weights first (“Value of Z ...”, “Show”).</translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::ProjectFileBrowser</name>

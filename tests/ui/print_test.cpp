@@ -24,6 +24,7 @@
 #include "core/ranking.hpp"
 #include "core/weights.hpp"
 #include "files/Printing.hpp"
+#include "entry/PondoRangs.hpp"
 #include "support/harness.hpp"
 #include "support/pdf_queue.hpp"
 #include "weights/PondoDialogue5.hpp"
@@ -186,6 +187,7 @@ void calculated(Harness& h, int n, int classes, const QString& tag)
     st.working.zValue = 7.5L;
     h.ctx().results = kardo::computeWeights(st);
     QCOMPARE(h.ctx().results.classCount, classes);
+    st.resultsReady = true;
     ui::fillResultsDisplays(h.ctx());
     h.screens().menu->state().report(ui::MenuEvent::CriteriaAccepted);
     h.screens().menu->state().report(ui::MenuEvent::WeightsCalculated);
@@ -267,6 +269,7 @@ private slots:
     void queueNotReady_data();
     void queueNotReady();
     void nothingAfterAFailedCalculation();
+    void nothingForARankingWithoutItsWeights();
 };
 
 // 49 criteria with titles of 80 characters: the longest list, all of it on
@@ -509,6 +512,40 @@ void PrintTest::nothingAfterAFailedCalculation()
     h.sink().clear();
     QVERIFY(!h.screens().results->tableLines().empty());
     QVERIFY(h.screens().zEntry->calculationFailure().empty());
+}
+
+// A new actor's ranking has no weights yet while the results table still
+// holds the last actor's: "Tableau des Résultats" would print that table
+// under the new actor's name. It sends no job and says why.
+void PrintTest::nothingForARankingWithoutItsWeights()
+{
+    REQUIRE_MACHINE(findPdfQueue().problem);
+    TemporaryQueue queue;
+    REQUIRE_MACHINE(queue.create() ? QString() : QStringLiteral("cannot create a queue on the print server"));
+    for (const char* command : {"cupsenable", "cupsaccept"})
+        QCOMPARE(runTool(QString::fromLatin1(command), {queue.name}).code, 0);
+
+    Harness h;
+    calculated(h, 6, 3, runTag());
+    if (QTest::currentTestFailed())
+        return;
+    h.menu("Ajouter1");
+    h.identifyActor(QStringLiteral("Zoé"));
+    QVERIFY(h.screens().ranks->isVisible());
+    QVERIFY(!h.screens().results->tableLines().empty());
+    QVERIFY(h.menuEnabled("Rsultats1"));
+
+    LookupInPlace lookup([&queue] { return queue.name; });
+    h.sink().clear();
+    const QStringList before = snapshot(h);
+    h.menu("Rsultats1");
+    QCOMPARE(h.sink().errors,
+             QStringList{QStringLiteral("Rien n'a été imprimé : le tableau des résultats n'est pas celui du "
+                                        "classement en cours ; calculez d'abord ses poids (« Valeur de Z ... », "
+                                        "« Afficher »).")});
+    QCOMPARE(snapshot(h), before);
+    QCOMPARE(runTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue.name}).text().trimmed(), QString());
+    QVERIFY(QDir(queue.folder.path()).entryList(QDir::Files).isEmpty());
 }
 
 QTEST_MAIN(PrintTest)

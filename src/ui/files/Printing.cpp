@@ -212,6 +212,13 @@ void printResultsReport(Context& ctx)
         throw DesktopError(
             QCoreApplication::translate("kardo::ui::Printing", "Rien n'a été imprimé : le dernier calcul des poids a échoué.") +
             QLatin1Char('\n') + text::messageText(failure));
+    // A ranking taken in hand since (a new actor, one taken back in the
+    // browser) has no weights yet: the table would go out under its header.
+    if (!table.empty() && !ctx.store.resultsReady)
+        throw DesktopError(QCoreApplication::translate(
+            "kardo::ui::Printing",
+            "Rien n'a été imprimé : le tableau des résultats n'est pas celui du classement en cours ; "
+            "calculez d'abord ses poids (« Valeur de Z ... », « Afficher »)."));
     if (table.empty())
         throw DesktopError(QCoreApplication::translate(
             "kardo::ui::Printing", "Rien n'a été imprimé : le tableau des résultats est vide."));
