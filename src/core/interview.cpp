@@ -241,6 +241,8 @@ WhiteCardTable fillWhiteCardTable(ProjectStore& store)
     ++iteration.variantCount;
     store.noteChange();
     store.cursor.currentVariant = iteration.variantCount;
+    // A new variant in hand: the weights calculated last are another's.
+    store.resultsReady = false;
 
     table.lines.push_back(std::string(74, '_'));
     store.working.whiteCards.fill(0);
@@ -407,6 +409,8 @@ QuestionStep addFurtherIteration(ProjectStore& store)
     store.noteChange();
     const int i = actor.iterationCount;
     store.cursor.currentIteration = i;
+    // A new ranking in hand: the weights calculated last are another's.
+    store.resultsReady = false;
     const int n = store.criteriaCount < kEntries ? store.criteriaCount : kEntries;
     for (int t = 1; t <= n; ++t)
         actor.iterations[i].rank[t] = actor.iterations[i - 1].rank[t];
@@ -439,6 +443,8 @@ QuestionStep addFurtherVariant(ProjectStore& store)
     store.noteChange();
     const int v = iteration.variantCount;
     store.cursor.currentVariant = v;
+    // A new variant in hand: the weights calculated last are another's.
+    store.resultsReady = false;
     for (int g = 1; g <= kEntries; ++g) {
         const std::int32_t cards = iteration.variants[v - 1].whiteCards[g];
         iteration.variants[v].whiteCards[g] = cards;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -413,3 +414,42 @@ TEST(FurtherVariants, RankingWithoutVariantHasNothingToCopy)
 }
 
 }  // namespace
+
+// The weights calculated last belong to the ranking and variant that were in
+// hand: once another is taken (a new white-card table, a further ranking or
+// variant), they no longer count as computed, so that neither the log nor
+// a printed report puts them under the new one's header. A step that takes
+// no other leaves them as they were.
+TEST(ResultsInHand, ForgottenWhenAnotherRankingOrVariantIsTaken)
+{
+    const struct {
+        const char* what;
+        std::function<void(ProjectStore&)> step;
+        bool forgotten;
+    } cases[] = {
+        {"the first white-card table", [](ProjectStore& s) { EXPECT_EQ(startWhiteCards(s).step, QuestionStep::Proceed); },
+         true},
+        {"a further variant",
+         [](ProjectStore& s) {
+             startWhiteCards(s);
+             s.resultsReady = true;
+             EXPECT_EQ(addFurtherVariant(s), QuestionStep::Proceed);
+         },
+         true},
+        {"a further ranking", [](ProjectStore& s) { EXPECT_EQ(addFurtherIteration(s), QuestionStep::Proceed); }, true},
+        {"the white-card table again, refused",
+         [](ProjectStore& s) {
+             startWhiteCards(s);
+             s.resultsReady = true;
+             EXPECT_EQ(startWhiteCards(s).step, QuestionStep::Notice);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = ranked({1, 2, 2, 3});
+        s->resultsReady = true;
+        c.step(*s);
+        EXPECT_EQ(s->resultsReady, !c.forgotten);
+    }
+}
