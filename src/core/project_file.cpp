@@ -483,28 +483,15 @@ private:
             pos = static_cast<std::size_t>(p - text);
         }
         while (line[pos] == ' ') {
-            // One pass over the value: its digits are added up while its end
-            // is sought; anything but digits goes through the general rule.
             const std::size_t start = ++pos;
-            std::uint32_t plain = 0;
-            bool digitsOnly = true;
-            for (; pos < size; ++pos) {
-                const char c = line[pos];
-                const auto d = static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
-                if (d <= 9)
-                    plain = plain * 10u + d;  // wraps past 9 digits, then unused
-                else if (c == ' ' || c == '|')
-                    break;
-                else
-                    digitsOnly = false;
-            }
+            while (pos < size && line[pos] != ' ' && line[pos] != '|')
+                ++pos;
             if (pos >= size)
                 fail(MessageId::ListBarMissing);
-            const std::size_t length = pos - start;
-            if (length == 0)
+            const std::string_view text = line.substr(start, pos - start);
+            if (text.empty())
                 fail(MessageId::ListValueMissing);
-            const std::int32_t v = digitsOnly && length <= 9 ? static_cast<std::int32_t>(plain)
-                                                             : number(line.substr(start, length));
+            const std::int32_t v = number(text);
             if (v < 0)
                 fail(MessageId::ListValueNegative, {v});
             if (count == kEntries)
@@ -625,11 +612,11 @@ namespace {
 // the file as UTF-8.
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
+// `staging` is another object than `live` (checked by the callers, before
+// any reading).
 std::vector<Cp1252Text> readLines(LineSource& lines, std::string_view fileName, const ProjectStore& live,
                                   ProjectStore& staging)
 {
-    if (&live == &staging)
-        throw std::logic_error("readProjectBytes: the staging store must not be the live one");
     if (lines.head(kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
         throw ProjectFileError(Message(MessageId::FileByteOrderMark, {std::string(fileName)}));
     staging.cursor = live.cursor;
@@ -642,6 +629,8 @@ std::vector<Cp1252Text> readLines(LineSource& lines, std::string_view fileName, 
 std::vector<Cp1252Text> readProjectBytes(Cp1252View file, std::string_view fileName, const ProjectStore& live,
                                          ProjectStore& staging)
 {
+    if (&live == &staging)
+        throw std::logic_error("readProjectBytes: the staging store must not be the live one");
     LineSource lines(file.bytes());
     return readLines(lines, fileName, live, staging);
 }

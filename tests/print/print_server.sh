@@ -30,20 +30,14 @@ unavailable() {
   exit 77
 }
 
+# shellcheck source=../stop_started.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../stop_started.sh"
+
 # Only the server this script started, known by its pid and its command line.
 stop_server() {
-  local pidfile="$folder/cupsd.pid" pid
-  [ -f "$pidfile" ] || return 0
-  pid=$(cat "$pidfile")
-  if [ -n "$pid" ] && tr '\0' ' ' < "/proc/$pid/cmdline" 2>/dev/null | grep -q -- "$folder/etc/cupsd.conf"; then
-    kill "$pid" 2>/dev/null
-    for _ in $(seq 1 50); do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -9 "$pid" 2>/dev/null
-  fi
-  rm -f "$pidfile" "$socket"
+  [ -f "$folder/cupsd.pid" ] || return 0
+  stop_started "$folder/cupsd.pid" "$folder/etc/cupsd.conf"
+  rm -f "$socket"
   local sockdir
   sockdir=$(dirname "$socket")
   # A socket folder outside the build tree (a short path) is removed whole.

@@ -48,15 +48,21 @@ using namespace kardo::test::zscreen;
 
 namespace {
 
+// What an X utility prints.
+QString xOutput(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(10000);
+    return QString::fromLatin1(p.readAllStandardOutput());
+}
+
 // The windows of the screen from the bottom to the top, as the window
 // manager stacks them.
 std::vector<WId> stacking()
 {
-    QProcess p;
-    p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    p.waitForFinished(10000);
     std::vector<WId> out;
-    const QString text = QString::fromLatin1(p.readAllStandardOutput());
+    const QString text = xOutput(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
     static const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
     for (auto it = id.globalMatch(text); it.hasNext();)
         out.push_back(static_cast<WId>(it.next().captured(0).toULongLong(nullptr, 16)));
@@ -76,19 +82,8 @@ bool above(QWidget* upper, QWidget* lower)
 // on top (_NET_WM_STATE_ABOVE).
 bool staysOnTop(QWidget* w)
 {
-    QProcess p;
-    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()), QStringLiteral("_NET_WM_STATE")});
-    p.waitForFinished(10000);
-    return QString::fromLatin1(p.readAllStandardOutput()).contains(QLatin1String("_NET_WM_STATE_ABOVE"));
-}
-
-// The output of an X utility about one window.
-QString xOutput(const QString& program, QStringList args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(10000);
-    return QString::fromLatin1(p.readAllStandardOutput());
+    return xOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()), QStringLiteral("_NET_WM_STATE")})
+        .contains(QLatin1String("_NET_WM_STATE_ABOVE"));
 }
 
 // The window's client area on the screen, as the X server places it.

@@ -26,21 +26,11 @@ unavailable() {
   exit 77
 }
 
+# shellcheck source=../stop_started.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../stop_started.sh"
+
 # Only a process this script started, known by its pid file and its program.
-stop_one() {
-  local pidfile="$folder/$1.pid" program=$2 pid
-  [ -f "$pidfile" ] || return 0
-  pid=$(cat "$pidfile")
-  if [ -n "$pid" ] && tr '\0' ' ' < "/proc/$pid/cmdline" 2>/dev/null | grep -q -- "$program"; then
-    kill "$pid" 2>/dev/null
-    for _ in $(seq 1 50); do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -9 "$pid" 2>/dev/null
-  fi
-  rm -f "$pidfile"
-}
+stop_one() { stop_started "$folder/$1.pid" "$2"; }
 
 stop_all() {
   stop_one openbox openbox

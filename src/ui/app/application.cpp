@@ -109,6 +109,7 @@ KardoApplication::KardoApplication(MessageSink* sink)
 template <typename T>
 void KardoApplication::prepare(ScreenSlot<T>& slot, std::function<QWidget*()> owner)
 {
+    fixedOrder_.push_back([&slot]() -> QWidget* { return slot.get(); });
     slot.build_ = [this, &slot, owner = std::move(owner)] {
         // The owner first: a screen built while its dialog is made would
         // otherwise be made inside the dialog's own making.
@@ -125,9 +126,8 @@ void KardoApplication::prepare(ScreenSlot<T>& slot, std::function<QWidget*()> ow
 
 const Screens& KardoApplication::screens()
 {
+    creationOrder();
     const ScreenTable& s = ctx_->screens;
-    // A braced list is evaluated in order: those not built yet are built in
-    // the fixed order.
     all_ = Screens{s.present.get(),         s.menu.get(),           s.criteriaEntry.get(),
                    s.ranks.get(),           s.rankExample.get(),    s.rankHelp.get(),
                    s.furtherRankings.get(), s.about.get(),          s.zEntry.get(),
@@ -143,13 +143,11 @@ const Screens& KardoApplication::screens()
 
 const std::vector<QWidget*>& KardoApplication::creationOrder()
 {
-    const Screens& s = screens();
-    order_ = {s.present,         s.menu,           s.criteriaEntry,     s.ranks,          s.rankExample,
-              s.rankHelp,        s.furtherRankings, s.about,            s.zEntry,         s.zHelp,
-              s.openDialog,      s.rankDialog,      s.criterionInformation, s.actorDialog, s.criteriaList,
-              s.whiteCards,      s.browser,         s.whiteCardHelp,    s.furtherVariants, s.results,
-              s.whiteCardTotal,  s.formatInformation, s.whiteCardCount, s.chartByCriterion, s.chartByRank,
-              s.saveDialog,      s.iterVarNotice,   s.criteriaHelp,     s.exportDialog,   s.actorsSummary};
+    // The screens in the order they were prepared; those not built yet are
+    // built in that order.
+    order_.clear();
+    for (const auto& screen : fixedOrder_)
+        order_.push_back(screen());
     return order_;
 }
 

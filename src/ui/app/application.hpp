@@ -51,6 +51,8 @@ private:
     std::unique_ptr<MessageSink> ownSink_;
     std::unique_ptr<Context> ctx_;
     Screens all_;
+    // Each screen, built if need be, in the fixed order.
+    std::vector<std::function<QWidget*()>> fixedOrder_;
     std::vector<QWidget*> order_;
     std::vector<QWidget*> built_;
 
