@@ -4,6 +4,8 @@
 // which one it was started for (KARDO_TEST_LANGUAGE=en or fr), so that a
 // rule that chose wrongly fails instead of testing French twice.
 #include <QApplication>
+#include <QLocale>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,25 @@ inline text::Language expectedLanguage()
 {
     const char* asked = std::getenv("KARDO_TEST_LANGUAGE");
     return asked != nullptr && std::strcmp(asked, "en") == 0 ? text::Language::English : text::Language::French;
+}
+
+// The regional settings the screens take their numbers from in a test:
+// French ones (given, as the screen tests run under C otherwise), or, in a
+// test started for English, the English ones of its environment, which the
+// program reads as it does at home.
+inline QLocale regionalLocale()
+{
+    return expectedLanguage() == text::Language::English ? QLocale::system()
+                                                         : QLocale(QLocale::French, QLocale::France);
+}
+
+// The environment that gives pondo-calc the same regional settings.
+inline QProcessEnvironment regionalEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (expectedLanguage() != text::Language::English)
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+    return env;
 }
 
 inline bool installLanguageOfEnvironment(QApplication& app)
