@@ -838,16 +838,19 @@ void CampaignTest::calculateEveryVariant()
 // regional settings, prints the blocks of the log.
 void CampaignTest::pondoCalcPrintsTheSameBlocks()
 {
-    const ProgramRun r = runProgram(QStringLiteral(PONDO_CALC),
-                             {QDir::current().absoluteFilePath(kProjectFile), QStringLiteral("--z"), kZAfterOpen,
-                              QStringLiteral("--decimals"), QString::number(kDigitsAfterOpen)},
-                             QString(), kardo::test::regionalEnvironment());
-    QVERIFY2(r.code == 0, r.err.constData());
-    QCOMPARE(r.err, QByteArray());
     const QByteArray log = logBytes();
     // Every line of the log ends with a carriage return and a line feed.
     QCOMPARE(log.count('\n'), log.count("\r\n"));
-    QCOMPARE(r.out, blocksAsPrinted(log));
+    using kardo::test::SettingsBy;
+    for (const SettingsBy by : {SettingsBy::Lang, SettingsBy::LcAll}) {
+        const ProgramRun r = runProgram(QStringLiteral(PONDO_CALC),
+                                        {QDir::current().absoluteFilePath(kProjectFile), QStringLiteral("--z"),
+                                         kZAfterOpen, QStringLiteral("--decimals"), QString::number(kDigitsAfterOpen)},
+                                        QString(), kardo::test::regionalEnvironment(by));
+        QVERIFY2(r.code == 0, r.err.constData());
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.out, blocksAsPrinted(log));
+    }
 }
 
 // "Tableau des Résultats" of Hélène's variant 2 with two decimals, on the
@@ -915,7 +918,7 @@ void CampaignTest::printedResults()
                                 {QStringLiteral("--classes"), QStringLiteral("2,1,3,3,2"), QStringLiteral("--white"),
                                  QStringLiteral("1,0"), QStringLiteral("--z"), zText, QStringLiteral("--decimals"),
                                  QStringLiteral("2")},
-                                QString(), kardo::test::regionalEnvironment());
+                                QString(), kardo::test::regionalEnvironment(kardo::test::SettingsBy::Lang));
     QVERIFY2(calc.code == 0, calc.err.constData());
     QStringList expectedRows = QString::fromUtf8(calc.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(expectedRows.value(0), QStringLiteral("critère\tclasse\tpoids\tnormé"));

@@ -31,12 +31,23 @@ inline QLocale regionalLocale()
                                                          : QLocale(QLocale::French, QLocale::France);
 }
 
-// The environment that gives pondo-calc the same regional settings.
-inline QProcessEnvironment regionalEnvironment()
+// The environment that gives pondo-calc the same regional settings, by
+// LANG alone or by LC_ALL over a LANG that says otherwise.
+enum class SettingsBy { Lang, LcAll };
+inline QProcessEnvironment regionalEnvironment(SettingsBy by)
 {
+    const bool english = expectedLanguage() == text::Language::English;
+    const QString locale = english ? QStringLiteral("en_US.UTF-8") : QStringLiteral("fr_FR.UTF-8");
+    const QString other = english ? QStringLiteral("fr_FR.UTF-8") : QStringLiteral("en_US.UTF-8");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (expectedLanguage() != text::Language::English)
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_NUMERIC"));
+    if (by == SettingsBy::Lang) {
+        env.insert(QStringLiteral("LANG"), locale);
+    } else {
+        env.insert(QStringLiteral("LC_ALL"), locale);
+        env.insert(QStringLiteral("LANG"), other);
+    }
     return env;
 }
 
