@@ -236,14 +236,14 @@ std::string exportSummary(ExportFormat format, const ProjectStore& store, const 
 }
 
 std::vector<std::string> summaryReportLines(const ProjectStore& store, const std::vector<SummaryRow>& rows,
-                                            int digits, std::uint64_t setCount)
+                                            int digits, std::uint64_t setCount, char decimalSeparator)
 {
     std::vector<std::string> lines;
     lines.push_back("SYNTH\xC8SE DES POIDS NORM\xC9S :");
     lines.push_back("    Format : " + decimal(digits) + "    Calculs : " + std::to_string(setCount));
     lines.push_back(summaryHeadingLine());
     lines.push_back(std::string(kSummaryLineWidth, '_'));
-    SummaryListing listing = summaryListing(store, rows, digits);
+    SummaryListing listing = summaryListing(store, rows, digits, decimalSeparator);
     lines.insert(lines.end(), std::make_move_iterator(listing.lines.begin()),
                  std::make_move_iterator(listing.lines.end()));
     lines.push_back(std::string(kSummaryLineWidth, '_'));

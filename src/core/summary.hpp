@@ -79,9 +79,10 @@ std::string exportSummary(ExportFormat format, const ProjectStore& store, const 
                           int digits);
 
 // The summary as a fixed-pitch table in the style of the results table
-// (Windows-1252 lines, decimal commas aligned): a title line, a heading
-// line, a rule, then one line per row with a blank line between groups.
+// (Windows-1252 lines, numbers written with `decimalSeparator` and aligned
+// on it): a title line, a heading line, a rule, then one line per row with
+// a blank line between groups.
 std::vector<std::string> summaryReportLines(const ProjectStore& store, const std::vector<SummaryRow>& rows,
-                                            int digits, std::uint64_t setCount);
+                                            int digits, std::uint64_t setCount, char decimalSeparator);
 
 }  // namespace kardo

@@ -186,7 +186,7 @@ int readDigits(const std::map<std::string, std::string>& opts)
     return d[0] - '0';
 }
 
-void calculate(const CommandLine& cl, std::ostream& out)
+void calculate(const CommandLine& cl, std::ostream& out, char sep)
 {
     const std::map<std::string, std::string>& opts = cl.opts;
     if (opts.count("--classes") == 0)
@@ -260,8 +260,8 @@ void calculate(const CommandLine& cl, std::ostream& out)
     const WeightResults r = computeWeights(*store);
     out << "critère\tclasse\tpoids\tnormé\n";
     for (int t = 1; t <= n; ++t)
-        out << t << '\t' << w.enteredClass[t] << '\t' << formatGeneral7(r.weight[t], ',') << '\t'
-            << formatGeneral7(r.normalizedWeight[t], ',') << '\n';
+        out << t << '\t' << w.enteredClass[t] << '\t' << formatGeneral7(r.weight[t], sep) << '\t'
+            << formatGeneral7(r.normalizedWeight[t], sep) << '\n';
 }
 
 // The output is written out in pieces of about this size.
@@ -418,7 +418,7 @@ std::string readStandardInput(std::istream& in)
 // Z asked for: the block that "Enregistrer" appends to the results log, or
 // the rows or the summary in the format asked for. Returns 1 when some
 // calculation failed (each named on `err`), else 0.
-int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, std::ostream& err)
+int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, std::ostream& err, char sep)
 {
     const std::map<std::string, std::string>& opts = cl.opts;
     if (opts.count("--classes") != 0 || opts.count("--white") != 0)
@@ -457,7 +457,7 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
         std::string where = "pondo-calc : acteur " + decimal(f.actor) + " « " + cp1252ToUtf8(f.actorName) +
                             " », itération " + decimal(f.iteration) + ", variante " + decimal(f.variant);
         if (zs.size() > 1)
-            where += ", Z = " + formatGeneral7(f.z, ',');
+            where += ", Z = " + formatGeneral7(f.z, sep);
         printMessage(err, where + " : calcul impossible : " + text::messageUtf8(f.message));
         status = 1;
     };
@@ -491,7 +491,7 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
         if (format)
             emit(out, exportSummary(*format, s, summary.rows(), digits));
         else
-            writeUtf8Lines(summaryReportLines(s, summary.rows(), digits, sets), out);
+            writeUtf8Lines(summaryReportLines(s, summary.rows(), digits, sets, sep), out);
     } else if (format) {
         RowExporter rows(*format, s);
         emit(out, rows.begin());
@@ -501,7 +501,7 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
         // As "Résult." takes a variant back, then "Afficher" and
         // "Enregistrer": the log block read from a store holding the
         // variant as working ranking.
-        LogBlockText blocks(s);
+        LogBlockText blocks(s, sep);
         eachSet([&](const ResultSet& set) { blocks.append(pending, set); });
     }
     finishOutput(out);
@@ -510,7 +510,8 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
 
 }  // namespace
 
-int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                 char decimalSeparator)
 {
     for (const auto& a : args)
         if (a == "--help" || a == "-h" || a == "--version") {
@@ -527,8 +528,8 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
     try {
         const CommandLine cl = parseOptions(args);
         if (cl.file)
-            return calculateFile(cl, in, out, err);
-        calculate(cl, out);
+            return calculateFile(cl, in, out, err, decimalSeparator);
+        calculate(cl, out, decimalSeparator);
         finishOutput(out);
         return 0;
     } catch (const Refusal& r) {
@@ -550,9 +551,9 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
     }
 }
 
-int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, char decimalSeparator)
 {
-    return runPondoCalc(args, std::cin, out, err);
+    return runPondoCalc(args, std::cin, out, err, decimalSeparator);
 }
 
 int closeStandardOutput(int status, std::ostream& err)

@@ -9,6 +9,8 @@ Usage: check_exports.py PONDO_CALC DATA_DIR
 import csv
 import io
 import json
+import os
+import re
 import subprocess
 import sys
 import unittest
@@ -24,13 +26,20 @@ COLUMNS = ["acteur", "iteration", "variante", "z", "decimales", "numero",
 SUMMARY_COLUMNS = ["groupe", "numero", "code", "intitule", "n", "min", "mediane", "moyenne", "max"]
 
 
-def run(*args, stdin=None, stdout=subprocess.PIPE):
-    p = subprocess.run([PROG, *args], input=stdin, stdout=stdout, stderr=subprocess.PIPE)
+# Regional settings: French ones unless told (the report's numbers follow
+# them, the exports never do).
+FRENCH = "fr_FR.UTF-8"
+ENGLISH = "en_US.UTF-8"
+
+
+def run(*args, stdin=None, stdout=subprocess.PIPE, settings=FRENCH):
+    env = dict(os.environ, LC_ALL=settings)
+    p = subprocess.run([PROG, *args], input=stdin, stdout=stdout, stderr=subprocess.PIPE, env=env)
     return p.returncode, p.stdout, p.stderr.decode("utf-8")
 
 
-def ok(*args):
-    rc, out, err = run(*args)
+def ok(*args, settings=FRENCH):
+    rc, out, err = run(*args, settings=settings)
     assert rc == 0, f"pondo-calc {' '.join(args)}: status {rc}\n{err}"
     return out
 
@@ -255,10 +264,16 @@ class Summary(unittest.TestCase):
         self.assertEqual([[str(o[c]) for c in SUMMARY_COLUMNS] for o in doc], self.HAND)
         self.assertIsInstance(doc[0]["n"], int)
 
-        # The report is a fixed-pitch table with the same figures.
+        # The report is a fixed-pitch table with the same figures, in the
+        # separator of the regional settings; the exports keep theirs.
         report = ok(*args).decode("utf-8")
         self.assertIn("Format : 1    Calculs : 3", report)
         self.assertIn("13,033", report)
+        english = ok(*args, settings=ENGLISH).decode("utf-8")
+        self.assertIn("13.033", english)
+        self.assertEqual(english, re.sub(r"(\d),(\d)", r"\1.\2", report))
+        for fmt in ("csv", "csv2", "tsv", "json"):
+            self.assertEqual(ok(*args, "--format", fmt, settings=ENGLISH), ok(*args, "--format", fmt), fmt)
 
     def test_statistics_are_those_of_the_exported_rows(self):
         args = [data("calc_archive.pdo"), "--z-range", "2:10:0,5", "--z", "1,085", "--decimals", "2"]

@@ -282,7 +282,7 @@ TEST(Summary, ReportLinesAlignTheDecimalCommas)
     std::uint64_t sets = 0;
     computeResultSets(*s, {ResultScope::AllActors, {Real6(5)}, 1},
                       [&](const ResultSet& r) { b.add(r); ++sets; }, [](const ResultFailure&) { FAIL(); });
-    const std::vector<std::string> lines = summaryReportLines(*s, b.rows(), 1, sets);
+    const std::vector<std::string> lines = summaryReportLines(*s, b.rows(), 1, sets, ',');
     // Title, Format and count, heading, rule; 4 lines of "tous", a blank
     // line, 4 of Alpha, a blank line, 4 of Bêta; the closing rule.
     ASSERT_EQ(lines.size(), 4u + 4 + 1 + 4 + 1 + 4 + 1);
@@ -300,6 +300,11 @@ TEST(Summary, ReportLinesAlignTheDecimalCommas)
     EXPECT_EQ(lines[8], std::string(100, ' '));
     EXPECT_EQ(lines[9].substr(0, 6), "Alpha ");
     EXPECT_EQ(lines[14].substr(0, 5), "B\xEAta ");
+
+    // Under English settings, points in the same columns.
+    const std::vector<std::string> english = summaryReportLines(*s, b.rows(), 1, sets, '.');
+    ASSERT_EQ(english.size(), lines.size());
+    EXPECT_EQ(english[4].substr(60, 35), "  7.1       9.400    19.400    41.7");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QListWidget>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QMenu>
 #include <QMessageBox>
@@ -288,6 +289,8 @@ private slots:
     void summaryOfASmallCampaign();
     void summaryExportedAndStaleAfterNewProject();
     void summaryPrintedOnTheDefaultPrinter();
+    void numbersFollowTheRegionalSettings_data();
+    void numbersFollowTheRegionalSettings();
 };
 
 void ExportsTest::menuItemsFollowTheProject()
@@ -657,6 +660,67 @@ void ExportsTest::summaryPrintedOnTheDefaultPrinter()
     // The figures of the list, on paper.
     QVERIFY2(lines.filter(QStringLiteral("13,033")).size() == 1, qPrintable(lines.join('\n')));
     QVERIFY2(lines.filter(tag).size() == 4, qPrintable(lines.join('\n')));
+}
+
+void ExportsTest::numbersFollowTheRegionalSettings_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");  // Z typed with the other separator
+    QTest::addColumn<QChar>("separator");
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "2.5" << QChar(',');
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "2,5" << QChar('.');
+}
+
+// The Z field, the results table, the export dialog and the summary list
+// write their numbers with the separator of the regional settings, and the
+// tables align on it.
+void ExportsTest::numbersFollowTheRegionalSettings()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QChar, separator);
+    Harness h;
+    QLocale::setDefault(locale);
+    const QChar other = separator == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    const QString z = QStringLiteral("2") + separator + QStringLiteral("5");
+    openCampaign(h);
+    h.screens().menu->state().setFormat(2);
+    calculateVariant(h, 2, 2, 1, typed);
+    QCOMPARE(h.text(h.screens().zEntry, "Editer1val_RectangleDialogue5"), z);
+    QCOMPARE(h.text(h.screens().results, "EditValRes"), z);
+
+    // Each weight on the column of its separator (62 and 74).
+    int withDecimals = 0;
+    for (const std::string& line : h.screens().results->tableLines()) {
+        const QString l = ui::toQ(kardo::Cp1252View(line));
+        if (l.isEmpty() || !l.at(0).isDigit())
+            continue;
+        QVERIFY2(!l.mid(39).contains(other), qPrintable(l));
+        for (const int column : {62, 74}) {
+            // The units in the column before; the separator and the
+            // decimals from the column on, or a blank.
+            QVERIFY2(l.at(column - 2).isDigit(), qPrintable(l));
+            if (l.at(column - 1) == separator) {
+                QVERIFY2(l.at(column).isDigit(), qPrintable(l));
+                ++withDecimals;
+            } else {
+                QVERIFY2(l.at(column - 1) == QLatin1Char(' '), qPrintable(l));
+            }
+        }
+    }
+    QVERIFY(withDecimals >= 4);
+
+    h.menu("ExporterPoids1");
+    QCOMPARE(h.text(exportDialog(h), "EditZ"), z);
+    h.click(exportDialog(h), "ButtonAnnuler");
+
+    showSummary(h, QStringLiteral("3"), 1);
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+    QCOMPARE(summaryList(h), kHandSummary);
+    // Minimum, median, mean and maximum on their separators' columns 64,
+    // 74, 84 and 94: "tous", criterion 1 is 10, 12.500, 13.033, 16.6.
+    const QString first = ui::toQ(kardo::Cp1252View(h.screens().actorsSummary->list()->lines().front()));
+    QCOMPARE(first.mid(60, 36), QStringLiteral(" 10        12,500    13,033    16,6 ").replace(QLatin1Char(','), separator));
 }
 
 QTEST_MAIN(ExportsTest)

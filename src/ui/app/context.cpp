@@ -1,12 +1,12 @@
 #include "app/context.hpp"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "app/PondoMenu.hpp"
 #include "core/text.hpp"
+#include "text/decimal_separator.hpp"
 
 namespace kardo::ui {
 
@@ -49,13 +49,7 @@ bool BoxMessageSink::question(QWidget* parent, const QString& text)
     return box.clickedButton() == yes;
 }
 
-char decimalSeparator()
-{
-    const QString point = QLocale().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80)
-        return static_cast<char>(point.at(0).unicode());
-    return ',';
-}
+char decimalSeparator() { return text::decimalSeparator(); }
 
 QString toQ(Cp1252View text)
 {

@@ -190,7 +190,7 @@ void TPondoDialogue5Boite::onShowResults()
     }
     screens().results->clearTable();
 
-    const ZDisplayOutcome out = checkZForDisplay(fields(), m);
+    const ZDisplayOutcome out = checkZForDisplay(fields(), m, decimalSeparator());
     setFields(out.fields);
     showIndicator(out.indicator);
     st.working.zValue = out.z;
@@ -247,7 +247,7 @@ void TPondoDialogue5Boite::applyStep(const ZStepOutcome& out)
     showIndicator(out.indicator);
 }
 
-void TPondoDialogue5Boite::onStepOther() { applyStep(cycleZ(fields(), mode())); }
+void TPondoDialogue5Boite::onStepOther() { applyStep(cycleZ(fields(), mode(), decimalSeparator())); }
 
 void TPondoDialogue5Boite::onStepUp() { applyStep(stepZUp(fields(), mode(), decimalSeparator())); }
 

@@ -166,7 +166,7 @@ void TSyntheseForm::onShowSummary()
     }
     // Everything laid out before anything is shown.
     std::vector<SummaryRow> rows = builder.rows();
-    const SummaryListing listing = summaryListing(store(), rows, digits);
+    const SummaryListing listing = summaryListing(store(), rows, digits, decimalSeparator());
 
     rows_ = std::move(rows);
     rowsDigits_ = digits;
