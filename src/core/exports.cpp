@@ -310,11 +310,18 @@ void RowExporter::appendSet(std::string& out, const ResultSet& set)
         }
     }
     NumberTexts& numbers = *fastNumbers_;
-    std::string head;
-    appendExportText(head, format_, cp1252ToUtf8(set.working.actorName.text()));
-    head += sep;
-    head += decimal(set.actor);
-    head += sep;
+    // The actor's two fields, composed again only when the actor changes.
+    const std::string_view name = set.working.actorName.bytes();
+    if (set.actor != headActor_ || name != headActorName_) {
+        headActor_ = set.actor;
+        headActorName_.assign(name);
+        actorHead_.clear();
+        appendExportText(actorHead_, format_, cp1252ToUtf8(set.working.actorName.text()));
+        actorHead_ += sep;
+        actorHead_ += decimal(set.actor);
+        actorHead_ += sep;
+    }
+    std::string head = actorHead_;
     head += decimal(set.iteration);
     head += sep;
     head += decimal(set.variant);

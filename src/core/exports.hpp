@@ -92,6 +92,9 @@ private:
     std::vector<std::string> titles_;  // the same
     std::size_t sets_ = 0;
     std::vector<std::string> rowTails_;       // separator, number, code, title, separator
+    int headActor_ = -1;                      // the actor whose fields actorHead_ holds
+    std::string headActorName_;               // its name, in Windows-1252
+    std::string actorHead_;                   // name, separator, number, separator
     std::unique_ptr<NumberTexts> fastNumbers_;
 };
 
