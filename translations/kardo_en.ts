@@ -4,96 +4,6 @@
 <context>
     <name>kardo::Calc</name>
     <message>
-        <source>Usage : pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]
-        pondo-calc FICHIER.pdo --z Z [--z Z2 ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]
-                   [--format report|csv|csv2|tsv|json|xmcda] [--summary]
-        pondo-calc --version
-        (chacune accepte --lang fr|en)
-
-Calcule les poids des critères d&apos;un rangement par la technique des cartes.
-  --classes   la classe de chaque critère 1..n, comme sur l&apos;écran des rangs
-              (1 = la moins importante) ; de 2 à 49 critères
-  --white     le nombre de cartes blanches entre chaque paire de classes
-              voisines (m-1 nombres pour m classes ; 0 partout par défaut)
-  --z         le rapport Z entre le critère le plus et le moins important
-              (au moins 1 ; virgule ou point décimal) ; avec un fichier,
-              peut être répété
-  --z-range   avec un fichier : les valeurs BAS, BAS+PAS, ... jusqu&apos;à HAUT
-              comprise, calculées exactement en décimal (2:10:0,5)
-  --decimals  décimales des poids normés : 0, 1 ou 2 (1 par défaut)
-  --format    report (par défaut : les tableaux de Pondois.log), csv (virgule,
-              point décimal), csv2 (point-virgule, virgule décimale), tsv,
-              json ou xmcda (XMCDA 3)
-  --summary   au lieu des lignes : par critère, effectif, minimum, médiane,
-              moyenne et maximum du poids normé, pour tous les acteurs puis
-              pour chacun (tous les formats sauf xmcda)
-  --lang      langue de l&apos;aide et des messages : fr ou en (par défaut selon
-              LANGUAGE, LC_ALL, LC_MESSAGES et LANG) ; les résultats restent
-              les mêmes
-  FICHIER     un fichier de projet, ou - pour l&apos;entrée standard
-
-
-Sortie : une ligne d&apos;en-tête puis, par critère, son numéro, sa classe, son
-poids non normé et son poids normé, séparés par des tabulations.
-
-Avec un fichier de projet : chaque variante de cartes blanches de chaque
-itération de chaque acteur est calculée avec chaque valeur de Z, et son
-tableau des résultats est écrit tel que &quot;Enregistrer&quot; l&apos;ajoute au fichier
-Pondois.log (ou dans le format choisi). Les itérations sans variante sont
-passées. Colonnes de csv, csv2 et tsv (et clés de json) :
-acteur,iteration,variante,z,decimales,numero,code,intitule,classe,poids,poids_norme
-
-Statut de sortie : 0 si tout est calculé ; 1 si le calcul d&apos;une variante a
-échoué (les autres sont écrites) ou si l&apos;écriture a échoué ; 2 pour une
-ligne de commande refusée ou un fichier illisible (rien n&apos;est écrit sur la
-sortie standard).
-</source>
-        <translation>Usage: pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]
-       pondo-calc FILE.pdo --z Z [--z Z2 ...] [--z-range LOW:HIGH:STEP] [--decimals 0|1|2]
-                  [--format report|csv|csv2|tsv|json|xmcda] [--summary]
-       pondo-calc --version
-       (each form accepts --lang fr|en)
-
-Computes the weights of the criteria of one ranking by the card technique.
-  --classes   the class of each criterion 1..n, as on the rank screen
-              (1 = the least important); 2 to 49 criteria
-  --white     the number of white cards between each pair of neighbouring
-              classes (m-1 numbers for m classes; 0 everywhere by default)
-  --z         the ratio Z between the most and the least important criterion
-              (at least 1; decimal comma or point); with a file, may be
-              repeated
-  --z-range   with a file: the values LOW, LOW+STEP, ... up to HIGH
-              included, computed exactly in decimal (2:10:0,5)
-  --decimals  decimals of the normed weights: 0, 1 or 2 (1 by default)
-  --format    report (the default: the tables of Pondois.log), csv (comma,
-              decimal point), csv2 (semicolon, decimal comma), tsv,
-              json or xmcda (XMCDA 3)
-  --summary   instead of the rows: per criterion, count, minimum, median,
-              mean and maximum of the normed weight, for all actors, then
-              for each one (every format but xmcda)
-  --lang      language of the help and the messages: fr or en (by default
-              from LANGUAGE, LC_ALL, LC_MESSAGES and LANG); the results stay
-              the same
-  FILE        a project file, or - for standard input
-
-
-Output: a header line, then for each criterion its number, its class, its
-raw weight and its normed weight, separated by tabs.
-
-With a project file: every white-card variant of every iteration of every
-actor is computed with every value of Z, and its results table is written
-as &quot;Record&quot; appends it to the file Pondois.log (or in the chosen format).
-Iterations without a variant are skipped. Columns of csv, csv2 and tsv
-(and keys of json), which stay in French:
-acteur,iteration,variante,z,decimales,numero,code,intitule,classe,poids,poids_norme
-
-Exit status: 0 when everything is computed; 1 when the calculation of a
-variant failed (the others are written) or when writing failed; 2 for a
-refused command line or an unreadable file (nothing is written on
-standard output).
-</translation>
-    </message>
-    <message>
         <source>l&apos;option --z est obligatoire</source>
         <translation>the option --z is required</translation>
     </message>
@@ -120,10 +30,6 @@ standard output).
     <message>
         <source>(entrée standard)</source>
         <translation>(standard input)</translation>
-    </message>
-    <message>
-        <source>--summary ne s&apos;écrit pas au format xmcda</source>
-        <translation>--summary cannot be written in the xmcda format</translation>
     </message>
     <message>
         <source>Impossible de lire l&apos;entrée standard.</source>
@@ -214,10 +120,6 @@ standard output).
         <translation>%1: value refused: %2</translation>
     </message>
     <message>
-        <source>--format vaut report, csv, csv2, tsv, json ou xmcda : %1</source>
-        <translation>--format is report, csv, csv2, tsv, json or xmcda: %1</translation>
-    </message>
-    <message>
         <source>%1 ne s&apos;emploie qu&apos;avec un fichier de projet</source>
         <translation>%1 is only used with a project file</translation>
     </message>
@@ -228,6 +130,124 @@ standard output).
     <message>
         <source>--lang vaut fr ou en : « %1 »</source>
         <translation>--lang is fr or en: “%1”</translation>
+    </message>
+    <message>
+        <source>Usage : pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]
+        pondo-calc FICHIER.pdo --z Z [--z Z2 ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]
+                   [--format %1] [--summary]
+        pondo-calc --version
+        (chacune accepte --lang fr|en)
+
+Calcule les poids des critères d&apos;un rangement par la technique des cartes.
+  --classes   la classe de chaque critère 1..n, comme sur l&apos;écran des rangs
+              (1 = la moins importante) ; de 2 à 49 critères
+  --white     le nombre de cartes blanches entre chaque paire de classes
+              voisines (m-1 nombres pour m classes ; 0 partout par défaut)
+  --z         le rapport Z entre le critère le plus et le moins important
+              (au moins 1 ; virgule ou point décimal) ; avec un fichier,
+              peut être répété
+  --z-range   avec un fichier : les valeurs BAS, BAS+PAS, ... jusqu&apos;à HAUT
+              comprise, calculées exactement en décimal (2:10:0,5)
+  --decimals  décimales des poids normés : 0, 1 ou 2 (1 par défaut)
+  --format    %2
+  --summary   au lieu des lignes : par critère, effectif, minimum, médiane,
+              moyenne et maximum du poids normé, pour tous les acteurs puis
+              pour chacun (tous les formats sauf %3)
+  --lang      langue de l&apos;aide et des messages : fr ou en (par défaut selon
+              LANGUAGE, LC_ALL, LC_MESSAGES et LANG) ; les résultats restent
+              les mêmes
+  FICHIER     un fichier de projet, ou - pour l&apos;entrée standard
+
+
+Sortie : une ligne d&apos;en-tête puis, par critère, son numéro, sa classe, son
+poids non normé et son poids normé, séparés par des tabulations.
+
+Avec un fichier de projet : chaque variante de cartes blanches de chaque
+itération de chaque acteur est calculée avec chaque valeur de Z, et son
+tableau des résultats est écrit tel que &quot;Enregistrer&quot; l&apos;ajoute au fichier
+Pondois.log (ou dans le format choisi). Les itérations sans variante sont
+passées. Colonnes de %4 (et clés de %5) :
+%6
+
+Statut de sortie : 0 si tout est calculé ; 1 si le calcul d&apos;une variante a
+échoué (les autres sont écrites) ou si l&apos;écriture a échoué ; 2 pour une
+ligne de commande refusée ou un fichier illisible (rien n&apos;est écrit sur la
+sortie standard).
+</source>
+        <translation>Usage: pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]
+       pondo-calc FILE.pdo --z Z [--z Z2 ...] [--z-range LOW:HIGH:STEP] [--decimals 0|1|2]
+                  [--format %1] [--summary]
+       pondo-calc --version
+       (each form accepts --lang fr|en)
+
+Computes the weights of the criteria of one ranking by the card technique.
+  --classes   the class of each criterion 1..n, as on the rank screen
+              (1 = the least important); 2 to 49 criteria
+  --white     the number of white cards between each pair of neighbouring
+              classes (m-1 numbers for m classes; 0 everywhere by default)
+  --z         the ratio Z between the most and the least important criterion
+              (at least 1; decimal comma or point); with a file, may be
+              repeated
+  --z-range   with a file: the values LOW, LOW+STEP, ... up to HIGH
+              included, computed exactly in decimal (2:10:0,5)
+  --decimals  decimals of the normed weights: 0, 1 or 2 (1 by default)
+  --format    %2
+  --summary   instead of the rows: per criterion, count, minimum, median,
+              mean and maximum of the normed weight, for all actors, then
+              for each one (every format but %3)
+  --lang      language of the help and the messages: fr or en (by default
+              from LANGUAGE, LC_ALL, LC_MESSAGES and LANG); the results stay
+              the same
+  FILE        a project file, or - for standard input
+
+
+Output: a header line, then for each criterion its number, its class, its
+raw weight and its normed weight, separated by tabs.
+
+With a project file: every white-card variant of every iteration of every
+actor is computed with every value of Z, and its results table is written
+as &quot;Record&quot; appends it to the file Pondois.log (or in the chosen format).
+Iterations without a variant are skipped. Columns of %4
+(and keys of %5), which stay in French:
+%6
+
+Exit status: 0 when everything is computed; 1 when the calculation of a
+variant failed (the others are written) or when writing failed; 2 for a
+refused command line or an unreadable file (nothing is written on
+standard output).
+</translation>
+    </message>
+    <message>
+        <source>%1 ou %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 et %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>csv (virgule, point décimal)</source>
+        <translation>csv (comma, decimal point)</translation>
+    </message>
+    <message>
+        <source>csv2 (point-virgule, virgule décimale)</source>
+        <translation>csv2 (semicolon, decimal comma)</translation>
+    </message>
+    <message>
+        <source>xmcda (XMCDA 3)</source>
+        <translation>xmcda (XMCDA 3)</translation>
+    </message>
+    <message>
+        <source>report (par défaut : les tableaux de Pondois.log)</source>
+        <translation>report (the default: the tables of Pondois.log)</translation>
+    </message>
+    <message>
+        <source>--format vaut %1 : %2</source>
+        <translation>--format is %1: %2</translation>
+    </message>
+    <message>
+        <source>--summary ne s&apos;écrit pas au format %1</source>
+        <translation>--summary cannot be written in the %1 format</translation>
     </message>
 </context>
 <context>
@@ -2061,22 +2081,6 @@ Black line: the mean</translation>
     <message>
         <source>Cliquer d&apos;abord sur « Afficher ».</source>
         <translation>Click “Show” first.</translation>
-    </message>
-    <message>
-        <source>csv : virgule, point décimal (*.csv)</source>
-        <translation>csv: comma, decimal point (*.csv)</translation>
-    </message>
-    <message>
-        <source>csv2 : point-virgule, virgule décimale (*.csv)</source>
-        <translation>csv2: semicolon, decimal comma (*.csv)</translation>
-    </message>
-    <message>
-        <source>tsv : tabulation (*.tsv)</source>
-        <translation>tsv: tab (*.tsv)</translation>
-    </message>
-    <message>
-        <source>json (*.json)</source>
-        <translation>json (*.json)</translation>
     </message>
     <message>
         <source>Exporter la synthèse</source>

@@ -38,13 +38,73 @@
 namespace kardo {
 namespace {
 
+// `text` cut into lines of at most `width` columns at blanks, the first
+// line starting after `firstColumns` columns, the others after `indent`
+// blanks.
+std::string wrapped(std::string_view text, std::size_t firstColumns, std::size_t indent, std::size_t width)
+{
+    auto columns = [](std::string_view utf8) {
+        std::size_t n = 0;
+        for (char c : utf8)
+            n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        return n;
+    };
+    std::string out;
+    std::size_t used = firstColumns;
+    bool lineStart = true;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t j = text.find(' ', i);
+        if (j == std::string_view::npos)
+            j = text.size();
+        const std::string_view word = text.substr(i, j - i);
+        if (!lineStart && used + 1 + columns(word) > width) {
+            out += '\n';
+            out += std::string(indent, ' ');
+            used = indent;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out += ' ';
+            ++used;
+        }
+        out += word;
+        used += columns(word);
+        lineStart = false;
+        i = j + 1;
+    }
+    return out;
+}
+
 std::string usage()
 {
-    return calcTranslate(
+    // The formats as the table of export formats describes them.
+    std::vector<std::string> captions{reportFormatCaption()};
+    std::vector<std::string> noSummary;
+    std::vector<std::string> delimited;
+    std::vector<std::string> json;
+    for (const ExportFormatInfo& f : kExportFormats) {
+        captions.push_back(formatCaption(f.format));
+        if (!f.summary)
+            noSummary.emplace_back(f.id);
+        if (f.writer == ExportWriter::Delimited)
+            delimited.emplace_back(f.id);
+        if (f.writer == ExportWriter::Json)
+            json.emplace_back(f.id);
+    }
+    std::string synopsis;
+    for (const std::string& name : formatNames())
+        synopsis += (synopsis.empty() ? "" : "|") + name;
+    std::string columns;
+    for (const char* c : kExportRowColumns)
+        columns += (columns.empty() ? "" : ",") + std::string(c);
+    // The paragraph of --format starts in column 15; the help is 78 wide.
+    const std::string formats = wrapped(listJoined(captions, ListEnd::Or), 14, 14, 78);
+    return withValues(calcTranslate(
         "kardo::Calc",
         "Usage : pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]\n"
         "        pondo-calc FICHIER.pdo --z Z [--z Z2 ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]\n"
-        "                   [--format report|csv|csv2|tsv|json|xmcda] [--summary]\n"
+        "                   [--format %1] [--summary]\n"
         "        pondo-calc --version\n"
         "        (chacune accepte --lang fr|en)\n"
         "\n"
@@ -59,12 +119,10 @@ std::string usage()
         "  --z-range   avec un fichier : les valeurs BAS, BAS+PAS, ... jusqu'à HAUT\n"
         "              comprise, calculées exactement en décimal (2:10:0,5)\n"
         "  --decimals  décimales des poids normés : 0, 1 ou 2 (1 par défaut)\n"
-        "  --format    report (par défaut : les tableaux de Pondois.log), csv (virgule,\n"
-        "              point décimal), csv2 (point-virgule, virgule décimale), tsv,\n"
-        "              json ou xmcda (XMCDA 3)\n"
+        "  --format    %2\n"
         "  --summary   au lieu des lignes : par critère, effectif, minimum, médiane,\n"
         "              moyenne et maximum du poids normé, pour tous les acteurs puis\n"
-        "              pour chacun (tous les formats sauf xmcda)\n"
+        "              pour chacun (tous les formats sauf %3)\n"
         "  --lang      langue de l'aide et des messages : fr ou en (par défaut selon\n"
         "              LANGUAGE, LC_ALL, LC_MESSAGES et LANG) ; les résultats restent\n"
         "              les mêmes\n"
@@ -78,13 +136,15 @@ std::string usage()
         "itération de chaque acteur est calculée avec chaque valeur de Z, et son\n"
         "tableau des résultats est écrit tel que \"Enregistrer\" l'ajoute au fichier\n"
         "Pondois.log (ou dans le format choisi). Les itérations sans variante sont\n"
-        "passées. Colonnes de csv, csv2 et tsv (et clés de json) :\n"
-        "acteur,iteration,variante,z,decimales,numero,code,intitule,classe,poids,poids_norme\n"
+        "passées. Colonnes de %4 (et clés de %5) :\n"
+        "%6\n"
         "\n"
         "Statut de sortie : 0 si tout est calculé ; 1 si le calcul d'une variante a\n"
         "échoué (les autres sont écrites) ou si l'écriture a échoué ; 2 pour une\n"
         "ligne de commande refusée ou un fichier illisible (rien n'est écrit sur la\n"
-        "sortie standard).\n");
+        "sortie standard).\n"),
+        {synopsis, formats, listJoined(noSummary, ListEnd::And), listJoined(delimited, ListEnd::And),
+         listJoined(json, ListEnd::And), columns});
 }
 
 // A refused command line: the French line to print on standard error.
@@ -385,17 +445,17 @@ std::vector<Real6> readZList(const CommandLine& cl)
     return zs;
 }
 
-// --format: report when not given.
-std::optional<ExportFormat> readFormat(const CommandLine& cl)
+// --format: null for the report, the default.
+const ExportFormatInfo* readFormat(const CommandLine& cl)
 {
     const auto it = cl.opts.find("--format");
-    if (it == cl.opts.end() || it->second == "report")
-        return std::nullopt;
-    const std::optional<ExportFormat> f = exportFormatNamed(it->second);
-    if (!f)
+    if (it == cl.opts.end() || it->second == kReportFormatName)
+        return nullptr;
+    const ExportFormatInfo* f = exportFormatNamed(it->second);
+    if (f == nullptr)
         throw Refusal{unknownFormatMessage(it->second)};
-    if (*f == ExportFormat::Xmcda && cl.summary)
-        throw Refusal{summaryWithoutXmcdaMessage()};
+    if (!f->summary && cl.summary)
+        throw Refusal{summaryRefusedInFormatMessage(*f)};
     return f;
 }
 
@@ -425,7 +485,7 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
         throw Refusal{calcTranslate("kardo::Calc", "--classes et --white ne s'emploient pas avec un fichier de projet")};
     const std::vector<Real6> zs = readZList(cl);
     const int digits = readDigits(opts);
-    const std::optional<ExportFormat> format = readFormat(cl);
+    const ExportFormatInfo* format = readFormat(cl);
 
     // Read the way "Ouvrir" reads it: into a second store, the first one
     // standing for the project in hand (here an empty one).
@@ -489,11 +549,11 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
         std::uint64_t sets = 0;
         computeResultSets(s, request, [&](const ResultSet& set) { summary.add(set); ++sets; }, failed);
         if (format)
-            emit(out, exportSummary(*format, s, summary.rows(), digits));
+            emit(out, exportSummary(format->format, s, summary.rows(), digits));
         else
             writeUtf8Lines(summaryReportLines(s, summary.rows(), digits, sets, sep), out);
     } else if (format) {
-        RowExporter rows(*format, s);
+        RowExporter rows(format->format, s);
         emit(out, rows.begin());
         eachSet([&](const ResultSet& set) { rows.appendSet(pending, set); });
         emit(out, rows.end());

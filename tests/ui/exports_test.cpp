@@ -372,14 +372,20 @@ void ExportsTest::exportedRowsAreThoseOfTheResultsTable()
         }
         return;
     }
-    QCOMPARE(strings(back[0]), (QStringList{"acteur", "iteration", "variante", "z", "decimales", "numero", "code",
-                                            "intitule", "classe", "poids", "poids_norme"}));
+    QCOMPARE(strings(back[0]), (QStringList{"acteur", "num_acteur", "iteration", "variante", "z", "decimales",
+                                            "numero", "code", "intitule", "classe", "poids", "poids_norme"}));
     QCOMPARE(back.size(), 5);
+    // The title "=Risque" of criterion 3 after an apostrophe where a
+    // spreadsheet opens the file.
+    const QString risque = kind == QLatin1String("json") ? QStringLiteral("=Risque") : QStringLiteral("'=Risque");
     for (int k = 0; k < 4; ++k) {
         const QStringList r = strings(back[k + 1]);
-        QCOMPARE(r.mid(0, 6), (QStringList{"Émile", "2", "1", "2.5", "2", table[k][0]}));
+        // Émile is the second actor of the file.
+        QCOMPARE(r.mid(0, 7), (QStringList{"Émile", "2", "2", "1", "2.5", "2", table[k][0]}));
+        if (table[k][0] == QLatin1String("3"))
+            QCOMPARE(r.mid(7, 2), (QStringList{"R", risque}));
         // Class, weight and normalized weight as the table shows them.
-        QCOMPARE(r.mid(8), table[k].mid(1));
+        QCOMPARE(r.mid(9), table[k].mid(1));
     }
 }
 
@@ -411,9 +417,9 @@ void ExportsTest::sweepOverEveryActor()
     QStringList zoeAt3;
     for (int k = 1; k < back.size(); ++k) {
         const QStringList r = strings(back[k]);
-        ++perZ[r[3]];
-        if (r[0] == QStringLiteral("Zoé") && r[3] == QStringLiteral("3"))
-            zoeAt3 << r[10];
+        ++perZ[r[4]];
+        if (r[0] == QStringLiteral("Zoé") && r[4] == QStringLiteral("3"))
+            zoeAt3 << r[11];
     }
     QCOMPARE(perZ.keys(), (QStringList{"2", "2.5", "3"}));
     QCOMPARE(perZ.values(), (QList<int>{12, 12, 12}));
@@ -602,23 +608,37 @@ void ExportsTest::summaryExportedAndStaleAfterNewProject()
     openCampaign(h);
     showSummary(h, QStringLiteral("3"), 1);
     QWidget* w = h.screens().actorsSummary;
-    {
-        // csv2, the second filter.
-        SaveDialogAnswer answer(QStringLiteral("synthese"), 1);
-        h.click(w, "ButtonExporterSynthese");
-        QCOMPARE(answer.dialogs, 1);
-        QCOMPARE(answer.filters.size(), 4);
-    }
-    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
-    const QJsonArray back = readBack(QStringLiteral("csv2"), h.dir() + QStringLiteral("/synthese.csv"));
-    QCOMPARE(strings(back[0]),
-             (QStringList{"groupe", "numero", "code", "intitule", "n", "min", "mediane", "moyenne", "max"}));
-    QCOMPARE(back.size(), 1 + kHandSummary.size());
-    for (int k = 0; k < kHandSummary.size(); ++k) {
-        const QStringList r = strings(back[k + 1]);
-        QStringList figures = r.mid(0, 2);
-        figures << r.mid(4);
-        QCOMPARE(figures, kHandSummary[k]);
+    // csv, csv2 and tsv, the first three filters; json is the fourth.
+    const char* const kinds[] = {"csv", "csv2", "tsv"};
+    for (int filter = 0; filter < 3; ++filter) {
+        {
+            SaveDialogAnswer answer(QStringLiteral("synthese%1").arg(filter), filter);
+            h.click(w, "ButtonExporterSynthese");
+            QCOMPARE(answer.dialogs, 1);
+            QCOMPARE(answer.filters.size(), 4);
+        }
+        QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+        const QString kind = QString::fromLatin1(kinds[filter]);
+        const QJsonArray back =
+            readBack(kind, h.dir() + QStringLiteral("/synthese%1.%2").arg(filter).arg(filter == 2 ? "tsv" : "csv"));
+        QCOMPARE(strings(back[0]), (QStringList{"groupe", "num_acteur", "numero", "code", "intitule", "n", "min",
+                                                "mediane", "moyenne", "max"}));
+        QCOMPARE(back.size(), 1 + kHandSummary.size());
+        for (int k = 0; k < kHandSummary.size(); ++k) {
+            const QStringList r = strings(back[k + 1]);
+            QStringList figures{r[0], r[2]};
+            figures << r.mid(5);
+            QCOMPARE(figures, kHandSummary[k]);
+            // The actor's number: 0 for all actors, then the number of its
+            // line in the file.
+            const QString& group = kHandSummary[k][0];
+            const QString number = group == QLatin1String("tous")    ? QStringLiteral("0")
+                                   : group == QStringLiteral("Émile") ? QStringLiteral("2")
+                                                                      : QStringLiteral("3");
+            QCOMPARE(r[1], number);
+            if (r[2] == QLatin1String("3"))
+                QCOMPARE(r[4], QStringLiteral("'=Risque"));
+        }
     }
 
     // A project opened: the figures belonged to the one in hand.
