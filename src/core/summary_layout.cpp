@@ -24,11 +24,11 @@ bool sameGroup(const SummaryRow& a, const SummaryRow& b)
     return a.allActors == b.allActors && a.actor == b.actor;
 }
 
-std::string summaryLine(const ProjectStore& store, const SummaryRow& r, int digits)
+std::string summaryLine(const ProjectStore& store, const SummaryRow& r, int digits, const std::string& allGroup)
 {
     const int d = digits + 2;
     std::string line = blankLine(kSummaryLineWidth);
-    putAt(line, 1, cut(r.allActors ? std::string(kSummaryAllGroup) : r.actorName.bytes(), kSummaryGroupWidth));
+    putAt(line, 1, cut(r.allActors ? allGroup : r.actorName.bytes(), kSummaryGroupWidth));
     const std::string text =
         r.criterion >= 1 && r.criterion <= kMaxCriteria
             ? cut(criteriaListLine(store.criteria[r.criterion]), kResultsTextWidth)
@@ -59,7 +59,8 @@ std::string summaryHeadingLine(const SummaryColumnTitles& t)
     return heading;
 }
 
-SummaryListing summaryListing(const ProjectStore& store, const std::vector<SummaryRow>& rows, int digits)
+SummaryListing summaryListing(const ProjectStore& store, const std::vector<SummaryRow>& rows, int digits,
+                              const std::string& allGroup)
 {
     SummaryListing listing;
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -67,7 +68,7 @@ SummaryListing summaryListing(const ProjectStore& store, const std::vector<Summa
             listing.lines.push_back(blankLine(kSummaryLineWidth));
             listing.rowOfLine.push_back(-1);
         }
-        listing.lines.push_back(summaryLine(store, rows[k], digits));
+        listing.lines.push_back(summaryLine(store, rows[k], digits, allGroup));
         listing.rowOfLine.push_back(static_cast<int>(k));
     }
     return listing;
