@@ -4,9 +4,11 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -525,4 +527,74 @@ TEST(SaveFile, WorkingFolderRemoved)
             EXPECT_TRUE(fs::is_empty(work));
         }
     }
+}
+
+namespace {
+
+// An access list as the kernel stores it (version 2, then entries of tag,
+// permissions and id, in order of tag and id).
+std::string accessList(std::initializer_list<std::array<std::uint32_t, 3>> entries)
+{
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t v, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put(2, 4);
+    for (const auto& e : entries) {
+        put(e[0], 2);
+        put(e[1], 2);
+        put(e[2], 4);
+    }
+    return bytes;
+}
+
+std::string accessListOf(const fs::path& p, const char* name)
+{
+    std::string bytes(1024, '\0');
+    const ssize_t n = ::getxattr(p.c_str(), name, bytes.data(), bytes.size());
+    return n < 0 ? std::string() : bytes.substr(0, static_cast<std::size_t>(n));
+}
+
+constexpr std::uint32_t kNoId = 0xFFFFFFFF;
+
+}  // namespace
+
+// A file shared through an access list (a colleague named in it) keeps the
+// list when it is replaced; a file without one gets none, even in a folder
+// that gives one to new files.
+TEST(SaveFile, TheAccessListIsKept)
+{
+    TempDir dir;
+    const fs::path shared = dir.path() / "shared.pdo";
+    writeWhole(shared, "ancien", 0644);
+    // Owner rw, user 4242 rw, group r, mask rw, others r.
+    const std::string list = accessList({{0x01, 6, kNoId}, {0x02, 6, 4242}, {0x04, 4, kNoId}, {0x10, 6, kNoId},
+                                         {0x20, 4, kNoId}});
+    if (::setxattr(shared.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0)
+        GTEST_SKIP() << "the file system of " << dir.path() << " keeps no access lists";
+    const std::string before = accessListOf(shared, "system.posix_acl_access");
+    ASSERT_FALSE(before.empty());
+
+    SaveFile f(shared);
+    f.write("nouveau");
+    f.commit();
+    EXPECT_FALSE(f.wroteInPlace());
+    EXPECT_EQ(readWhole(shared), "nouveau");
+    EXPECT_EQ(accessListOf(shared, "system.posix_acl_access"), before);
+    EXPECT_EQ(modeOf(shared), 0664u);
+
+    // A folder that gives every new file an access list.
+    const fs::path folder = dir.path() / "equipe";
+    fs::create_directory(folder);
+    const fs::path plain = folder / "simple.pdo";
+    writeWhole(plain, "ancien", 0640);
+    const std::string inherited = accessList({{0x01, 7, kNoId}, {0x02, 7, 4242}, {0x04, 5, kNoId},
+                                              {0x10, 7, kNoId}, {0x20, 5, kNoId}});
+    ASSERT_EQ(::setxattr(folder.c_str(), "system.posix_acl_default", inherited.data(), inherited.size(), 0), 0);
+    SaveFile::writeWhole(plain, "nouveau");
+    EXPECT_EQ(readWhole(plain), "nouveau");
+    EXPECT_EQ(accessListOf(plain, "system.posix_acl_access"), "");
+    EXPECT_EQ(modeOf(plain), 0640u);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"equipe", "shared.pdo"}));
 }
