@@ -332,8 +332,10 @@ void ProjectFileBrowser::restoreFileRoot()
 
 ProjectFileBrowser::FolderId ProjectFileBrowser::folderId(const QString& path)
 {
+    // A folder removed (while it is the working directory, it can still be
+    // looked at) has no identity any more.
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_nlink == 0)
         return {};
     return {true, static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
 }
@@ -388,14 +390,12 @@ void ProjectFileBrowser::workInDirectory(const std::function<void()>& work)
     // A dialog never shown lists nothing yet: the working directory is the
     // one it would show.
     if (!directory_.isEmpty()) {
-        struct stat here {};
-        const bool inHere = ::stat(".", &here) == 0 && here.st_nlink > 0 &&
-                            folderId(QStringLiteral(".")) == shown_;
-        if (!inHere) {
-            // The folder shown must still be the one that was shown: the
-            // working directory removed (perhaps made again under its
-            // name), or a folder removed since it was chosen, is no place
-            // to read or write.
+        // The directory shown is not the working directory: one browsed
+        // to, or the working directory removed since.
+        if (!shown_.valid || folderId(QStringLiteral(".")) != shown_) {
+            // It must still be the folder that was shown: one removed
+            // (perhaps made again under its name) is no place to read or
+            // write.
             if (!shown_.valid || folderId(directory_) != shown_) {
                 const QString gone = directory_;
                 const QString instead = nearestFolder(gone);
