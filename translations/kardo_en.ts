@@ -647,10 +647,6 @@ Options:
         <translation>The file “%1” ends at line %2 without its end mark “e”.</translation>
     </message>
     <message>
-        <source>Impossible de créer le fichier « %1 »</source>
-        <translation>The file “%1” cannot be created</translation>
-    </message>
-    <message>
         <source>Erreur d&apos;écriture dans le fichier « %1 »</source>
         <translation>Write error in the file “%1”</translation>
     </message>
@@ -751,6 +747,30 @@ Options:
             <numerusform>The results table holds only %n line instead of %1</numerusform>
             <numerusform>The results table holds only %n lines instead of %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>le dossier où il devait être écrit n&apos;existe plus</source>
+        <translation>the folder it was to be written in no longer exists</translation>
+    </message>
+    <message>
+        <source>« %1 » est un lien symbolique qu&apos;un autre utilisateur a pu placer dans ce dossier, où d&apos;autres que vous peuvent écrire : Kardo ne le suit pas et n&apos;a rien écrit.</source>
+        <translation>“%1” is a symbolic link that another user may have put in this folder, which others than you may write: Kardo does not follow it and has written nothing.</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez pas le droit de lire le fichier « %1 ».</source>
+        <translation>You are not allowed to read the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Les fins de ligne du fichier « %1 » ne sont pas reconnues : ses lignes se terminent par un retour chariot seul, au lieu d&apos;un retour chariot suivi d&apos;un saut de ligne.</source>
+        <translation>The line ends of the file “%1” are not recognized: its lines end with a carriage return alone, instead of a carriage return followed by a line feed.</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » n&apos;a pas pu être créé à nouveau : %2. Il est resté tel qu&apos;il était, et le projet en cours n&apos;a pas changé.</source>
+        <translation>The file “%1” could not be created again: %2. It is left as it was, and the project in hand has not changed.</translation>
+    </message>
+    <message>
+        <source>Le projet en cours n&apos;a pas changé.</source>
+        <translation>The project in hand has not changed.</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1083,10 @@ All rights reserved.</translation>
     <message>
         <source>Le dossier « %1 » n&apos;est plus accessible : choisissez un autre dossier.</source>
         <translation>The folder “%1” can no longer be reached: choose another folder.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » n&apos;existe plus : il a été supprimé, ou remplacé par un autre du même nom. Choisissez un dossier dans la liste.</source>
+        <translation>The folder “%1” no longer exists: it was deleted, or replaced by another of the same name. Choose a folder in the list.</translation>
     </message>
 </context>
 <context>

@@ -50,11 +50,14 @@ enum class MessageId {
     SaveProtected,        // the file is read-only or another user's
     SaveNotRegular,       // the name is no regular file
     SaveInPlaceFailed,    // numbers: SaveFailure; the file may be incomplete
+    LinkRefused,          // texts[0]: a symbolic link that another user may have put (not followed)
     FileCannotOpen,
+    FileNotReadable,  // the user may not read it
     FileCannotRead,
     FileTooLarge,
     FileEmpty,
     FileCut,  // numbers: the last line
+    FileLineEnds,  // numbers: the last line; its lines end in carriage returns alone
     FileVanished,
     FileNotRegular,
     FileByteOrderMark,
@@ -82,12 +85,15 @@ enum class MessageId {
     WhiteCardCount,      // numbers: counts read, counts expected
 
     // Results log. texts[0] is the file's name.
-    LogCannotCreate,
     LogWriteError,
     LogVanished,
     LogCannotAppend,
     LogBlockRefused,  // numbers: StoredField, its number, the code point
     LogCannotKeep,    // texts[1]: the name it was to be kept under
+    // "Nouveau" or a load could not start the log again and changed
+    // nothing: numbers[0] is the MessageId of the reason, then its numbers;
+    // texts are its texts.
+    LogNotStarted,
     ResultsTableTooShort,  // numbers: lines held, lines needed
 
     // Calculation, charts, printing, limits.
@@ -128,6 +134,7 @@ enum class SaveFailure {
     LinkLoop,
     NoAccess,
     Field,
+    FolderGone,  // the folder (the working folder) was removed
 };
 
 struct Message {

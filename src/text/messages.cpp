@@ -112,6 +112,7 @@ QString saveFailure(const Message& m)
     case SaveFailure::LinkLoop: return tr("trop de liens symboliques à suivre");
     case SaveFailure::NoAccess: return tr("son dossier n'est pas accessible");
     case SaveFailure::Field: return storedFieldFault(m, 1);
+    case SaveFailure::FolderGone: return tr("le dossier où il devait être écrit n'existe plus");
     }
     return {};
 }
@@ -211,6 +212,10 @@ QString messageText(const Message& m)
         return tr("Le fichier « %1 » n'a pas pu être enregistré : %2. Il était écrit sur place (le dossier "
                   "n'accepte pas de nouveau fichier) et peut être incomplet.")
             .arg(textAt(m, 0), saveFailure(m));
+    case MessageId::LinkRefused:
+        return tr("« %1 » est un lien symbolique qu'un autre utilisateur a pu placer dans ce dossier, où d'autres "
+                  "que vous peuvent écrire : Kardo ne le suit pas et n'a rien écrit.")
+            .arg(textAt(m, 0));
     case MessageId::FileVanished:
         return tr("Le fichier « %1 » est introuvable : il n'existe pas, ou a été supprimé ou renommé.")
             .arg(textAt(m, 0));
@@ -222,6 +227,8 @@ QString messageText(const Message& m)
                   "enregistré en Windows-1252.")
             .arg(textAt(m, 0));
     case MessageId::FileCannotOpen: return tr("Impossible d'ouvrir le fichier « %1 ».").arg(textAt(m, 0));
+    case MessageId::FileNotReadable:
+        return tr("Vous n'avez pas le droit de lire le fichier « %1 ».").arg(textAt(m, 0));
     case MessageId::FileCannotRead: return tr("Impossible de lire le fichier « %1 ».").arg(textAt(m, 0));
     case MessageId::FileTooLarge:
         return tr("Le fichier « %1 » est trop grand pour être un fichier de projet.").arg(textAt(m, 0));
@@ -229,8 +236,11 @@ QString messageText(const Message& m)
     case MessageId::FileCut:
         return tr("Le fichier « %1 » se termine à la ligne %2 sans sa marque de fin « e ».")
             .arg(textAt(m, 0), number(m, 0));
+    case MessageId::FileLineEnds:
+        return tr("Les fins de ligne du fichier « %1 » ne sont pas reconnues : ses lignes se terminent par un retour "
+                  "chariot seul, au lieu d'un retour chariot suivi d'un saut de ligne.")
+            .arg(textAt(m, 0));
 
-    case MessageId::LogCannotCreate: return tr("Impossible de créer le fichier « %1 »").arg(textAt(m, 0));
     case MessageId::LogWriteError: return tr("Erreur d'écriture dans le fichier « %1 »").arg(textAt(m, 0));
     case MessageId::LogVanished:
         return tr("Impossible d'ouvrir le fichier « %1 » pour y ajouter les résultats : il n'existe plus ou n'est "
@@ -243,6 +253,17 @@ QString messageText(const Message& m)
     case MessageId::LogCannotKeep:
         return tr("Impossible de garder l'ancien fichier « %1 » sous le nom « %2 » : rien n'a été changé.")
             .arg(textAt(m, 0), textAt(m, 1));
+    case MessageId::LogNotStarted: {
+        Message reason(static_cast<MessageId>(value(m, 0)));
+        if (m.numbers.size() > 1)
+            reason.numbers.assign(m.numbers.begin() + 1, m.numbers.end());
+        reason.texts = m.texts;
+        if (reason.id == MessageId::SaveFailed)
+            return tr("Le fichier « %1 » n'a pas pu être créé à nouveau : %2. Il est resté tel qu'il était, et le "
+                      "projet en cours n'a pas changé.")
+                .arg(textAt(reason, 0), saveFailure(reason));
+        return messageText(reason) + QLatin1Char(' ') + tr("Le projet en cours n'a pas changé.");
+    }
     case MessageId::ResultsTableTooShort:
         return tr("Le tableau des résultats ne contient que %n lignes au lieu de %1", nullptr, value(m, 0))
             .arg(number(m, 1));

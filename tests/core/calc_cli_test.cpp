@@ -156,6 +156,8 @@ TEST(PondoCalcFile, FilesThatDoNotLoadOrCalculate)
         {"damaged value", {dataFile("calc_damaged.pdo"), "--z", "5"}, 2, 0,
          "calc_damaged.pdo \u00bb, ligne 8 : \u00ab x \u00bb n'est pas un nombre entier d\u00e9cimal."},
         {"missing file", {dataFile("absent.pdo"), "--z", "5"}, 2, 0, "est introuvable"},
+        {"lines ended by carriage returns alone", {dataFile("calc_cr_only.pdo"), "--z", "5"}, 2, 0,
+         "calc_cr_only.pdo \u00bb ne sont pas reconnues : ses lignes se terminent par un retour chariot seul"},
         {"single class", {dataFile("calc_single_class.pdo"), "--z", "5"}, 1, 1,
          "acteur 1 \u00ab Solo \u00bb, it\u00e9ration 1, variante 1 : calcul impossible : "},
         // The command line is checked before the file is read.

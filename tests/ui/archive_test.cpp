@@ -592,14 +592,16 @@ void ArchiveTest::directoriesAndFilesOfTheDialogs()
     QVERIFY(combo->count() >= 1);
     QCOMPARE(h.find<QComboBox>(dialog, "ListeLsiteFichiers")->currentText(), QStringLiteral("Fichiers Kardo  (*.pdo)"));
 
-    // A directory chosen becomes the working directory; the file list shows
-    // its project files only.
+    // A directory chosen: the file list shows its project files only; the
+    // working directory stays until a file is opened there.
+    const QString here = QDir(h.dir()).canonicalPath();
     auto* dirs = h.find<QTreeView>(dialog, "ListeRepertoireListeFichiers");
     auto* dirModel = qobject_cast<QFileSystemModel*>(dirs->model());
     QVERIFY(dirModel != nullptr);
     QTRY_VERIFY(dirModel->index(sub).isValid());
     emit dirs->clicked(dirModel->index(sub));
-    QCOMPARE(QDir::current().canonicalPath(), sub);
+    QCOMPARE(dialog->browser()->directory(), sub);
+    QCOMPARE(QDir::current().canonicalPath(), here);
     QCOMPARE(h.text(dialog, "Edit1"), QStringLiteral("*.pdo"));
     QAbstractItemModel* model = dialog->browser()->fileListModel();
     QCOMPARE(files->model(), model);
@@ -614,18 +616,21 @@ void ArchiveTest::directoriesAndFilesOfTheDialogs()
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualRect(file).center());
     QCOMPARE(h.text(dialog, "Edit1"), QStringLiteral("dans.pdo"));
 
-    // The save dialog follows the working directory, and writes there.
+    // Closed without a file: the save dialog shows the working directory,
+    // and writes there.
     h.click(dialog, "Button1");
     save(h, QStringLiteral("ici"));
     QVERIFY(h.sink().all.isEmpty());
-    QCOMPARE(QFileInfo(h.screens().saveDialog->browser()->directory()).canonicalFilePath(), sub);
-    QVERIFY(QFile::exists(sub + QStringLiteral("/ici.pdo")));
+    QCOMPARE(QFileInfo(h.screens().saveDialog->browser()->directory()).canonicalFilePath(), here);
+    QVERIFY(QFile::exists(here + QStringLiteral("/ici.pdo")));
+    QVERIFY(!QFile::exists(sub + QStringLiteral("/ici.pdo")));
 
-    // A directory changed elsewhere while the open dialog stays open: its
-    // file is read from the directory it shows.
+    // The file is read from the directory the dialog shows, which becomes
+    // the working directory.
     h.menu("Ouvrir1");
+    QCOMPARE(dialog->browser()->directory(), here);
+    emit dirs->clicked(dirModel->index(sub));
     dialog->chooseFile(QStringLiteral("dans.pdo"));
-    QVERIFY(QDir::setCurrent(h.dir()));
     h.click(dialog, "Button2");
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
     QCOMPARE(h.store().criteriaCount, 2);
