@@ -5,7 +5,8 @@ Refreshes a copy of translations/kardo_en.ts from the sources with
 scripts/translations.sh (the committed file is left alone) and fails when a
 text of the sources is missing from the committed file or the file holds a
 text the sources no longer have, when an entry is unfinished or empty, or
-when a translation loses or adds a %1-style value or a menu's mnemonic.
+when a translation (each plural form of a text with a count) loses or adds
+a %1-style value, the count %n or a menu's mnemonic.
 
     check_translations.py SOURCE-DIRECTORY
 """
@@ -50,18 +51,20 @@ def main():
     for (context, source), translation in sorted(old.items()):
         where = "%s: %r" % (context, source)
         kind = translation.get("type") if translation is not None else "missing"
-        text = translation.text if translation is not None else None
         if kind is not None:
             problems.append("%s: translation %s" % (where, kind))
             continue
-        if not text:
-            problems.append("%s: empty translation" % where)
-            continue
-        if sorted(re.findall(r"%\d", source)) != sorted(re.findall(r"%\d", text)):
-            problems.append("%s: the values %%1... differ in %r" % (where, text))
-        mnemonic = re.compile(r"&(?!&)\w")
-        if bool(mnemonic.search(source)) != bool(mnemonic.search(text)):
-            problems.append("%s: the mnemonic & is lost or added in %r" % (where, text))
+        # A text with a count (%n) has one translation per plural form.
+        forms = [f.text for f in translation.findall("numerusform")] or [translation.text]
+        for text in forms:
+            if not text:
+                problems.append("%s: empty translation" % where)
+                continue
+            if sorted(re.findall(r"%[\dn]", source)) != sorted(re.findall(r"%[\dn]", text)):
+                problems.append("%s: the values %%1... differ in %r" % (where, text))
+            mnemonic = re.compile(r"&(?!&)\w")
+            if bool(mnemonic.search(source)) != bool(mnemonic.search(text)):
+                problems.append("%s: the mnemonic & is lost or added in %r" % (where, text))
     for p in problems:
         print(p)
     return 1 if problems else 0
