@@ -235,8 +235,12 @@ void storeRanksWithVariants(ProjectStore& store, const IntArray& rank, ClassCoun
     store.cursor.currentIteration = actor.iterationCount;
     // A new ranking in hand: the weights calculated last are another's.
     store.resultsReady = false;
+    // Made afresh: a file may leave lines of a ranking beyond its count in
+    // the slot.
+    IterationRecord& added = actor.iterations[actor.iterationCount];
+    added = IterationRecord{};
     for (int t = 1; t <= n; ++t)
-        actor.iterations[actor.iterationCount].rank[t] = rank[t];
+        added.rank[t] = rank[t];
     store.working.rank = rank;
     out.storedAsNewRanking = true;
 }

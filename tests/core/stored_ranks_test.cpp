@@ -210,6 +210,10 @@ TEST(StoredRanks, RefusedRanksOfARankingWithVariantsAreNotWritten)
 TEST(StoredRanks, AnotherNumberOfClassesAsksThenStoresANewRanking)
 {
     auto s = retyped(kFourClasses);
+    // What a file may leave beyond the count of rankings is no part of the
+    // new one.
+    s->actors[2].iterations[2].variantCount = 3;
+    s->actors[2].iterations[2].classStart[1] = 7;
     const std::string before = fileText(*s);
     const IntArray workingRank = s->working.rank;
 
