@@ -478,6 +478,9 @@ QuestionStep addFurtherIteration(ProjectStore& store)
     // A new ranking in hand: the weights calculated last are another's.
     store.resultsReady = false;
     const int n = store.criteriaCount < kEntries ? store.criteriaCount : kEntries;
+    // Made afresh: a file may leave lines of a ranking beyond its count in
+    // the slot, whose variants would not match the ranks copied.
+    actor.iterations[i] = IterationRecord{};
     for (int t = 1; t <= n; ++t)
         actor.iterations[i].rank[t] = actor.iterations[i - 1].rank[t];
     return QuestionStep::Proceed;

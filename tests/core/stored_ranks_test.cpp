@@ -255,6 +255,22 @@ TEST(StoredRanks, AnotherNumberOfClassesAsksThenStoresANewRanking)
     EXPECT_EQ(firstOf(a.iterations[2].classStart, 6), (std::vector<int>{1, 3, 6, 8, 10, 0}));
 }
 
+// "Oui" to the rankings question likewise gives a ranking without variants,
+// whatever a file left beyond the count in its slot.
+TEST(StoredRanks, FurtherRankingStartsWithoutVariants)
+{
+    auto s = interviewed(kFirst);
+    IterationRecord& slot = s->actors[2].iterations[2];
+    slot.variantCount = 2;
+    slot.classStart[1] = 1;
+    slot.variants[1].whiteCards[1] = 4;
+    EXPECT_EQ(addFurtherIteration(*s), QuestionStep::Proceed);
+    EXPECT_EQ(slot.variantCount, 0);
+    EXPECT_EQ(slot.classStart, IntArray{});
+    EXPECT_EQ(slot.variants[1].whiteCards, IntArray{});
+    EXPECT_EQ(slot.rank, s->actors[2].iterations[1].rank);
+}
+
 // An actor with all 20 rankings: the ranks cannot become a further one; the
 // message says so and nothing changes.
 TEST(StoredRanks, NoNewRankingBeyondTheLast)
