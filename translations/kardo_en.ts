@@ -772,6 +772,18 @@ Options:
         <source>Le projet en cours n&apos;a pas changé.</source>
         <translation>The project in hand has not changed.</translation>
     </message>
+    <message>
+        <source>Cet acteur a déjà %1 rangements, le nombre maximal : ces rangs ne peuvent pas être enregistrés comme un nouveau rangement. Le rangement et ses variantes restent inchangés.</source>
+        <translation>This actor already has %1 rankings, the most there can be: these ranks cannot be stored as a new ranking. The ranking and its variants are unchanged.</translation>
+    </message>
+    <message>
+        <source>Le rangement de l&apos;acteur %1 « %2 », itération %3, ne correspond pas à ses cartes blanches : ses rangs ont été changés après la saisie de ses variantes. Ses rangs doivent être enregistrés à nouveau : choisir cette itération, « Rang », puis « Fermer ».</source>
+        <translation>The ranking of actor %1 “%2”, iteration %3, disagrees with its white cards: its ranks were changed after its variants were entered. Its ranks must be stored again: choose this iteration, “Rank”, then “Close”.</translation>
+    </message>
+    <message>
+        <source>Les rangs de ce rangement ne correspondent pas aux classes de ses cartes blanches (ils ont été changés après la saisie de ses variantes) : ses rangs doivent être enregistrés à nouveau (« Rang » dans la liste des acteurs, puis « Fermer »).</source>
+        <translation>The ranks of this ranking disagree with the classes of its white cards (they were changed after its variants were entered): its ranks must be stored again (“Rank” in the list of actors, then “Close”).</translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::ChartForm</name>
@@ -1928,6 +1940,17 @@ No file was written.</translation>
     <message>
         <source>Choisir une Ligne</source>
         <translation>Choose a Line</translation>
+    </message>
+    <message>
+        <source>Le nombre de classes a changé et ce rangement a une variante de cartes blanches. Enregistrer ces rangs comme un nouveau rangement ?</source>
+        <translation>The number of classes has changed and this ranking has one white-card variant. Store these ranks as a new ranking?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Le nombre de classes a changé et ce rangement a %n variantes de cartes blanches. Enregistrer ces rangs comme un nouveau rangement ?</source>
+        <translation>
+            <numerusform>The number of classes has changed and this ranking has %n white-card variant. Store these ranks as a new ranking?</numerusform>
+            <numerusform>The number of classes has changed and this ranking has %n white-card variants. Store these ranks as a new ranking?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,17 @@ enum class MessageId {
     LineCannotBeChosen,
     WhiteTotalMismatch,  // numbers: the total of the table
     TooManyVariants,
+    // Ranks whose number of classes differs from that of the ranking's
+    // white-card variants, to be stored as a further ranking of an actor
+    // who has all of its rankings (numbers: the limit).
+    TooManyRankings,
+    // A ranking whose ranks disagree with the class starts of its white-card
+    // variants (a file written before such ranks were refused): taking one
+    // of its variants back (texts[0]: the actor's name; numbers: the actor,
+    // the iteration), and calculating one (no values: the variant is named
+    // beside it).
+    RankingDisagreesWithWhiteCards,
+    RanksDisagreeWithWhiteCards,
 
     // A character that a single-line field cannot keep: numbers: EntryField,
     // the code point.

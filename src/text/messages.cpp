@@ -188,6 +188,19 @@ QString messageText(const Message& m)
     case MessageId::LineCannotBeChosen: return tr("Cette ligne ne peut pas être chosie");
     case MessageId::WhiteTotalMismatch: return tr("Erreur! Le tableau en mentionne %1").arg(number(m, 0));
     case MessageId::TooManyVariants: return tr("Nombre maximal de variantes atteint");
+    case MessageId::TooManyRankings:
+        return tr("Cet acteur a déjà %1 rangements, le nombre maximal : ces rangs ne peuvent pas être enregistrés "
+                  "comme un nouveau rangement. Le rangement et ses variantes restent inchangés.")
+            .arg(number(m, 0));
+    case MessageId::RankingDisagreesWithWhiteCards:
+        return tr("Le rangement de l'acteur %1 « %2 », itération %3, ne correspond pas à ses cartes blanches : ses "
+                  "rangs ont été changés après la saisie de ses variantes. Ses rangs doivent être enregistrés à "
+                  "nouveau : choisir cette itération, « Rang », puis « Fermer ».")
+            .arg(number(m, 0), textAt(m, 0), number(m, 1));
+    case MessageId::RanksDisagreeWithWhiteCards:
+        return tr("Les rangs de ce rangement ne correspondent pas aux classes de ses cartes blanches (ils ont été "
+                  "changés après la saisie de ses variantes) : ses rangs doivent être enregistrés à nouveau (« Rang » "
+                  "dans la liste des acteurs, puis « Fermer »).");
     case MessageId::CharacterControl:
         return tr("La case '%1' contient %2 : ce caractère n'est pas permis, la case tient sur une seule ligne")
             .arg(entryFieldName(value(m, 0)), characterName(static_cast<char32_t>(value(m, 1))));

@@ -160,6 +160,11 @@ TEST(PondoCalcFile, FilesThatDoNotLoadOrCalculate)
          "calc_cr_only.pdo \u00bb ne sont pas reconnues : ses lignes se terminent par un retour chariot seul"},
         {"single class", {dataFile("calc_single_class.pdo"), "--z", "5"}, 1, 1,
          "acteur 1 \u00ab Solo \u00bb, it\u00e9ration 1, variante 1 : calcul impossible : "},
+        // Ranks changed after the white cards, in a file written before
+        // that was refused: the variant named with the reason.
+        {"ranks disagreeing with the white cards", {dataFile("calc_stale_class_starts.pdo"), "--z", "5"}, 1, 1,
+         "acteur 2 \u00ab Jean \u00bb, it\u00e9ration 1, variante 1 : calcul impossible : Les rangs de ce rangement "
+         "ne correspondent pas aux classes de ses cartes blanches"},
         // The command line is checked before the file is read.
         {"Z below 1", {dataFile("calc_damaged.pdo"), "--z", "0,5"}, 2, 0, "Z doit \u00eatre"},
         {"Z missing", {dataFile("calc_archive.pdo")}, 2, 0, "--z est obligatoire"},
