@@ -1,9 +1,9 @@
 #include "files/PondoExport.hpp"
 
 #include <QButtonGroup>
-#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
 
 #include "app/menu_state.hpp"
 #include "app/widgets.hpp"
