@@ -831,6 +831,14 @@ Options:
         <source>&amp;Enregistrer l&apos;image…</source>
         <translation>&amp;Save the image…</translation>
     </message>
+    <message>
+        <source>%1, itération %2, variante %3, Z = %4</source>
+        <translation>%1, iteration %2, variant %3, Z = %4</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::HelpTexts</name>
@@ -1134,6 +1142,13 @@ All rights reserved.</translation>
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::SaveChooser</name>
+    <message>
+        <source>Remplacer .%1 par .%2 ?</source>
+        <translation>Replace .%1 with .%2?</translation>
     </message>
 </context>
 <context>
@@ -1637,6 +1652,58 @@ No file was written.</translation>
     <message>
         <source>« %1 »</source>
         <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>1 itération</source>
+        <translation>1 iteration</translation>
+    </message>
+    <message>
+        <source>%1 itérations</source>
+        <translation>%1 iterations</translation>
+    </message>
+    <message>
+        <source>1 variante</source>
+        <translation>1 variant</translation>
+    </message>
+    <message>
+        <source>%1 variantes</source>
+        <translation>%1 variants</translation>
+    </message>
+    <message>
+        <source>1 acteur</source>
+        <translation>1 actor</translation>
+    </message>
+    <message>
+        <source>%1 acteurs</source>
+        <translation>%1 actors</translation>
+    </message>
+    <message>
+        <source>La &amp;variante courante (%1, itération %2, variante %3)</source>
+        <translation>The current &amp;variant (%1, iteration %2, variant %3)</translation>
+    </message>
+    <message>
+        <source>Toutes les variantes de l&apos;&amp;acteur courant (%1 : aucune variante)</source>
+        <translation>Every variant of the current &amp;actor (%1: no variant)</translation>
+    </message>
+    <message>
+        <source>Toutes les variantes de l&apos;&amp;acteur courant (%1 : %2, %3)</source>
+        <translation>Every variant of the current &amp;actor (%1: %2, %3)</translation>
+    </message>
+    <message>
+        <source>Toutes les variantes de &amp;tous les acteurs (aucune variante)</source>
+        <translation>Every variant of every ac&amp;tor (no variant)</translation>
+    </message>
+    <message>
+        <source>Toutes les variantes de &amp;tous les acteurs (%1, %2)</source>
+        <translation>Every variant of every ac&amp;tor (%1, %2)</translation>
+    </message>
+    <message>
+        <source>La &amp;variante courante (aucune)</source>
+        <translation>The current &amp;variant (none)</translation>
+    </message>
+    <message>
+        <source>Toutes les variantes de l&apos;&amp;acteur courant (aucun)</source>
+        <translation>Every variant of the current &amp;actor (none)</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,9 @@
 #include "chart.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "chart_svg.hpp"
 #include "errors.hpp"
 #include "layout.hpp"
 #include "numbers.hpp"
@@ -37,6 +39,28 @@ void recordChartFrame(ChartRecorder& r, ChartKind kind)
     r.fontSize(7);
     r.text(20, 0, "Poids");
     r.text(290, 189, kind == ChartKind::ByCriterion ? "Crit\xE8res" : "Rang");
+}
+
+CaptionedChart captionedChart(std::vector<ChartOp> plot, std::string caption)
+{
+    constexpr int kLeft = 4;
+    // The width of the caption at a size, in hundredths of a pixel: its
+    // characters times the advance of the fixed-pitch face (96 pixels per
+    // inch).
+    const auto width = [&caption](int points) {
+        return std::int64_t(caption.size()) * points * 400 * kFixedFaceAdvance / (3 * kFixedFaceUnitsPerEm);
+    };
+    CaptionedChart c;
+    c.ops = std::move(plot);
+    ChartOp op;
+    op.kind = ChartOp::Kind::Text;
+    op.x1 = kLeft;
+    op.y1 = kChartHeight + 2;
+    op.fontSize = width(7) <= std::int64_t(c.width - 2 * kLeft) * 100 ? 7 : 6;
+    op.text = std::move(caption);
+    op.brush = Brush{};
+    c.ops.push_back(std::move(op));
+    return c;
 }
 
 void recordScaleLines(ChartRecorder& r, int top, char sep)

@@ -127,6 +127,21 @@ std::vector<ChartOp> drawCriterionChart(const ProjectStore& store, const WeightR
                                         char decimalSeparator);
 std::vector<ChartOp> drawRankChart(const ProjectStore& store, const WeightResults& results, char decimalSeparator);
 
+// A chart as saved to an image file: the plot as the screen draws it, then
+// one caption line under it saying what the chart is of (the actor,
+// iteration, variant and Z, as the caller words them), so that images of
+// several variants can be told apart. The image is kChartCaptionHeight
+// pixels taller than the plot; the caption is drawn in the chart's face with
+// a transparent brush, at size 7, or 6 when it would not fit across at 7.
+inline constexpr int kChartCaptionHeight = 16;
+struct CaptionedChart {
+    std::vector<ChartOp> ops;
+    int width = kChartWidth;
+    int height = kChartHeight + kChartCaptionHeight;
+};
+// `caption` is Windows-1252.
+CaptionedChart captionedChart(std::vector<ChartOp> plot, std::string caption);
+
 // A run of pixels of one row, xFirst..xLast inclusive, in one colour.
 struct PixelSpan {
     int y = 0;

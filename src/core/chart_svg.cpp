@@ -96,13 +96,15 @@ std::string textOperation(const ChartOp& op)
 
 }  // namespace
 
-std::string chartSvg(const std::vector<ChartOp>& ops, int width, int height)
+std::string chartSvg(const std::vector<ChartOp>& ops, int width, int height, const std::string& title)
 {
     const std::string w = decimal(std::max(width, 1));
     const std::string h = decimal(std::max(height, 1));
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"" + attr("width", w) + attr("height", h) +
            attr("viewBox", "0 0 " + w + " " + h) + attr("shape-rendering", "crispEdges") + ">\n";
+    if (!title.empty())
+        out += "<title>" + xmlText(cp1252ToUtf8(Cp1252View(title))) + "</title>\n";
     out += "<rect id=\"canvas\" x=\"0\" y=\"0\"" + attr("width", w) + attr("height", h) +
            attr("fill", colourText(kWhite)) + "/>\n";
     out += "<g id=\"drawing\">\n";

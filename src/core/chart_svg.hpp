@@ -12,7 +12,8 @@
 //   fixed-pitch face at its point size (96 pixels per inch); a text drawn
 //   under a solid brush first gets its cell filled with the brush colour.
 //
-// The document holds a white canvas (the screen's image starts white), then
+// The document holds a `title` when one is given, a white canvas (the
+// screen's image starts white), then
 // one group `drawing` with exactly one element per drawing operation, in
 // the list's order: a `rect` per rectangle, a `text` per text drawn on a
 // transparent brush, and a `g` holding the background `rect` and the `text`
@@ -33,7 +34,9 @@ inline constexpr int kFixedFaceAscent = 1705;
 inline constexpr int kFixedFaceDescent = 615;
 inline constexpr int kFixedFaceAdvance = 1229;
 
-// The SVG document (UTF-8 bytes). Sizes below 1 are taken as 1.
-std::string chartSvg(const std::vector<ChartOp>& ops, int width = kChartWidth, int height = kChartHeight);
+// The SVG document (UTF-8 bytes). Sizes below 1 are taken as 1; `title`
+// is Windows-1252, none when empty.
+std::string chartSvg(const std::vector<ChartOp>& ops, int width = kChartWidth, int height = kChartHeight,
+                     const std::string& title = {});
 
 }  // namespace kardo

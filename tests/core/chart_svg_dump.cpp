@@ -57,6 +57,13 @@ bool dump(const std::string& dir, const std::string& name, const std::vector<Cha
     return write(dir + "/" + name + ".svg", chartSvg(ops)) && write(dir + "/" + name + ".json", opsJson(ops));
 }
 
+// A chart as saved, its caption under the plot and a title.
+bool dumpCaptioned(const std::string& dir, const std::string& name, const CaptionedChart& c, const std::string& title)
+{
+    return write(dir + "/" + name + ".svg", chartSvg(c.ops, c.width, c.height, title)) &&
+           write(dir + "/" + name + ".json", opsJson(c.ops));
+}
+
 // Rectangles and texts at the edges of the painting rules.
 std::vector<ChartOp> edgeCases()
 {
@@ -110,7 +117,11 @@ int main(int argc, char** argv)
     const RangeChart ranges = drawRangeChart(summary.rows(), 0, 1, ',');
     const bool ok = dump(dir, "criterion", drawCriterionChart(*s, sets[0].results, ',')) &&
                     dump(dir, "rank", drawRankChart(*s, sets[0].results, ',')) && dump(dir, "ranges", ranges.ops) &&
-                    dump(dir, "frame", drawChartFrame(ChartKind::ByRank)) && dump(dir, "edges", edgeCases());
+                    dump(dir, "frame", drawChartFrame(ChartKind::ByRank)) && dump(dir, "edges", edgeCases()) &&
+                    dumpCaptioned(dir, "captioned",
+                                  captionedChart(drawRankChart(*s, sets[0].results, ','),
+                                                 "Zo\xE9 & <Cie>, it\xE9ration 1, variante 1, Z = 5"),
+                                  "Histogramme (par rang) : Zo\xE9 & <Cie>");
     if (!ok || ranges.ops.empty()) {
         std::cerr << "cannot write the charts\n";
         return 1;

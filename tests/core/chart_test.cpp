@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -310,6 +311,22 @@ TEST(RectangleRule, AxisTickBarAndFrame)
     // Spans are clipped to the image.
     EXPECT_EQ(spans(-5, -5, 3, 2, solid(kRed)),
               (std::vector<PixelSpan>{{0, 0, 1, kRed}, {0, 2, 2, kBlack}, {1, 0, 2, kBlack}}));
+}
+
+// The caption of a saved chart: under the plot, at size 7 while it fits
+// across the image at the face's advance (61 characters of 5.6 pixels
+// between margins of 4), at 6 beyond.
+TEST(CaptionedChart, UnderThePlotAtTheSizeThatFits)
+{
+    const std::vector<ChartOp> plot = drawChartFrame(ChartKind::ByRank);
+    for (const auto& [length, size] : {std::pair{1u, 7}, std::pair{61u, 7}, std::pair{62u, 6}, std::pair{70u, 6}}) {
+        const CaptionedChart c = captionedChart(plot, std::string(length, 'x'));
+        EXPECT_EQ(c.width, kChartWidth);
+        EXPECT_EQ(c.height, kChartHeight + kChartCaptionHeight);
+        ASSERT_EQ(c.ops.size(), plot.size() + 1);
+        EXPECT_TRUE(std::equal(plot.begin(), plot.end(), c.ops.begin()));
+        EXPECT_EQ(c.ops.back(), text(4, kChartHeight + 2, std::string(length, 'x').c_str(), kClear, size)) << length;
+    }
 }
 
 }  // namespace

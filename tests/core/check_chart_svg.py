@@ -18,7 +18,12 @@ SVG = "{http://www.w3.org/2000/svg}"
 XML_SPACE = "{http://www.w3.org/XML/1998/namespace}space"
 WIDTH, HEIGHT = 350, 200
 ASCENT, DESCENT, ADVANCE, EM = 1705, 615, 1229, 2048
-CHARTS = ("criterion", "rank", "ranges", "frame", "edges")
+CHARTS = ("criterion", "rank", "ranges", "frame", "edges", "captioned")
+# A chart as saved: 16 pixels taller for its caption, with a title.
+CAPTION_HEIGHT = 16
+SIZES = {"captioned": (WIDTH, HEIGHT + CAPTION_HEIGHT)}
+TITLES = {"captioned": "Histogramme (par rang) : Zoé & <Cie>"}
+CAPTIONS = {"captioned": "Zoé & <Cie>, itération 1, variante 1, Z = 5"}
 
 DUMP = TESTDATA = None
 OUT = None
@@ -47,8 +52,9 @@ def painted_by_core(op):
     return pixels
 
 
-def painted_by_svg(e):
-    """Pixels an SVG rect paints at one unit per pixel, crisp edges."""
+def painted_by_svg(e, size=(WIDTH, HEIGHT)):
+    """Pixels an SVG rect paints at one unit per pixel, crisp edges, on an
+    image of `size`."""
     x, y, w, h = (number(e, k) for k in ("x", "y", "width", "height"))
     pixels = {}
     if e.get("stroke") is not None:
@@ -63,7 +69,7 @@ def painted_by_svg(e):
         for xx in range(left, left + width):
             border = yy in (top, top + height - 1) or xx in (left, left + width - 1)
             c = pen if border else inside
-            if c is not None and 0 <= xx < WIDTH and 0 <= yy < HEIGHT:
+            if c is not None and 0 <= xx < size[0] and 0 <= yy < size[1]:
                 pixels[(xx, yy)] = c
     return pixels
 
@@ -79,19 +85,25 @@ class ChartSvg(unittest.TestCase):
         data.decode("utf-8")  # strict: the document is UTF-8
         self.assertTrue(data.startswith(b'<?xml version="1.0" encoding="UTF-8"?>'))
         ops = json.loads((OUT / f"{name}.json").read_text(encoding="utf-8"))
-        return ET.fromstring(data), ops
+        root = ET.fromstring(data)
+        # The title, when there is one, comes first; the drawing is second.
+        if len(root) == 3:
+            self.assertEqual(root[0].tag, SVG + "title")
+            root.remove(root[0])
+        return root, ops
 
     def test_document_has_the_chart_size_a_white_canvas_and_one_element_per_operation(self):
         for name in CHARTS:
             with self.subTest(chart=name):
+                width, height = SIZES.get(name, (WIDTH, HEIGHT))
                 root, ops = self.load(name)
                 self.assertEqual(root.tag, SVG + "svg")
-                self.assertEqual((root.get("width"), root.get("height")), ("350", "200"))
-                self.assertEqual(root.get("viewBox"), "0 0 350 200")
+                self.assertEqual((root.get("width"), root.get("height")), (str(width), str(height)))
+                self.assertEqual(root.get("viewBox"), f"0 0 {width} {height}")
                 canvas, drawing = list(root)
                 self.assertEqual(canvas.tag, SVG + "rect")
-                self.assertEqual(painted_by_svg(canvas),
-                                 {(x, y): 0xFFFFFF for x in range(WIDTH) for y in range(HEIGHT)})
+                self.assertEqual(painted_by_svg(canvas, (width, height)),
+                                 {(x, y): 0xFFFFFF for x in range(width) for y in range(height)})
                 self.assertEqual((drawing.tag, drawing.get("id")), (SVG + "g", "drawing"))
                 self.assertEqual(len(drawing), len(ops))
                 self.assertGreater(len(ops), 0)
@@ -137,6 +149,23 @@ class ChartSvg(unittest.TestCase):
                     self.assertEqual(text.get(XML_SPACE), "preserve")
                     self.assertEqual(text.text or "", shown(op["text"]))
         self.assertTrue(seen_solid)
+
+    def test_a_saved_chart_says_what_it_is_of(self):
+        # Its title, and one text under the plot: the caption, the rest of
+        # the drawing as the chart by rank.
+        root = ET.fromstring((OUT / "captioned.svg").read_bytes())
+        self.assertEqual(root[0].tag, SVG + "title")
+        self.assertEqual(root[0].text, TITLES["captioned"])
+        texts = list(root.iter(SVG + "text"))
+        below = [t.text for t in texts if float(t.get("y")) > HEIGHT]
+        self.assertEqual(below, [CAPTIONS["captioned"]])
+        _, plot = self.load("rank")
+        _, ops = self.load("captioned")
+        self.assertEqual(ops[:-1], plot)
+        caption = ops[-1]
+        self.assertEqual(caption["fontSize"], 7)
+        self.assertLessEqual(caption["x1"] + len(caption["text"]) * ADVANCE / EM * 7 * 4 / 3, WIDTH)
+        self.assertLessEqual(caption["y1"] + (ASCENT + DESCENT) / EM * 7 * 4 / 3, HEIGHT + CAPTION_HEIGHT)
 
     def test_edge_cases_are_in_the_fixture(self):
         # The fixture keeps its point: escaped characters, accented letters

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -16,10 +18,12 @@
 
 #include "app/PondoMenu.hpp"
 #include "app/program_icon.hpp"
+#include "app/style.hpp"
 #include "app/widgets.hpp"
 #include "core/layout.hpp"
 #include "entry/Archive.hpp"
 #include "entry/PondoRangs.hpp"
+#include "files/PondoExport.hpp"
 #include "files/PondoListeFichiers.hpp"
 #include "files/PondoSauve.hpp"
 #include "support/harness.hpp"
@@ -88,7 +92,53 @@ private slots:
     void fileDialogsShowTheWorkingDirectory();
     void modeBoxesFollowEveryChange_data();
     void modeBoxesFollowEveryChange();
+    void disabledTextsStayReadable();
 };
+
+// A disabled choice is dimmed, not erased: its letters keep the contrast of
+// readable text with the grey they are drawn on, on the screen as in the
+// palettes of every control of every window and of Qt's own dialogs.
+void DisplayTest::disabledTextsStayReadable()
+{
+    Harness h;
+    h.newProjectWithCriteria({{{"Prix", "P", "1"}}, {{"Bruit", "B", "2"}}});
+    h.menu("ExporterPoids1");
+    auto* choice = h.find<QRadioButton>(h.screens().exportDialog, "RadioVarianteCourante");
+    QVERIFY(!choice->isEnabled());
+    // The pixels of its caption against the window's grey beside them.
+    const QImage image = choice->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QStyleOptionButton option;
+    option.initFrom(choice);
+    const QRect caption = choice->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, choice);
+    const QColor background = image.pixelColor(image.width() - 1, image.height() / 2);
+    QCOMPARE(background, ui::colors::buttonFace);
+    double strongest = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = caption.left(); x < std::min(caption.right(), image.width()); ++x)
+            strongest = std::max(strongest, ui::contrastRatio(image.pixelColor(x, y), background));
+    QVERIFY2(strongest >= ui::kDisabledTextContrast, qPrintable(QString::number(strongest)));
+
+    QStringList faint;
+    const auto check = [&faint](const QPalette& p, const QString& where) {
+        static constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> kPairs[] = {
+            {QPalette::WindowText, QPalette::Window},
+            {QPalette::Text, QPalette::Base},
+            {QPalette::ButtonText, QPalette::Button},
+        };
+        for (const auto& [text, back] : kPairs) {
+            const double c = ui::contrastRatio(p.color(QPalette::Disabled, text), p.color(QPalette::Disabled, back));
+            if (c < ui::kDisabledTextContrast)
+                faint << QStringLiteral("%1, role %2: %3").arg(where).arg(int(text)).arg(c);
+        }
+    };
+    check(QApplication::palette(), QStringLiteral("Qt's dialogs"));
+    for (QWidget* screen : h.app().creationOrder()) {
+        check(screen->palette(), screen->objectName());
+        for (QWidget* w : screen->findChildren<QWidget*>())
+            check(w->palette(), screen->objectName() + QLatin1Char('/') + w->objectName());
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
+}
 
 void DisplayTest::wideActorNameShownWhole()
 {

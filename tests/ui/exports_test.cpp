@@ -4,6 +4,7 @@
 // save dialog. Files are read back with Python's own parsers.
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include "files/PondoExport.hpp"
 #include "support/harness.hpp"
 #include "support/pdf_queue.hpp"
+#include "support/z_screen.hpp"
 #include "weights/Graphic.hpp"
 #include "weights/Graphic2.hpp"
 #include "weights/PondoDialogue5.hpp"
@@ -40,11 +42,16 @@ namespace ui = kardo::ui;
 namespace {
 
 // Answers the standard save dialogs that open while it lives, as a user
-// does: the filter chosen with the arrow keys, the name typed, Enter, and
-// "Yes" to the question whether to replace a file. With an empty name it
-// cancels with Escape. What each dialog offered is kept.
+// does with the keyboard: the filter chosen with the arrow keys, the name
+// typed over the one in the field (or that one kept, kSuggested), Enter,
+// and "Yes" to the question whether to replace a file. A dialog still open
+// after Enter (the name was not taken) is closed with Escape, the name it
+// kept in `leftOpenWith`. With an empty name it cancels with Escape. What
+// each dialog offered is kept.
 class SaveDialogAnswer {
 public:
+    static inline const QString kSuggested = QStringLiteral("<suggested>");
+
     explicit SaveDialogAnswer(QString name, int filterDownKeys = 0)
         : name_(std::move(name)), downKeys_(filterDownKeys)
     {
@@ -57,7 +64,9 @@ public:
     int replaceQuestions = 0;
     QStringList filters;
     QString suggestedName;
+    QString nameAfterFilter;  // the name in the field once the filter was chosen
     QString directory;
+    QString leftOpenWith;
 
 private:
     void poll()
@@ -86,11 +95,21 @@ private:
             for (int k = 0; k < downKeys_; ++k)
                 QTest::keyClick(types, Qt::Key_Down);
         }
+        nameAfterFilter = edit->text();
         edit->setFocus();
-        edit->setText(name_);
+        if (name_ != kSuggested) {
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, name_);
+        }
         // Pressed once this poll has returned: a question the dialog asks
         // then runs its own loop, where the poll must come again.
-        QTimer::singleShot(0, edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); });
+        QTimer::singleShot(0, edit, [this, d, edit] {
+            QTest::keyClick(edit, Qt::Key_Return);
+            if (d->isVisible()) {
+                leftOpenWith = edit->text();
+                QTest::keyClick(d, Qt::Key_Escape);
+            }
+        });
     }
 
     QString name_;
@@ -271,6 +290,53 @@ void showSummary(Harness& h, const QString& z, int digits)
     h.click(w, "ButtonAfficher");
 }
 
+// "Enregistrer l'image…" chosen in the chart's context menu, opened by a
+// right click on the chart, with `answer` waiting for the save dialog.
+void saveChartImage(ui::ChartForm* chart, SaveDialogAnswer& answer)
+{
+    QWidget* view = chart->findChild<QLabel*>(QStringLiteral("Image1"));
+    QVERIFY(view != nullptr);
+    bool offered = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        for (QAction* a : menu->actions()) {
+            if (a->text() == QStringLiteral("&Enregistrer l'image…")) {
+                offered = true;
+                menu->setActiveAction(a);
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+        }
+    });
+    const QPoint at = view->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &event);
+    QTRY_COMPARE(answer.dialogs, 1);
+    QVERIFY(offered);
+}
+
+// The format of a file Kardo wrote, told by its first bytes and first line.
+QString formatOf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("missing");
+    const QByteArray bytes = f.readAll();
+    const QByteArray first = bytes.left(bytes.indexOf('\n'));
+    if (bytes.startsWith("\x89PNG"))
+        return QStringLiteral("png");
+    if (bytes.startsWith("<?xml") && bytes.contains("<svg"))
+        return QStringLiteral("svg");
+    if (bytes.startsWith("["))
+        return QStringLiteral("json");
+    if (first.contains('\t'))
+        return QStringLiteral("tsv");
+    if (first.contains(';'))
+        return QStringLiteral("csv2");
+    return first.contains(',') ? QStringLiteral("csv") : QStringLiteral("unknown");
+}
+
 }  // namespace
 
 class ExportsTest : public QObject {
@@ -284,8 +350,15 @@ private slots:
     void refusalsWriteNothing();
     void nothingToExport();
     void aFileThatCannotBeWrittenIsAnError();
+    void choicesNameWhatTheyCover();
+    void zScreenCarriedIntoTheDialog_data();
+    void zScreenCarriedIntoTheDialog();
+    void theFormatGivesTheExtension_data();
+    void theFormatGivesTheExtension();
     void chartImagesAsDrawn_data();
     void chartImagesAsDrawn();
+    void chartImageNames_data();
+    void chartImageNames();
     void summaryOfASmallCampaign();
     void summaryExportedAndStaleAfterNewProject();
     void summaryPrintedOnTheDefaultPrinter();
@@ -514,6 +587,221 @@ void ExportsTest::aFileThatCannotBeWrittenIsAnError()
     QVERIFY(d->isVisible());
 }
 
+// Each row choice names what it covers; with nothing chosen in the
+// browser, the current actor is the last one of the file, and the export
+// of its variants holds that actor.
+void ExportsTest::choicesNameWhatTheyCover()
+{
+    Harness h;
+    openCampaign(h);
+    h.store().actors[3].name = ui::fromQ(QStringLiteral("Zoé & Cie"));
+    h.menu("ExporterPoids1");
+    QWidget* d = exportDialog(h);
+    const auto shown = [&](const char* name) { return h.find<QRadioButton>(d, name)->accessibleName(); };
+    QCOMPARE(shown("RadioVarianteCourante"), QStringLiteral("La variante courante (aucune)"));
+    QCOMPARE(shown("RadioActeurCourant"),
+             QStringLiteral("Toutes les variantes de l'acteur courant (Zoé & Cie : 1 itération, 1 variante)"));
+    QCOMPARE(shown("RadioTousActeurs"), QStringLiteral("Toutes les variantes de tous les acteurs (2 acteurs, 3 variantes)"));
+    // The "&" of the name is no mnemonic: the letter after it is not underlined.
+    QVERIFY(h.find<QRadioButton>(d, "RadioActeurCourant")->text().contains(QStringLiteral("Zoé && Cie")));
+    QVERIFY(h.find<QRadioButton>(d, "RadioActeurCourant")->isChecked());
+    h.type(d, "EditZ", QStringLiteral("3"));
+    chooseWithKeys(h.find<QComboBox>(d, "ComboFichier"), 3);
+    {
+        SaveDialogAnswer answer(QStringLiteral("acteur.json"));
+        h.click(d, "ButtonExporter");
+        QCOMPARE(answer.dialogs, 1);
+    }
+    const QJsonArray back = readBack(QStringLiteral("json"), h.dir() + QStringLiteral("/acteur.json"));
+    QCOMPARE(back.size(), 1 + 4);
+    for (int k = 1; k < back.size(); ++k)
+        QCOMPARE(strings(back[k]).mid(0, 4), (QStringList{"Zoé & Cie", "3", "1", "1"}));
+
+    // A variant taken back in the browser: it and its actor are named.
+    calculateVariant(h, 2, 2, 1, QStringLiteral("3"));
+    h.menu("ExporterPoids1");
+    QCOMPARE(shown("RadioVarianteCourante"), QStringLiteral("La variante courante (Émile, itération 2, variante 1)"));
+    QCOMPARE(shown("RadioActeurCourant"),
+             QStringLiteral("Toutes les variantes de l'acteur courant (Émile : 2 itérations, 2 variantes)"));
+    // The widest choice fits in the window.
+    for (const char* r : {"RadioVarianteCourante", "RadioActeurCourant", "RadioTousActeurs"}) {
+        auto* b = h.find<QRadioButton>(d, r);
+        QVERIFY2(b->sizeHint().width() <= b->width(), r);
+    }
+}
+
+void ExportsTest::zScreenCarriedIntoTheDialog_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("typed");  // on the Z screen: the value, the bounds or the three values
+    QTest::addColumn<QStringList>("offered");  // one value, or LOW and HIGH
+    QTest::newRow("one value") << "single" << QStringList{"2.5"} << QStringList{"2,5"};
+    QTest::newRow("interval") << "interval" << QStringList{"2", "4"} << QStringList{"2", "4"};
+    QTest::newRow("interval, point typed") << "interval" << QStringList{"1.5", "3"} << QStringList{"1,5", "3"};
+    // Three values are no sweep: their current value, the first after
+    // "Afficher".
+    QTest::newRow("three values") << "three" << QStringList{"3", "5", "8"} << QStringList{"3"};
+}
+
+// Z as the Z screen has it: one value in "Une valeur", an interval in the
+// bounds of the sweep with the step left for the user, focused.
+void ExportsTest::zScreenCarriedIntoTheDialog()
+{
+    QFETCH(QString, mode);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, offered);
+    using namespace kardo::test::zscreen;
+    Harness h;
+    openCampaign(h);
+    calculateVariant(h, 2, 1, 1, QStringLiteral("7"));
+    QWidget* zs = h.screens().zEntry;
+    const char* box = mode == QLatin1String("single") ? kSingleBox : mode == QLatin1String("interval") ? kIntervalBox : kThreeBox;
+    if (!h.find<QCheckBox>(zs, box)->isChecked())
+        h.find<QCheckBox>(zs, box)->click();
+    if (mode == QLatin1String("single")) {
+        h.type(zs, kSingle, typed[0]);
+    } else if (mode == QLatin1String("interval")) {
+        h.type(zs, kLower, typed[0]);
+        h.type(zs, kUpper, typed[1]);
+    } else {
+        for (int k = 0; k < 3; ++k)
+            h.type(zs, kThree[k], typed[k]);
+    }
+    h.click(zs, kAfficher);
+    h.sink().clear();
+
+    h.menu("ExporterPoids1");
+    QWidget* d = exportDialog(h);
+    const bool range = offered.size() == 2;
+    QCOMPARE(h.find<QRadioButton>(d, "RadioZIntervalle")->isChecked(), range);
+    QCOMPARE(h.find<QRadioButton>(d, "RadioZUnique")->isChecked(), !range);
+    if (!range) {
+        QCOMPARE(h.text(d, "EditZ"), offered[0]);
+        QCOMPARE(d->focusWidget()->objectName(), QStringLiteral("EditZ"));
+        return;
+    }
+    QCOMPARE((QStringList{h.text(d, "EditZBas"), h.text(d, "EditZHaut"), h.text(d, "EditZPas")}),
+             (QStringList{offered[0], offered[1], QString()}));
+    QCOMPARE(d->focusWidget()->objectName(), QStringLiteral("EditZPas"));
+    // The step typed where the focus is, Enter: the sweep is exported.
+    chooseWithKeys(h.find<QComboBox>(d, "ComboFichier"), 3);
+    h.find<QLineEdit>(d, "EditZPas")->setFocus();
+    QTest::keyClicks(d->focusWidget(), QStringLiteral("0,5"));
+    {
+        SaveDialogAnswer answer(QStringLiteral("balayage"));
+        QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+        QCOMPARE(answer.dialogs, 1);
+    }
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+    QStringList zs2;
+    for (const QJsonValue& row : readBack(QStringLiteral("json"), h.dir() + QStringLiteral("/balayage.json"))) {
+        const QString z = strings(row).value(4);
+        if (!zs2.contains(z))
+            zs2 << z;
+    }
+    const double low = QString(offered[0]).replace(',', '.').toDouble();
+    const double high = QString(offered[1]).replace(',', '.').toDouble();
+    QStringList expected{QStringLiteral("z")};
+    for (double z = low; z <= high + 1e-9; z += 0.5)
+        expected << QString::number(z);
+    QCOMPARE(zs2, expected);
+}
+
+void ExportsTest::theFormatGivesTheExtension_data()
+{
+    QTest::addColumn<QString>("window");   // export (json chosen), summary, image (by rank)
+    QTest::addColumn<int>("filter");       // Down presses in the dialog's list of types
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("yes");         // the answer to a question
+    QTest::addColumn<QString>("question");  // none when empty
+    QTest::addColumn<QString>("written");  // none when the dialog stays open
+    QTest::addColumn<QString>("format");
+    const QString keep = SaveDialogAnswer::kSuggested;
+    QTest::newRow("export: bare name") << "export" << 0 << "poids" << true << "" << "poids.json" << "json";
+    QTest::newRow("export: its own extension") << "export" << 0 << "poids.JSON" << true << "" << "poids.JSON" << "json";
+    QTest::newRow("export: another format's, yes")
+        << "export" << 0 << "mismatch.csv" << true << "Remplacer .csv par .json ?" << "mismatch.json" << "json";
+    QTest::newRow("export: another format's, no")
+        << "export" << 0 << "mismatch.csv" << false << "Remplacer .csv par .json ?" << "" << "";
+    QTest::newRow("export: xmcda's") << "export" << 0 << "poids.xml" << true << "Remplacer .xml par .json ?"
+                                     << "poids.json" << "json";
+    QTest::newRow("export: another ending") << "export" << 0 << "poids.v2" << true << "" << "poids.v2.json" << "json";
+    QTest::newRow("export: a final dot") << "export" << 0 << "poids." << true << "" << "poids.json" << "json";
+    QTest::newRow("summary: json typed, csv chosen, yes")
+        << "summary" << 0 << "synthese.json" << true << "Remplacer .json par .csv ?" << "synthese.csv" << "csv";
+    QTest::newRow("summary: json typed, csv chosen, no")
+        << "summary" << 0 << "synthese.json" << false << "Remplacer .json par .csv ?" << "" << "";
+    QTest::newRow("summary: csv typed, json chosen")
+        << "summary" << 3 << "synthese.csv" << true << "Remplacer .csv par .json ?" << "synthese.json" << "json";
+    QTest::newRow("summary: csv2 shares csv's extension") << "summary" << 1 << "synthese.csv" << true << ""
+                                                          << "synthese.csv" << "csv2";
+    QTest::newRow("summary: bare name") << "summary" << 2 << "synthese" << true << "" << "synthese.tsv" << "tsv";
+    QTest::newRow("summary: a format it cannot take") << "summary" << 0 << "synthese.xml" << true
+                                                      << "Remplacer .xml par .csv ?" << "synthese.csv" << "csv";
+    QTest::newRow("summary: the suggested name follows the filter")
+        << "summary" << 3 << keep << true << "" << "synthese.json" << "json";
+    QTest::newRow("image: svg typed, png chosen, yes")
+        << "image" << 0 << "graphique.svg" << true << "Remplacer .svg par .png ?" << "graphique.png" << "png";
+    QTest::newRow("image: png typed, svg chosen, no")
+        << "image" << 1 << "graphique.png" << false << "Remplacer .png par .svg ?" << "" << "";
+    QTest::newRow("image: bare name") << "image" << 1 << "graphique" << true << "" << "graphique.svg" << "svg";
+    QTest::newRow("image: an ending it does not know")
+        << "image" << 0 << "graphique.jpg" << true << "" << "graphique.jpg.png" << "png";
+    QTest::newRow("image: the suggested name follows the filter")
+        << "image" << 1 << keep << true << "" << "histogramme-rangs-Émile-i1-v1-z3.svg" << "svg";
+}
+
+// One rule in the save dialog of every export: the format chosen gives the
+// extension, and a name ending in another format's is asked about.
+void ExportsTest::theFormatGivesTheExtension()
+{
+    QFETCH(QString, window);
+    QFETCH(int, filter);
+    QFETCH(QString, typed);
+    QFETCH(bool, yes);
+    QFETCH(QString, question);
+    QFETCH(QString, written);
+    QFETCH(QString, format);
+    Harness h;
+    openCampaign(h);
+    std::function<void()> save;
+    if (window == QLatin1String("export")) {
+        h.menu("ExporterPoids1");
+        h.type(exportDialog(h), "EditZ", QStringLiteral("3"));
+        chooseWithKeys(h.find<QComboBox>(exportDialog(h), "ComboFichier"), 3);
+        save = [&] { h.click(exportDialog(h), "ButtonExporter"); };
+    } else if (window == QLatin1String("summary")) {
+        showSummary(h, QStringLiteral("3"), 1);
+        save = [&] { h.click(h.screens().actorsSummary, "ButtonExporterSynthese"); };
+    } else {
+        calculateVariant(h, 2, 1, 1, QStringLiteral("3"));
+        h.menu("parrang1");
+    }
+    h.sink().clear();
+    h.sink().answer = yes;
+    const QStringList before = QDir(h.dir()).entryList(QDir::Files);
+    SaveDialogAnswer answer(typed, filter);
+    if (save)
+        save();
+    else
+        saveChartImage(h.screens().chartByRank, answer);
+    QCOMPARE(answer.dialogs, 1);
+    QCOMPARE(h.sink().questions, question.isEmpty() ? QStringList() : QStringList{question});
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+    if (written.isEmpty()) {
+        // "Non": the dialog stayed open with the name as typed; nothing written.
+        QCOMPARE(answer.leftOpenWith, typed);
+        QCOMPARE(QDir(h.dir()).entryList(QDir::Files), before);
+        return;
+    }
+    QCOMPARE(answer.leftOpenWith, QString());
+    QStringList after = QDir(h.dir()).entryList(QDir::Files);
+    for (const QString& f : before)
+        after.removeOne(f);
+    QCOMPARE(after, QStringList{written});
+    QCOMPARE(formatOf(h.dir() + QLatin1Char('/') + written), format);
+}
+
 void ExportsTest::chartImagesAsDrawn_data()
 {
     QTest::addColumn<QString>("item");
@@ -533,42 +821,92 @@ void ExportsTest::chartImagesAsDrawn()
     ui::ChartForm* chart = byCriterion ? static_cast<ui::ChartForm*>(h.screens().chartByCriterion)
                                        : static_cast<ui::ChartForm*>(h.screens().chartByRank);
     QVERIFY(chart->isVisible());
-    QWidget* view = h.find<QLabel>(chart, "Image1");
+    const QString caption = QStringLiteral("Émile, itération 1, variante 1, Z = 3");
+    const QString title = byCriterion ? QStringLiteral("Histogramme des Poids Normés (par critère)")
+                                      : QStringLiteral("Histogramme des Poids Normés (par rang)");
+    const int height = kardo::kChartHeight + kardo::kChartCaptionHeight;
 
-    // A right click on the chart, the item chosen in its menu, then the
-    // file named in the save dialog (the second filter is SVG).
-    const auto saveThrough = [&](const QString& name, int filterDownKeys) {
-        SaveDialogAnswer answer(name, filterDownKeys);
-        bool offered = false;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr)
-                return;
-            for (QAction* a : menu->actions()) {
-                if (a->text() == QStringLiteral("&Enregistrer l'image…")) {
-                    offered = true;
-                    menu->setActiveAction(a);
-                    QTest::keyClick(menu, Qt::Key_Return);
-                }
-            }
-        });
-        const QPoint at = view->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
-        QApplication::sendEvent(view, &event);
-        QTRY_COMPARE(answer.dialogs, 1);
-        QVERIFY(offered);
+    // The file named in the save dialog; the second filter is SVG.
+    {
+        SaveDialogAnswer answer(QStringLiteral("graphique"));
+        saveChartImage(chart, answer);
         QCOMPARE(answer.filters.size(), 2);
-    };
-    saveThrough(QStringLiteral("graphique"), 0);
+    }
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
-    const QImage png(h.dir() + QStringLiteral("/graphique.png"), "png");
-    QCOMPARE(png.size(), QSize(kardo::kChartWidth, kardo::kChartHeight));
-    QCOMPARE(png.convertToFormat(QImage::Format_RGB32), chart->image());
+    const QImage png = QImage(h.dir() + QStringLiteral("/graphique.png"), "png").convertToFormat(QImage::Format_RGB32);
+    // The plot as the screen shows it (which has no caption), then under it
+    // the caption line: black letters on white.
+    QCOMPARE(chart->image().size(), QSize(kardo::kChartWidth, kardo::kChartHeight));
+    QCOMPARE(png.size(), QSize(kardo::kChartWidth, height));
+    QCOMPARE(png.copy(0, 0, kardo::kChartWidth, kardo::kChartHeight), chart->image());
+    int black = 0;
+    int other = 0;
+    for (int y = kardo::kChartHeight; y < height; ++y) {
+        for (int x = 0; x < png.width(); ++x) {
+            const QRgb p = png.pixel(x, y) & 0xFFFFFF;
+            black += p == 0 ? 1 : 0;
+            other += p != 0 && p != 0xFFFFFF ? 1 : 0;
+        }
+    }
+    QVERIFY2(black > 100, qPrintable(QString::number(black)));
+    QCOMPARE(other, 0);
 
-    saveThrough(QStringLiteral("graphique"), 1);
+    {
+        SaveDialogAnswer answer(QStringLiteral("graphique"), 1);
+        saveChartImage(chart, answer);
+    }
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
-    const QStringList svg = strings(readBack(QStringLiteral("svg"), h.dir() + QStringLiteral("/graphique.svg")));
-    QCOMPARE(svg.mid(0, 3), (QStringList{"{http://www.w3.org/2000/svg}svg", "350", "200"}));
+    const QJsonArray svg = readBack(QStringLiteral("svg"), h.dir() + QStringLiteral("/graphique.svg"));
+    QCOMPARE(strings(svg).mid(0, 3), (QStringList{"{http://www.w3.org/2000/svg}svg", "350", QString::number(height)}));
+    QCOMPARE(svg[4].toString(), title + QStringLiteral(" : ") + caption);
+    // One text under the plot: the caption.
+    QStringList below;
+    for (const QJsonValue& t : svg[5].toArray()) {
+        if (t.toArray()[1].toDouble() > kardo::kChartHeight)
+            below << t.toArray()[2].toString();
+    }
+    QCOMPARE(below, QStringList{caption});
+}
+
+void ExportsTest::chartImageNames_data()
+{
+    QTest::addColumn<bool>("byCriterion");
+    QTest::addColumn<QString>("actor");
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<bool>("english");  // English regional settings: a decimal point
+    QTest::addColumn<QString>("name");
+    QTest::newRow("by rank") << false << "Émile" << "3" << false << "histogramme-rangs-Émile-i2-v1-z3.png";
+    QTest::newRow("by criterion, comma Z") << true << "Émile" << "2,5" << false
+                                           << "histogramme-criteres-Émile-i2-v1-z2,5.png";
+    QTest::newRow("point Z") << false << "Émile" << "2.5" << true << "histogramme-rangs-Émile-i2-v1-z2_5.png";
+    QTest::newRow("blank, slash, dot") << false << "a/b c.d" << "3" << false << "histogramme-rangs-a_b_c_d-i2-v1-z3.png";
+    QTest::newRow("shell characters") << false << "x&y*?$'\"" << "3" << false
+                                      << "histogramme-rangs-x_y_____-i2-v1-z3.png";
+    QTest::newRow("letters and a comma kept") << true << "Œil,ça" << "3" << false
+                                              << "histogramme-criteres-Œil,ça-i2-v1-z3.png";
+}
+
+// The name the save dialog suggests tells the images of several variants
+// apart.
+void ExportsTest::chartImageNames()
+{
+    QFETCH(bool, byCriterion);
+    QFETCH(QString, actor);
+    QFETCH(QString, z);
+    QFETCH(bool, english);
+    QFETCH(QString, name);
+    Harness h;
+    if (english)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    openCampaign(h);
+    h.store().actors[2].name = ui::fromQ(actor);
+    calculateVariant(h, 2, 2, 1, z);
+    h.menu(byCriterion ? "parcritre1" : "parrang1");
+    ui::ChartForm* chart = byCriterion ? static_cast<ui::ChartForm*>(h.screens().chartByCriterion)
+                                       : static_cast<ui::ChartForm*>(h.screens().chartByRank);
+    SaveDialogAnswer answer{QString()};
+    saveChartImage(chart, answer);
+    QCOMPARE(answer.suggestedName, name);
 }
 
 void ExportsTest::summaryOfASmallCampaign()

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,6 +33,9 @@
 #include "entry/PondoDialogue2.hpp"
 #include "entry/PondoDialogue8.hpp"
 #include "entry/PondoIntervalle.hpp"
+#include "app/widgets.hpp"
+#include "archive/PondoActeur.hpp"
+#include "files/PondoExport.hpp"
 #include "entry/PondoRangs.hpp"
 #include "entry/PondoSaisie.hpp"
 #include "support/harness.hpp"
@@ -177,6 +181,7 @@ private slots:
     void textsOfAnInterviewInTheLanguage();
     void messagesMetOnTheWayInTheLanguage();
     void everyMenuItemHasItsOwnMnemonic();
+    void exportChoicesInTheLanguage();
     void nothingCut();
 };
 
@@ -433,6 +438,57 @@ void LanguageTest::everyMenuItemHasItsOwnMnemonic()
             QCOMPARE(found->second, caption);
     }
     QCOMPARE(captions.size(), described.size());
+}
+
+// The row choices of "Exporter les poids…" say which actor, iteration and
+// variant each covers, in the language of the screens.
+void LanguageTest::exportChoicesInTheLanguage()
+{
+    Harness h;
+    // Dupont (actor 2): two rankings of one variant; Hélène (3): one ranking
+    // of two variants, the last actor of the file.
+    const QString path = h.dir() + QStringLiteral("/Campagne.pdo");
+    QVERIFY(QFile::copy(QStringLiteral(KARDO_TEST_DATA "/campaign/Campagne.pdo"), path));
+    QVERIFY(h.app().openProject(path));
+    h.sink().clear();
+    const auto choices = [&h] {
+        h.menu("ExporterPoids1");
+        QWidget* d = h.screens().exportDialog;
+        QStringList out;
+        for (const char* name : {"RadioVarianteCourante", "RadioActeurCourant", "RadioTousActeurs"})
+            out << h.find<QAbstractButton>(d, name)->accessibleName();
+        h.click(d, "ButtonAnnuler");
+        return out;
+    };
+    const QStringList opened = choices();
+    // "Résult." of Dupont's second ranking in the browser, then Z.
+    h.menu("Rechercheacteur1");
+    kardo::ui::TPondoActeurForm* b = h.screens().browser;
+    for (const auto& [list, row] : {std::pair{b->actors(), 1}, std::pair{b->iterations(), 1}}) {
+        QListWidgetItem* item = list->item(row);
+        QVERIFY(item != nullptr);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+    b->variants()->selectIndex(0);
+    h.click(b, "Button6");
+    h.showWeightsForZ(QStringLiteral("3"));
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
+    const QStringList taken = choices();
+    if (english()) {
+        QCOMPARE(opened, (QStringList{"The current variant (none)",
+                                      "Every variant of the current actor (Hélène: 1 iteration, 2 variants)",
+                                      "Every variant of every actor (2 actors, 4 variants)"}));
+        QCOMPARE(taken.mid(0, 2), (QStringList{"The current variant (Dupont, iteration 2, variant 1)",
+                                               "Every variant of the current actor (Dupont: 2 iterations, 2 variants)"}));
+    } else {
+        QCOMPARE(opened,
+                 (QStringList{"La variante courante (aucune)",
+                              "Toutes les variantes de l'acteur courant (Hélène : 1 itération, 2 variantes)",
+                              "Toutes les variantes de tous les acteurs (2 acteurs, 4 variantes)"}));
+        QCOMPARE(taken.mid(0, 2),
+                 (QStringList{"La variante courante (Dupont, itération 2, variante 1)",
+                              "Toutes les variantes de l'acteur courant (Dupont : 2 itérations, 2 variantes)"}));
+    }
 }
 
 // A caption longer in one language than in the other is given room within

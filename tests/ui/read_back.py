@@ -7,7 +7,8 @@ what it holds as one JSON array, for the screen tests to compare:
   json             the keys of the first object, then each object's values
                    in that order (numbers as written)
   xmcda            [criteriaValues id, criterionID, real] per value
-  svg              [tag, width, height, number of elements]
+  svg              [tag, width, height, number of elements, title (null
+                   when none), [[x, baseline y, text] of each text]]
 
 Usage: read_back.py KIND FILE
 """
@@ -71,7 +72,10 @@ def main():
                 out.append([cvs.get("id"), cv.findtext("criterionID"), cv.findtext("values/value/real")])
     elif kind == "svg":
         root = ET.parse(path).getroot()
-        out = [root.tag, root.get("width"), root.get("height"), sum(1 for _ in root.iter())]
+        svg = "{http://www.w3.org/2000/svg}"
+        texts = [[float(t.get("x")), float(t.get("y")), t.text or ""] for t in root.iter(svg + "text")]
+        out = [root.tag, root.get("width"), root.get("height"), sum(1 for _ in root.iter()),
+               root.findtext(svg + "title"), texts]
     else:
         raise SystemExit(f"unknown kind {kind}")
     json.dump(out, sys.stdout, ensure_ascii=False)

@@ -61,6 +61,9 @@ KardoApplication::KardoApplication(MessageSink* sink)
 {
     // The screens' default face: "MS Sans Serif" at 8 points (11 pixels).
     QApplication::setFont(sansSerif(11));
+    // Disabled texts dimmed but readable, in Qt's own dialogs as well: the
+    // forms' own backgrounds do the same for the texts on them.
+    QApplication::setPalette(readablePalette(QApplication::palette()));
     if (sink == nullptr) {
         ownSink_ = std::make_unique<BoxMessageSink>();
         sink = ownSink_.get();

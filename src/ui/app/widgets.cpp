@@ -56,7 +56,8 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette p = w->palette();
     p.setColor(role, colour);
-    w->setPalette(p);
+    // A new background keeps the disabled texts on it readable.
+    w->setPalette(readablePalette(p));
 }
 
 void makeFlat(QLineEdit* e)

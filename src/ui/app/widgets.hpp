@@ -33,7 +33,8 @@ QFrame* makeBottomPanel(QWidget* form, const char* name, int height);
 // The title of a head band: bold italic "Times New Roman".
 QLabel* makePanelTitle(QFrame* head, const char* name, const QString& text, int x, int y, int pixelSize);
 
-// Sets one colour of a control's palette, the others kept.
+// Sets one colour of a control's palette, the others kept; its disabled
+// texts stay readable on a new background (readablePalette).
 void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour);
 // A field that the program fills and the user only reads: read-only, no
 // border, never takes the focus.

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
 
 #include "app/menu_state.hpp"
 #include "app/widgets.hpp"
@@ -32,6 +33,70 @@ std::string zScreenValue(const ZFields& f, ZMode mode)
     return {};
 }
 
+// "1 itération", "2 itérations"; the same for variants and actors.
+QString iterationCount(int n)
+{
+    return n == 1 ? TPondoExportForm::tr("1 itération") : TPondoExportForm::tr("%1 itérations").arg(n);
+}
+QString variantCount(int n)
+{
+    return n == 1 ? TPondoExportForm::tr("1 variante") : TPondoExportForm::tr("%1 variantes").arg(n);
+}
+QString actorCount(int n)
+{
+    return n == 1 ? TPondoExportForm::tr("1 acteur") : TPondoExportForm::tr("%1 acteurs").arg(n);
+}
+
+// The stored variants of an actor: how many, in how many iterations.
+struct StoredVariants {
+    int iterations = 0;
+    int variants = 0;
+};
+StoredVariants storedVariants(const ProjectStore& st, int actor)
+{
+    StoredVariants out;
+    if (actor < 1 || actor > st.actorCount || actor > kMaxActors)
+        return out;
+    const ActorRecord& a = st.actors[actor];
+    for (int i = 1; i <= a.iterationCount && i <= kMaxIterations; ++i) {
+        const int v = std::clamp<int>(a.iterations[i].variantCount, 0, kMaxVariants);
+        out.variants += v;
+        out.iterations += v > 0 ? 1 : 0;
+    }
+    return out;
+}
+
+// An actor's name in a caption with mnemonics: an "&" of the name shown as is.
+QString shownName(QString name) { return name.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+// The three row choices, each saying what it covers.
+QString currentVariantText(const QString& actor, int iteration, int variant)
+{
+    return TPondoExportForm::tr("La &variante courante (%1, itération %2, variante %3)")
+        .arg(shownName(actor), QString::number(iteration), QString::number(variant));
+}
+QString currentActorText(const QString& actor, StoredVariants v)
+{
+    if (v.variants == 0)
+        return TPondoExportForm::tr("Toutes les variantes de l'&acteur courant (%1 : aucune variante)")
+            .arg(shownName(actor));
+    return TPondoExportForm::tr("Toutes les variantes de l'&acteur courant (%1 : %2, %3)")
+        .arg(shownName(actor), iterationCount(v.iterations), variantCount(v.variants));
+}
+QString allActorsText(int actors, int variants)
+{
+    if (variants == 0)
+        return TPondoExportForm::tr("Toutes les variantes de &tous les acteurs (aucune variante)");
+    return TPondoExportForm::tr("Toutes les variantes de &tous les acteurs (%1, %2)")
+        .arg(actorCount(actors), variantCount(variants));
+}
+
+void setChoiceText(QRadioButton* choice, const QString& text)
+{
+    choice->setText(text);
+    nameControl(choice, qPrintable(choice->objectName()), text);
+}
+
 }  // namespace
 
 QString exportFormatCaption(ExportFormat format)
@@ -56,6 +121,17 @@ SaveKind exportSaveKind(const ExportFormatInfo& format)
     const QString suffix =
         QString::fromLatin1(format.suffix.data(), static_cast<qsizetype>(format.suffix.size()));
     return {exportFormatCaption(format.format) + QStringLiteral(" (*.") + suffix + QLatin1Char(')'), suffix};
+}
+
+QStringList exportSuffixes()
+{
+    QStringList out;
+    for (const ExportFormatInfo& f : kExportFormats) {
+        const QString suffix = QString::fromLatin1(f.suffix.data(), static_cast<qsizetype>(f.suffix.size()));
+        if (!out.contains(suffix))
+            out << suffix;
+    }
+    return out;
 }
 
 QString zRefusalText(const ZRefusal& refusal)
@@ -138,17 +214,33 @@ TPondoExportForm::TPondoExportForm(Context& ctx)
     allActors_ = new QRadioButton(tr("Toutes les variantes de &tous les acteurs"), rowsBox);
     nameControl(allActors_, "RadioTousActeurs", allActors_->text());
     allActors_->setGeometry(10, 74, 400, 22);
+    // Each choice names what it covers (prepare): the window is as wide as
+    // the widest that can be, ten wide letters of an actor's name and the
+    // largest counts, in the language of the screens.
+    const QString wideName = QString::fromLatin1(kWideActorName);
+    setChoiceText(currentVariant_, currentVariantText(wideName, kMaxIterations, kMaxVariants));
+    setChoiceText(currentActor_, currentActorText(wideName, {kMaxIterations, kMaxIterations * kMaxVariants}));
+    setChoiceText(allActors_, allActorsText(kMaxActors, kMaxActors * kMaxIterations * kMaxVariants));
+    int choiceWidth = 400;
+    for (QRadioButton* r : {currentVariant_, currentActor_, allActors_})
+        choiceWidth = std::max(choiceWidth, r->sizeHint().width());
+    const int extra = choiceWidth - 400;
+    for (QRadioButton* r : {currentVariant_, currentActor_, allActors_})
+        r->resize(choiceWidth, r->height());
+    rowsBox->resize(rowsBox->width() + extra, rowsBox->height());
+    zBox->resize(zBox->width() + extra, zBox->height());
 
     QLabel* formatLabel = makeLabel(this, "LabelFichier", tr("Format du &fichier :"), 16, 260);
     format_ = new QComboBox(this);
     nameControl(format_, "ComboFichier", formatLabel->text());
     for (const ExportFormatInfo& f : kExportFormats)
         format_->addItem(exportFormatCaption(f.format), static_cast<int>(f.format));
-    format_->setGeometry(150, 256, 282, 22);
+    format_->setGeometry(150, 256, 282 + extra, 22);
     formatLabel->setBuddy(format_);
 
-    QPushButton* exporter = makeButton(this, "ButtonExporter", tr("&Exporter…"), 256, 302, 85, 27);
-    QPushButton* annuler = makeButton(this, "ButtonAnnuler", tr("Annuler"), 347, 302, 85, 27);
+    QPushButton* exporter = makeButton(this, "ButtonExporter", tr("&Exporter…"), 256 + extra, 302, 85, 27);
+    QPushButton* annuler = makeButton(this, "ButtonAnnuler", tr("Annuler"), 347 + extra, 302, 85, 27);
+    setFixedSize(width() + extra, height());
     onClick(exporter, &TPondoExportForm::onExport);
     onClick(annuler, &TPondoExportForm::onCancel);
     setDefaultButton(exporter);
@@ -160,16 +252,51 @@ TPondoExportForm::TPondoExportForm(Context& ctx)
 void TPondoExportForm::prepare()
 {
     const ProjectStore& st = store();
-    const std::string zText = zScreenValue(screens().zEntry->fields(), screens().zEntry->mode());
+    const ZFields zFields = screens().zEntry->fields();
+    const ZMode zMode = screens().zEntry->mode();
+    const std::string zText = zScreenValue(zFields, zMode);
+    QWidget* focus = z_;
     if (readZValue(zText).z) {
         z_->setText(toQ(Cp1252View(zText)));
         oneZ_->setChecked(true);
     }
+    // An interval on the Z screen gives the bounds of a sweep; its step is
+    // the user's to give. Three values are not a sweep: their current value
+    // is taken, as one value.
+    if (zMode == ZMode::Interval && readZValue(zFields.lower).z && readZValue(zFields.upper).z) {
+        low_->setText(toQ(Cp1252View(zFields.lower)));
+        high_->setText(toQ(Cp1252View(zFields.upper)));
+        step_->clear();
+        rangeZ_->setChecked(true);
+        focus = step_;
+    }
+    setFocusOnShow(focus);
+    if (isVisible())
+        focus->setFocus(Qt::OtherFocusReason);
     digits_->setCurrentIndex(std::clamp<int>(st.DecimalDigits, 0, 2));
 
     const bool variant = menu().hasCurrentVariant();
     const bool actor = actorHasVariant(st, st.cursor.currentActor);
     const bool all = hasStoredVariant(st);
+    // What each choice covers, in so many words: with nothing chosen in the
+    // browser the current actor is the last one of a file opened.
+    setChoiceText(currentVariant_,
+                  variant ? currentVariantText(toQ(st.working.actorName.text()), st.cursor.currentIteration,
+                                               st.cursor.currentVariant)
+                          : tr("La &variante courante (aucune)"));
+    const int a = st.cursor.currentActor;
+    if (a >= 1 && a <= st.actorCount && a <= kMaxActors)
+        setChoiceText(currentActor_, currentActorText(toQ(st.actors[a].name.text()), storedVariants(st, a)));
+    else
+        setChoiceText(currentActor_, tr("Toutes les variantes de l'&acteur courant (aucun)"));
+    int actors = 0;
+    int variants = 0;
+    for (int k = 1; k <= st.actorCount && k <= kMaxActors; ++k) {
+        const int v = storedVariants(st, k).variants;
+        variants += v;
+        actors += v > 0 ? 1 : 0;
+    }
+    setChoiceText(allActors_, allActorsText(actors, variants));
     currentVariant_->setEnabled(variant);
     currentActor_->setEnabled(actor);
     allActors_->setEnabled(all);
@@ -275,7 +402,8 @@ void TPondoExportForm::onExport()
         return;
     const SaveKind kind = exportSaveKind(fileFormat());
     const SaveChoice choice =
-        chooseSaveFile(this, tr("Exporter les poids"), tr("poids") + QLatin1Char('.') + kind.suffix, {kind}, 0);
+        chooseSaveFile(this, ctx().messages, tr("Exporter les poids"), tr("poids") + QLatin1Char('.') + kind.suffix,
+                       {kind}, 0, exportSuffixes());
     if (choice.cancelled())
         return;
     writeWholeFile(choice.path, *content);

@@ -59,6 +59,9 @@ private:
 // of file it saves as ("csv (virgule, point décimal) (*.csv)").
 QString exportFormatCaption(ExportFormat format);
 SaveKind exportSaveKind(const ExportFormatInfo& format);
+// The extensions of the export formats, each once: a name typed with one
+// of them is a name of a file of that format.
+QStringList exportSuffixes();
 
 // The French text of a refused Z (one value or a sweep).
 QString zRefusalText(const ZRefusal& refusal);

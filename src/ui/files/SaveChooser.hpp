@@ -1,6 +1,6 @@
 #pragma once
-// The standard save dialog of the exports and chart images, and the writing
-// of what they save: every file goes through the core's safe writer.
+// The save dialog of the exports and chart images, and the writing of what
+// they save: every file goes through the core's safe writer.
 #include <QString>
 #include <QStringList>
 #include <string_view>
@@ -10,8 +10,10 @@ class QWidget;
 
 namespace kardo::ui {
 
+class MessageSink;
+
 // One kind of file the dialog offers: its filter text ("Fichiers CSV
-// (*.csv)") and the extension it adds to a name typed without one.
+// (*.csv)") and the extension of its files.
 struct SaveKind {
     QString filter;
     QString suffix;
@@ -25,13 +27,22 @@ struct SaveChoice {
     bool cancelled() const { return path.isEmpty(); }
 };
 
-// The standard save dialog (the desktop's own where there is one, Qt's
-// otherwise), opened in the working directory with `suggestedName`, the
-// kinds as filters and `initialKind` selected. A name typed without
-// extension gets the selected kind's; a name ending with the extension of
-// another kind takes that kind. Replacing an existing file is asked first.
-SaveChoice chooseSaveFile(QWidget* parent, const QString& caption, const QString& suggestedName,
-                          const std::vector<SaveKind>& kinds, int initialKind);
+// Qt's own save dialog (the same on every desktop, so that one rule gives
+// the extension), opened in the working directory with `suggestedName`,
+// the kinds as filters and `initialKind` selected. The kind selected is
+// the kind saved, and it gives the name's extension:
+// - a name ending in its extension is kept (in any case of letters);
+// - a name ending in the extension of another known kind (another of
+//   `kinds`, or one of `otherSuffixes`) is answered by the question
+//   "Remplacer .csv par .json ?": "Oui" replaces the extension, "Non"
+//   leaves the dialog open with the name as typed;
+// - any other name gets the extension added.
+// Choosing another filter changes the extension of the name in the field
+// when it is the previous kind's. Replacing an existing file is asked
+// first; a name of an existing folder opens it.
+SaveChoice chooseSaveFile(QWidget* parent, MessageSink& messages, const QString& caption,
+                          const QString& suggestedName, const std::vector<SaveKind>& kinds, int initialKind,
+                          const QStringList& otherSuffixes = {});
 
 // Writes a whole file through kardo::SaveFile (IoError when it cannot:
 // nothing half-written is left).

@@ -78,9 +78,9 @@ void paintText(QImage& image, const ChartOp& op)
 
 }  // namespace
 
-QImage newChartImage()
+QImage newChartImage(int width, int height)
 {
-    QImage image(kChartWidth, kChartHeight, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
     image.fill(Qt::white);
@@ -99,7 +99,7 @@ void paintChart(QImage& image, const std::vector<ChartOp>& ops)
 
 ChartForm::ChartForm(Context& ctx, const char* className, const QString& caption, ChartKind kind,
                      const QString& title, const HeaderNames& header)
-    : KardoForm(ctx, className, caption, 380, 330, true), kind_(kind), image_(newChartImage())
+    : KardoForm(ctx, className, caption, 380, 330, true), kind_(kind), title_(title), image_(newChartImage())
 {
     setBackground(colors::white);
 
@@ -154,13 +154,39 @@ void ChartForm::showChart(const std::vector<ChartOp>& ops)
     view_->setPixmap(QPixmap::fromImage(image_));
 }
 
+QString ChartForm::imageName() const
+{
+    const QString name = kind_ == ChartKind::ByCriterion ? tr("histogramme-criteres") : tr("histogramme-rangs");
+    if (header_.actor.empty() && header_.iteration.empty())
+        return name;
+    // Only letters, digits and commas of the actor and of Z: no character
+    // that a file system or a shell would take for something else.
+    const auto part = [](const Cp1252Text& text) {
+        QString s = toQ(text);
+        for (QChar& c : s) {
+            if (!c.isLetter() && !c.isDigit() && c != QLatin1Char(','))
+                c = QLatin1Char('_');
+        }
+        return s;
+    };
+    return name + QLatin1Char('-') + part(header_.actor) + QStringLiteral("-i") + toQ(header_.iteration) +
+           QStringLiteral("-v") + toQ(header_.variant) + QStringLiteral("-z") + part(header_.z);
+}
+
+QString ChartForm::imageCaption() const
+{
+    if (header_.actor.empty() && header_.iteration.empty())
+        return {};
+    return tr("%1, itération %2, variante %3, Z = %4")
+        .arg(toQ(header_.actor), toQ(header_.iteration), toQ(header_.variant), toQ(header_.z));
+}
+
 void ChartForm::onSaveImage()
 {
     const std::vector<SaveKind> kinds = {{tr("Image PNG (*.png)"), QStringLiteral("png")},
                                          {tr("Image SVG (*.svg)"), QStringLiteral("svg")}};
-    const QString name = kind_ == ChartKind::ByCriterion ? tr("histogramme-criteres") : tr("histogramme-rangs");
-    const SaveChoice choice = chooseSaveFile(this, tr("Enregistrer l'image du graphique"), name + QStringLiteral(".png"),
-                                             kinds, 0);
+    const SaveChoice choice = chooseSaveFile(this, ctx().messages, tr("Enregistrer l'image du graphique"),
+                                             imageName() + QStringLiteral(".png"), kinds, 0);
     if (choice.cancelled())
         return;
     saveImage(choice.path, choice.kind == 1);
@@ -168,15 +194,27 @@ void ChartForm::onSaveImage()
 
 void ChartForm::saveImage(const QString& path, bool svg) const
 {
+    // The plot as shown, its words in the language of the screens, and the
+    // caption under it.
+    std::vector<ChartOp> plot = ops_;
+    for (ChartOp& op : plot) {
+        if (op.kind == ChartOp::Kind::Text)
+            op.text = std::string(fromQ(chartText(op.text)).bytes());
+    }
+    const QString caption = imageCaption();
+    const CaptionedChart chart = captionedChart(std::move(plot), std::string(fromQ(caption).bytes()));
     if (svg) {
-        writeWholeFile(path, chartSvg(ops_, image_.width(), image_.height()));
+        const QString title = caption.isEmpty() ? title_ : tr("%1 : %2").arg(title_, caption);
+        writeWholeFile(path, chartSvg(chart.ops, chart.width, chart.height, std::string(fromQ(title).bytes())));
         return;
     }
+    QImage image = newChartImage(chart.width, chart.height);
+    paintChart(image, chart.ops);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(image_))
+    if (!writer.write(image))
         throw DesktopError(tr("L'image du graphique n'a pas pu être codée en PNG : %1").arg(writer.errorString()));
     writeWholeFile(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
@@ -186,10 +224,12 @@ void ChartForm::resetChart()
     showChart(drawChartFrame(kind_));
     for (QLineEdit* e : fields_)
         e->clear();
+    header_ = {};
 }
 
 void ChartForm::setHeader(const ResultsHeader& header)
 {
+    header_ = header;
     fields_[0]->setText(toQ(header.actor));
     fields_[1]->setText(toQ(header.iteration));
     fields_[2]->setText(toQ(header.variant));

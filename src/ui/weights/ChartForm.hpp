@@ -22,8 +22,8 @@ namespace kardo::ui {
 // brush gets its cell filled with the brush colour first.
 void paintChart(QImage& image, const std::vector<ChartOp>& ops);
 
-// A new chart image: 350 x 200, 96 dots per inch, white.
-QImage newChartImage();
+// A new chart image: 350 x 200 unless told, 96 dots per inch, white.
+QImage newChartImage(int width = kChartWidth, int height = kChartHeight);
 
 class ChartForm : public KardoForm {
     Q_OBJECT
@@ -53,14 +53,26 @@ public:
     // "Enregistrer l'image…" of the chart's context menu: the standard save
     // dialog, then the chart as PNG (its pixels) or SVG (its drawing list).
     void onSaveImage();
-    // The image file of the shown chart: PNG when `svg` is false.
+    // The image file of the shown chart: PNG when `svg` is false. Under the
+    // plot as shown, a caption line with the actor, iteration, variant and
+    // Z of the header (captionedChart); the SVG's title says the same.
     void saveImage(const QString& path, bool svg) const;
+    // The name the save dialog suggests, without extension:
+    // "histogramme-rangs-<actor>-i<I>-v<V>-z<Z>" ("histogramme-criteres-…"
+    // for the chart by criterion), every character of the actor and Z other
+    // than a letter, a digit or a comma written "_"; the bare prefix for a
+    // chart without results.
+    QString imageName() const;
+    // "Martin, itération 2, variante 1, Z = 2,5"; empty without results.
+    QString imageCaption() const;
 
     // The context menu's item.
     QAction* saveImageAction() const { return saveImage_; }
 
 private:
     ChartKind kind_;
+    QString title_;
+    ResultsHeader header_;
     QImage image_;
     std::vector<ChartOp> ops_;
     QAction* saveImage_ = nullptr;

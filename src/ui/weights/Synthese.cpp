@@ -229,8 +229,9 @@ void TSyntheseForm::onExport()
             kinds.push_back(exportSaveKind(f));
         }
     }
-    const SaveChoice choice = chooseSaveFile(this, tr("Exporter la synthèse"),
-                                             tr("synthese") + QLatin1Char('.') + kinds[0].suffix, kinds, 0);
+    const SaveChoice choice = chooseSaveFile(this, ctx().messages, tr("Exporter la synthèse"),
+                                             tr("synthese") + QLatin1Char('.') + kinds[0].suffix, kinds, 0,
+                                             exportSuffixes());
     if (choice.cancelled() || choice.kind < 0 || choice.kind >= static_cast<int>(formats.size()))
         return;
     writeWholeFile(choice.path,
