@@ -80,10 +80,6 @@
         <translation>no criterion has class %1: the classes must run from 1 to %2 without a gap</translation>
     </message>
     <message>
-        <source>--white doit donner %1 nombre(s), un par intervalle entre deux classes voisines (%2 classes)</source>
-        <translation>--white must give %1 number(s), one for each interval between two neighbouring classes (%2 classes)</translation>
-    </message>
-    <message>
         <source>nombre de cartes blanches illisible ou négatif : « %1 »</source>
         <translation>unreadable or negative number of white cards: “%1”</translation>
     </message>
@@ -190,10 +186,10 @@ Computes the weights of the criteria of one ranking by the card technique.
               repeated
   --z-range   with a file: the values LOW, LOW+STEP, ... up to HIGH
               included, computed exactly in decimal (2:10:0,5)
-  --decimals  decimals of the normed weights: 0, 1 or 2 (1 by default)
+  --decimals  decimals of the normalized weights: 0, 1 or 2 (1 by default)
   --format    %2
   --summary   instead of the rows: per criterion, count, minimum, median,
-              mean and maximum of the normed weight, for all actors, then
+              mean and maximum of the normalized weight, for all actors, then
               for each one (every format but %3)
   --lang      language of the help and the messages: fr or en (by default
               from LANGUAGE, LC_ALL, LC_MESSAGES and LANG); the results stay
@@ -202,7 +198,7 @@ Computes the weights of the criteria of one ranking by the card technique.
 
 
 Output: a header line, then for each criterion its number, its class, its
-raw weight and its normed weight, separated by tabs.
+non-normalized weight and its normalized weight, separated by tabs.
 
 With a project file: every white-card variant of every iteration of every
 actor is computed with every value of Z, and its results table is written
@@ -257,6 +253,21 @@ standard output).
         <source>acteur %1 « %2 », itération %3, variante %4, Z = %5 : calcul impossible : %6</source>
         <translation>actor %1 “%2”, iteration %3, variant %4, Z = %5: the weights cannot be calculated: %6</translation>
     </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>pondo-calc : </source>
+        <translation>pondo-calc: </translation>
+    </message>
+    <message numerus="yes">
+        <source>--white doit donner %n nombre(s), un par intervalle entre deux classes voisines (%1 classes)</source>
+        <translation>
+            <numerusform>--white must give %n number, one for each interval between two neighbouring classes (%1 classes)</numerusform>
+            <numerusform>--white must give %n numbers, one for each interval between two neighbouring classes (%1 classes)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kardo::CommandLine</name>
@@ -278,12 +289,12 @@ Options :
   -v, --version    affiche la version et s&apos;arrête
 </source>
         <translation>Usage: pondo [options] [file.pdo]
-Kardo: weighting the criteria of a multicriteria decision problem
+Kardo: weighting the criteria of a multi-criteria decision problem
 by the card technique.
 
 Argument:
-  file.pdo         project to open at start, as with &quot;Open&quot; then
-                   &quot;Continue&quot;; its folder becomes the working folder
+  file.pdo         project to open at start, as with “Open” then
+                   “Continue”; its folder becomes the working folder
 
 Options:
   --lang fr|en     language of the interface: French or English (by default
@@ -309,6 +320,10 @@ Options:
         <source>un seul fichier projet peut être ouvert à la fois.</source>
         <translation>only one project file can be opened at a time.</translation>
     </message>
+    <message>
+        <source>pondo : %1</source>
+        <translation>pondo: %1</translation>
+    </message>
 </context>
 <context>
     <name>kardo::Messages</name>
@@ -327,6 +342,10 @@ Options:
     <message>
         <source>un caractère de contrôle (%1)</source>
         <translation>a control character (%1)</translation>
+    </message>
+    <message>
+        <source>« %1 » (%2)</source>
+        <translation>“%1” (%2)</translation>
     </message>
 </context>
 <context>
@@ -504,52 +523,40 @@ Options:
         <translation>more than %1 actor names (“d” lines)</translation>
     </message>
     <message>
-        <source>%1 rangs pour %2 critères</source>
-        <translation>%1 ranks for %2 criteria</translation>
-    </message>
-    <message>
-        <source>%1 débuts de classes pour %2 critères</source>
-        <translation>%1 class starts for %2 criteria</translation>
-    </message>
-    <message>
-        <source>%1 nombres de cartes blanches au lieu de %2 (un par intervalle entre deux classes de l&apos;itération)</source>
-        <translation>%1 numbers of white cards instead of %2 (one for each interval between two classes of the iteration)</translation>
-    </message>
-    <message>
         <source>Fichier « %1 », ligne %2 : %3.</source>
         <translation>File “%1”, line %2: %3.</translation>
     </message>
     <message>
         <source>Remplir la case &apos;Intitulé du critère&apos;</source>
-        <translation>Fill in the field &apos;Criterion title&apos;</translation>
+        <translation>Fill in the field “Criterion title”</translation>
     </message>
     <message>
         <source>Remplir la case &apos;Code du critère&apos;</source>
-        <translation>Fill in the field &apos;Criterion code&apos;</translation>
+        <translation>Fill in the field “Criterion code”</translation>
     </message>
     <message>
         <source>Remplir la case &apos;Code du critère &apos;</source>
-        <translation>Fill in the field &apos;Criterion code&apos;</translation>
+        <translation>Fill in the field “Criterion code”</translation>
     </message>
     <message>
         <source>Remplir la case &apos;Numéro du critère&apos;</source>
-        <translation>Fill in the field &apos;Criterion number&apos;</translation>
+        <translation>Fill in the field “Criterion number”</translation>
     </message>
     <message>
         <source>Le caractère &apos;|&apos; n&apos;est pas permis dans l&apos;intitulé du critère</source>
-        <translation>The character &apos;|&apos; is not allowed in the criterion title</translation>
+        <translation>The character “|” is not allowed in the field “Criterion title”</translation>
     </message>
     <message>
         <source>Le caractère &apos;|&apos; n&apos;est pas permis dans le code du critère</source>
-        <translation>The character &apos;|&apos; is not allowed in the criterion code</translation>
+        <translation>The character “|” is not allowed in the field “Criterion code”</translation>
     </message>
     <message>
         <source>Ce carácter n&apos;est pas permis comme numéro</source>
-        <translation>This character is not allowed in a number</translation>
+        <translation>This character is not allowed in the field “Criterion number”</translation>
     </message>
     <message>
         <source>Le numéro doit être 1,...,49</source>
-        <translation>The number must be 1,...,49</translation>
+        <translation>The number must be from 1 to 49</translation>
     </message>
     <message>
         <source>Ce numéro est déjà dans les archives</source>
@@ -593,11 +600,11 @@ Options:
     </message>
     <message>
         <source>La case &apos;%1&apos; contient %2 : ce caractère n&apos;est pas permis, la case tient sur une seule ligne</source>
-        <translation>The field &apos;%1&apos; contains %2: this character is not allowed, the field holds a single line</translation>
+        <translation>The field “%1” contains %2: this character is not allowed, the field holds a single line</translation>
     </message>
     <message>
         <source>Le caractère %1 n&apos;est pas permis dans la case &apos;%2&apos; : le fichier de projet et le journal ne gardent que les caractères de Windows-1252</source>
-        <translation>The character %1 is not allowed in the field &apos;%2&apos;: the project file and the log keep only the characters of Windows-1252</translation>
+        <translation>The character %1 is not allowed in the field “%2”: the project file and the log keep only the characters of Windows-1252</translation>
     </message>
     <message>
         <source>Le fichier « %1 » n&apos;a pas pu être enregistré : %2. Un fichier de ce nom déjà présent reste inchangé.</source>
@@ -668,10 +675,6 @@ Options:
         <translation>Nothing was added to the file “%1”: %2.</translation>
     </message>
     <message>
-        <source>Le tableau des résultats ne contient que %1 lignes au lieu de %2</source>
-        <translation>The results table holds only %1 lines instead of %2</translation>
-    </message>
-    <message>
         <source>Dépassement de capacité : nombre trop grand</source>
         <translation>Overflow: number too large</translation>
     </message>
@@ -697,7 +700,7 @@ Options:
     </message>
     <message>
         <source>Poids normé hors de l&apos;échelle de l&apos;histogramme</source>
-        <translation>Normed weight outside the scale of the histogram</translation>
+        <translation>Normalized weight outside the scale of the histogram</translation>
     </message>
     <message>
         <source>Nombre de critères invalide pour l&apos;histogramme : %1</source>
@@ -705,7 +708,7 @@ Options:
     </message>
     <message>
         <source>Poids normé négatif : l&apos;histogramme ne peut pas être tracé</source>
-        <translation>Negative normed weight: the histogram cannot be drawn</translation>
+        <translation>Negative normalized weight: the histogram cannot be drawn</translation>
     </message>
     <message>
         <source>Le rapport est trop long pour être imprimé.</source>
@@ -725,6 +728,38 @@ Options:
         <source>Impossible de garder l&apos;ancien fichier « %1 » sous le nom « %2 » : rien n&apos;a été changé.</source>
         <translation>The old file “%1” could not be kept as “%2”: nothing has been changed.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 rangs pour %n critères</source>
+        <translation>
+            <numerusform>%1 ranks for %n criterion</numerusform>
+            <numerusform>%1 ranks for %n criteria</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 débuts de classes pour %n critères</source>
+        <translation>
+            <numerusform>%1 class starts for %n criterion</numerusform>
+            <numerusform>%1 class starts for %n criteria</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nombres de cartes blanches au lieu de %1 (un par intervalle entre deux classes de l&apos;itération)</source>
+        <translation>
+            <numerusform>%n number of white cards instead of %1 (one for each interval between two classes of the iteration)</numerusform>
+            <numerusform>%n numbers of white cards instead of %1 (one for each interval between two classes of the iteration)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Le caractère &apos;|&apos; n&apos;est pas permis dans le nom de l&apos;acteur</source>
+        <translation>The character “|” is not allowed in the field “Actor name”</translation>
+    </message>
+    <message numerus="yes">
+        <source>Le tableau des résultats ne contient que %n lignes au lieu de %1</source>
+        <translation>
+            <numerusform>The results table holds only %n line instead of %1</numerusform>
+            <numerusform>The results table holds only %n lines instead of %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::ChartForm</name>
@@ -743,10 +778,6 @@ Options:
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>Enregistrer l&apos;image…</source>
-        <translation>Save the image…</translation>
     </message>
     <message>
         <source>Image PNG (*.png)</source>
@@ -771,6 +802,10 @@ Options:
     <message>
         <source>L&apos;image du graphique n&apos;a pas pu être codée en PNG : %1</source>
         <translation>The chart&apos;s image could not be encoded as PNG: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image…</source>
+        <translation>&amp;Save the image…</translation>
     </message>
 </context>
 <context>
@@ -886,8 +921,8 @@ important) est plus  important que le  dernier.  L&apos;in-
 terrogé  a  trois  alternatives.  Il doit    chosir  une
 seule alternative  et  remplir   la (les)  case(s)   en 
 face du choix effectué.</source>
-        <translation>How should the &quot;Entry of z&quot; page be filled in?
-The value of z is the ratio between the weight of the
+        <translation>How should the page for entering Z be filled in?
+The ratio Z is the ratio between the weight of the
 most important criterion and the weight of the least
 important one. The person interviewed says how many
 times the first criterion (the most important one) is
@@ -909,13 +944,14 @@ après la  virgule.    Vous   pouvez
 demander   2   ou   0   chiffres.</source>
         <translation>Information!
 Before the weights are worked out,
-do not forget to set the &quot;Format&quot;
-under &quot;Options&quot; in the Main Menu.
+do not forget to set the “Format”
+under “Options” in the Main Menu.
 The format is the number of
 decimals of each weight once it
-is normed (total 100). The default
-is 1 digit after the decimal point.
-You may ask for 2 or 0 digits.</translation>
+is normalized (total 100). The
+default is 1 digit after the
+decimal separator. You may ask
+for 2 or 0 digits.</translation>
     </message>
     <message>
         <source>Pondération des critères des méthodes
@@ -1019,11 +1055,11 @@ All rights reserved.</translation>
     </message>
     <message>
         <source>Rien n&apos;a été imprimé : le tableau des résultats est vide.</source>
-        <translation>Nothing was printed: the table of results is empty.</translation>
+        <translation>Nothing was printed: the results table is empty.</translation>
     </message>
     <message>
         <source>Rien n&apos;a été imprimé : le tableau des résultats n&apos;est pas celui du classement en cours ; calculez d&apos;abord ses poids (« Valeur de Z ... », « Afficher »).</source>
-        <translation>Nothing was printed: the table of results is not that of the ranking in hand; calculate its weights first (“Value of Z ...”, “Show”).</translation>
+        <translation>Nothing was printed: the results table is not that of the ranking in hand; calculate its weights first (“Value of Z…”, “Show”).</translation>
     </message>
 </context>
 <context>
@@ -1053,11 +1089,11 @@ All rights reserved.</translation>
     </message>
     <message>
         <source>Avez-vous d&apos;autres alternatives</source>
-        <translation>Do you have other alternatives</translation>
+        <translation>Do you have other variants</translation>
     </message>
     <message>
         <source>en terme de cartes  blanches ?</source>
-        <translation>in terms of white cards?</translation>
+        <translation>of the white cards?</translation>
     </message>
     <message>
         <source>Oui</source>
@@ -1091,11 +1127,11 @@ All rights reserved.</translation>
     <name>kardo::ui::TGraph2Form</name>
     <message>
         <source>Poids Normés par Rang sous forme d&apos;histogramme</source>
-        <translation>Normed Weights by Rank as a histogram</translation>
+        <translation>Normalized Weights by Rank as a histogram</translation>
     </message>
     <message>
         <source>Histogramme des Poids Normés (par rang)</source>
-        <translation>Histogram of Normed Weights (by rank)</translation>
+        <translation>Normalized Weights (by rank)</translation>
     </message>
     <message>
         <source>Acteur =</source>
@@ -1122,11 +1158,11 @@ All rights reserved.</translation>
     <name>kardo::ui::TGraphForm</name>
     <message>
         <source>Poids Normés par critère sous forme d&apos;histogramme</source>
-        <translation>Normed Weights by criterion as a histogram</translation>
+        <translation>Normalized Weights by criterion as a histogram</translation>
     </message>
     <message>
         <source>Histogramme des Poids Normés (par critère)</source>
-        <translation>Histogram of Normed Weights (by criterion)</translation>
+        <translation>Normalized Weights (by criterion)</translation>
     </message>
     <message>
         <source>Acteur = </source>
@@ -1161,11 +1197,11 @@ All rights reserved.</translation>
     </message>
     <message>
         <source>le bouton &quot;Continuer&quot;, car ce projet sera effacé.</source>
-        <translation>the &quot;Continue&quot; button, for that project will be cleared.</translation>
+        <translation>the “Continue” button, for that project will be cleared.</translation>
     </message>
     <message>
         <source>Fichiers Kardo  (*.pdo)|*.pdo</source>
-        <translation>Kardo files  (*.pdo)|*.pdo</translation>
+        <translation>Kardo files (*.pdo)|*.pdo</translation>
     </message>
     <message>
         <source>Continuer</source>
@@ -1177,7 +1213,7 @@ All rights reserved.</translation>
     </message>
     <message>
         <source>Choisir un fichier ou Fermer s&apos;il n&apos;existe pas de fichier</source>
-        <translation>Choose a file, or Close if there is no file</translation>
+        <translation>Choose a file, or “Close” if there is no file</translation>
     </message>
 </context>
 <context>
@@ -1235,15 +1271,20 @@ All rights reserved.</translation>
     </message>
     <message>
         <source>( Pour ajouter un  nouvel  acteur dans un projet</source>
-        <translation>( To add a new actor to an existing project,</translation>
+        <translation>(To add a new actor to an existing project,</translation>
     </message>
     <message>
         <source>existant,  sélectionner l&apos;option EDITER ) </source>
-        <translation>choose the EDIT menu ) </translation>
+        <translation>choose the “Edit” menu)</translation>
     </message>
     <message>
         <source>Continuer</source>
         <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Identification de l&apos;acteur</source>
+        <comment>caption of the name field</comment>
+        <translation>Actor name</translation>
     </message>
 </context>
 <context>
@@ -1273,7 +1314,7 @@ All rights reserved.</translation>
     <name>kardo::ui::TPondoDialogue13Boite</name>
     <message>
         <source>Information sur le  &quot;Format&quot;</source>
-        <translation>Information on the &quot;Format&quot;</translation>
+        <translation>Information on the “Format”</translation>
     </message>
     <message>
         <source>Fermer</source>
@@ -1336,7 +1377,7 @@ All rights reserved.</translation>
     </message>
     <message>
         <source>Saisie des valeurs du ratio z </source>
-        <translation>Entry of the values of the ratio z </translation>
+        <translation>Entry of the values of the ratio Z </translation>
     </message>
     <message>
         <source>1 valeur </source>
@@ -1373,6 +1414,10 @@ All rights reserved.</translation>
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>  Erreur!</source>
+        <translation>  Error!</translation>
     </message>
 </context>
 <context>
@@ -1561,6 +1606,10 @@ No file was written.</translation>
         <source>poids</source>
         <translation>weights</translation>
     </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::TPondoIntervalleForm</name>
@@ -1590,7 +1639,7 @@ No file was written.</translation>
     </message>
     <message>
         <source>et cliquer sur le bouton INTERVALLE</source>
-        <translation>and click the INTERVAL button</translation>
+        <translation>and click the “Interval” button</translation>
     </message>
     <message>
         <source>Intervalle</source>
@@ -1615,6 +1664,10 @@ No file was written.</translation>
     <message>
         <source>Continuer</source>
         <translation>Continue</translation>
+    </message>
+    <message>
+        <source>#cartes blanches</source>
+        <translation>#white cards</translation>
     </message>
 </context>
 <context>
@@ -1663,14 +1716,6 @@ No file was written.</translation>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <source>Liste des Critères</source>
-        <translation>List of Criteria</translation>
-    </message>
-    <message>
-        <source>Tableau des Résultats</source>
-        <translation>Table of Results</translation>
-    </message>
-    <message>
         <source>&amp;Quitter</source>
         <translation>&amp;Quit</translation>
     </message>
@@ -1692,27 +1737,15 @@ No file was written.</translation>
     </message>
     <message>
         <source>&amp;Recherche acteur</source>
-        <translation>&amp;Find actor</translation>
+        <translation>Find &amp;actor</translation>
     </message>
     <message>
         <source>&amp;Format</source>
         <translation>&amp;Format</translation>
     </message>
     <message>
-        <source>0 Chiffres</source>
-        <translation>0 Digits</translation>
-    </message>
-    <message>
-        <source>1 Chiffre (défaut)</source>
-        <translation>1 Digit (default)</translation>
-    </message>
-    <message>
-        <source>2 Chiffres</source>
-        <translation>2 Digits</translation>
-    </message>
-    <message>
         <source>&amp;Valeur de Z ...</source>
-        <translation>&amp;Value of Z ...</translation>
+        <translation>&amp;Value of Z…</translation>
     </message>
     <message>
         <source>&amp;Résultats</source>
@@ -1721,14 +1754,6 @@ No file was written.</translation>
     <message>
         <source>&amp;Histogramme</source>
         <translation>&amp;Histogram</translation>
-    </message>
-    <message>
-        <source>par critère</source>
-        <translation>by criterion</translation>
-    </message>
-    <message>
-        <source>par rang</source>
-        <translation>by rank</translation>
     </message>
     <message>
         <source>&amp;Tableau</source>
@@ -1750,6 +1775,34 @@ No file was written.</translation>
         <source>&amp;Synthèse des acteurs</source>
         <translation>&amp;Summary of the actors</translation>
     </message>
+    <message>
+        <source>&amp;Liste des Critères</source>
+        <translation>&amp;List of Criteria</translation>
+    </message>
+    <message>
+        <source>&amp;Tableau des Résultats</source>
+        <translation>&amp;Table of Results</translation>
+    </message>
+    <message>
+        <source>&amp;0 Chiffres</source>
+        <translation>&amp;0 Digits</translation>
+    </message>
+    <message>
+        <source>&amp;1 Chiffre (défaut)</source>
+        <translation>&amp;1 Digit (default)</translation>
+    </message>
+    <message>
+        <source>&amp;2 Chiffres</source>
+        <translation>&amp;2 Digits</translation>
+    </message>
+    <message>
+        <source>par &amp;critère</source>
+        <translation>by &amp;criterion</translation>
+    </message>
+    <message>
+        <source>par &amp;rang</source>
+        <translation>by &amp;rank</translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::TPondoPresentForm</name>
@@ -1763,7 +1816,7 @@ No file was written.</translation>
     </message>
     <message>
         <source>(Version 2.2,   septembre 1998)</source>
-        <translation>(Version 2.2,   September 1998)</translation>
+        <translation>(Version 2.2, September 1998)</translation>
     </message>
     <message>
         <source>Kardo est un outil d&apos;aide à la décision consacré à</source>
@@ -1771,11 +1824,11 @@ No file was written.</translation>
     </message>
     <message>
         <source>la   valorisation    des  poids  dans  les   méthodes </source>
-        <translation>the   valuation   of   weights   in   the   ELECTRE </translation>
+        <translation>the valuation of weights in the ELECTRE</translation>
     </message>
     <message>
         <source>ELECTRE par la technique des Paquets de Cartes </source>
-        <translation>methods by the technique of Card Decks </translation>
+        <translation>methods by the technique of Card Decks</translation>
     </message>
     <message>
         <source>Méthode : la technique des cartes, telle qu&apos;elle</source>
@@ -1783,7 +1836,7 @@ No file was written.</translation>
     </message>
     <message>
         <source>est pratiquée en aide multicritère à la décision.</source>
-        <translation>practised in multicriteria decision aiding.</translation>
+        <translation>practised in multi-criteria decision aiding.</translation>
     </message>
     <message>
         <source>Programme : conçu et réalisé par l&apos;équipe</source>
@@ -1822,11 +1875,11 @@ No file was written.</translation>
     </message>
     <message>
         <source>Pour introduire le rang de chaque critère : Choisir la ligne et cliquer sur le bouton RANG</source>
-        <translation>To enter the rank of a criterion: choose its line and click the RANK button</translation>
+        <translation>To enter the rank of a criterion: choose its line and click the “Rank” button</translation>
     </message>
     <message>
         <source>Pour plus d&apos;information sur un critère :  Choisir la ligne et cliquer sur le bouton INFORMATION</source>
-        <translation>For more information on a criterion: choose its line and click the INFORMATION button</translation>
+        <translation>For more information on a criterion: choose its line and click the “Information” button</translation>
     </message>
     <message>
         <source>Information</source>
@@ -1865,7 +1918,7 @@ No file was written.</translation>
     <name>kardo::ui::TPondoResultatsForm</name>
     <message>
         <source>Tableau des résultats : &quot;poids non normés&quot; et &quot;poids normés&quot;</source>
-        <translation>Table of results: &quot;raw weights&quot; and &quot;normed weights&quot;</translation>
+        <translation>Table of results: “non-normalized weights” and “normalized weights”</translation>
     </message>
     <message>
         <source>Tableau des Résultats</source>
@@ -1897,11 +1950,11 @@ No file was written.</translation>
     </message>
     <message>
         <source>  Poids non        Poids</source>
-        <translation>       Raw          Normed</translation>
+        <translation>       Non-</translation>
     </message>
     <message>
         <source>Numéro - (Code)  Intitulé                         Rang   Intervalle     Normés        Normés</source>
-        <translation>Number - (Code)  Title                              Rank   Interval      Weight       Weight</translation>
+        <translation>Number - (Code)  Title                             Rank     Interval     normalized  Normalized</translation>
     </message>
 </context>
 <context>
@@ -1916,19 +1969,19 @@ No file was written.</translation>
     </message>
     <message>
         <source>Nombre de critères dans les archives  :</source>
-        <translation>Number of criteria in the archives  :</translation>
+        <translation>Number of criteria in the archives:</translation>
     </message>
     <message>
         <source>Intitulé du Critère  :</source>
-        <translation>Title of the Criterion  :</translation>
+        <translation>Criterion title:</translation>
     </message>
     <message>
         <source>Code du Critère :</source>
-        <translation>Code of the Criterion :</translation>
+        <translation>Criterion code:</translation>
     </message>
     <message>
         <source>Numéro du Critère :</source>
-        <translation>Number of the Criterion :</translation>
+        <translation>Criterion number:</translation>
     </message>
     <message>
         <source>Aide</source>
@@ -1971,7 +2024,7 @@ No file was written.</translation>
     </message>
     <message>
         <source>Avant de cliquer sur le bouton &apos;&apos;Continuer&apos;&apos; assurez-vous qu&apos;il n&apos;existe</source>
-        <translation>Before you click the &apos;&apos;Continue&apos;&apos; button, make sure that there is</translation>
+        <translation>Before you click the “Continue” button, make sure that there is</translation>
     </message>
     <message>
         <source>pas d&apos;autre fichier avec le même nom, car ce fichier sera effacé.</source>
@@ -2097,6 +2150,10 @@ Black line: the mean</translation>
     <message>
         <source>synthese</source>
         <translation>summary</translation>
+    </message>
+    <message>
+        <source>tous</source>
+        <translation>All actors</translation>
     </message>
 </context>
 <context>

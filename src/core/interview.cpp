@@ -149,6 +149,9 @@ bool actorNameAcceptable(Cp1252View name)
 
 Message actorNameCharacterRefusal(Cp1252View name, std::string_view typedNameUtf8)
 {
+    // The bar would close the name's field of the project file.
+    if (holdsBar(name.bytes()))
+        return MessageId::BarInActorName;
     if (const auto cp = unstorableCharacter(name.bytes(), typedNameUtf8))
         return refusedCharacterMessage(EntryField::ActorName, *cp);
     return {};
@@ -158,7 +161,7 @@ ActorEntry identifyActor(ProjectStore& store, Cp1252View name, std::string_view 
 {
     if (store.actorCount >= kMaxActors)
         return ActorEntry::ArchiveFull;
-    if (!actorNameAcceptable(name))
+    if (isBlank(name.bytes()) || name.bytes() == kActorNameMarker)
         return ActorEntry::Refused;
     if (!actorNameCharacterRefusal(name, typedNameUtf8).empty())
         return ActorEntry::RefusedCharacter;
@@ -269,7 +272,7 @@ WhiteCardTable fillWhiteCardTable(ProjectStore& store)
         listed += found;
         if (listed < n) {
             table.lines.push_back(std::string(68, '-'));
-            table.lines.push_back(blankLine(kWhiteCardGapTitleColumn - 1) + "#cartes blanches");
+            table.lines.push_back(whiteCardGapTitleLine());
             table.lines.push_back(std::string(67, '-'));
         }
     }
@@ -279,6 +282,11 @@ WhiteCardTable fillWhiteCardTable(ProjectStore& store)
     table.lines.push_back(std::string(70, '_'));
     table.show = true;
     return table;
+}
+
+std::string whiteCardGapTitleLine(std::string_view title)
+{
+    return blankLine(kWhiteCardGapTitleColumn - 1) + std::string(title);
 }
 
 std::vector<int> gapLineIndices(const IntArray& classStart)

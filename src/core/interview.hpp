@@ -88,18 +88,20 @@ std::vector<std::string> rankTableLines(const ProjectStore& store);
 // Actor dialog
 
 // Whether a name typed in the actor dialog can be stored: not empty, not
-// blanks only, not the marker "??????" and no "|". A refused name is
-// replaced by the marker in the field.
+// blanks only, not the marker "??????" and no "|". An empty or blank name
+// and the marker are replaced by the marker in the field; a "|" is said
+// (actorNameCharacterRefusal).
 bool actorNameAcceptable(Cp1252View name);
 
-// The message refusing the first character of a name (Windows-1252, and as
-// typed in UTF-8 when `typedNameUtf8` is not empty) that the files cannot hold,
-// or an empty message.
+// The message refusing a character of a name that the files cannot hold:
+// a "|" anywhere, else the first character (Windows-1252, and as typed in
+// UTF-8 when `typedNameUtf8` is not empty) outside their encoding or a
+// control character; or an empty message.
 Message actorNameCharacterRefusal(Cp1252View name, std::string_view typedNameUtf8 = {});
 
 enum class ActorEntry {
     ArchiveFull,     // the dialog closes, nothing stored, no message
-    Refused,         // the field shows "??????", the dialog stays open
+    Refused,         // empty, blanks only or the marker: the field shows "??????", the dialog stays open
     RefusedCharacter,  // actorNameCharacterRefusal's message; the field keeps the name
     Added,           // actor added with its first ranking; the cursor points at it
 };
@@ -165,6 +167,11 @@ struct WhiteCardTable {
 // working.actorName and the cursor's iteration and variant. Expects the
 // current iteration to have no variant.
 WhiteCardTable fillWhiteCardTable(ProjectStore& store);
+
+// The gap line of a new table: its text from column 44. The table is built
+// with the French text; a screen may show it in its own language.
+inline constexpr std::string_view kWhiteCardGapTitle = "#cartes blanches";
+std::string whiteCardGapTitleLine(std::string_view title = kWhiteCardGapTitle);
 
 // The white-card table line of a criterion (200 columns).
 std::string whiteCardCriterionLine(const CriterionRecord& c, std::int32_t enteredClass);

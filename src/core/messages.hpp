@@ -28,6 +28,9 @@ enum class MessageId {
     TooFewCriteria,
     NumberingIncomplete,  // numbers: the missing number, n
 
+    // Actor dialog.
+    BarInActorName,
+
     // Ranks and white cards.
     SingleRank,
     Unranked,

@@ -24,11 +24,12 @@ bool sameGroup(const SummaryRow& a, const SummaryRow& b)
     return a.allActors == b.allActors && a.actor == b.actor;
 }
 
-std::string summaryLine(const ProjectStore& store, const SummaryRow& r, int digits, char sep)
+std::string summaryLine(const ProjectStore& store, const SummaryRow& r, int digits, char sep,
+                        const std::string& allGroup)
 {
     const int d = digits + 2;
     std::string line = blankLine(kSummaryLineWidth);
-    putAt(line, 1, cut(r.allActors ? std::string(kSummaryAllGroup) : r.actorName.bytes(), kSummaryGroupWidth));
+    putAt(line, 1, cut(r.allActors ? allGroup : r.actorName.bytes(), kSummaryGroupWidth));
     const std::string text =
         r.criterion >= 1 && r.criterion <= kMaxCriteria
             ? cut(criteriaListLine(store.criteria[r.criterion]), kResultsTextWidth)
@@ -60,7 +61,7 @@ std::string summaryHeadingLine(const SummaryColumnTitles& t)
 }
 
 SummaryListing summaryListing(const ProjectStore& store, const std::vector<SummaryRow>& rows, int digits,
-                              char decimalSeparator)
+                              char decimalSeparator, const std::string& allGroup)
 {
     SummaryListing listing;
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -68,7 +69,7 @@ SummaryListing summaryListing(const ProjectStore& store, const std::vector<Summa
             listing.lines.push_back(blankLine(kSummaryLineWidth));
             listing.rowOfLine.push_back(-1);
         }
-        listing.lines.push_back(summaryLine(store, rows[k], digits, decimalSeparator));
+        listing.lines.push_back(summaryLine(store, rows[k], digits, decimalSeparator, allGroup));
         listing.rowOfLine.push_back(static_cast<int>(k));
     }
     return listing;

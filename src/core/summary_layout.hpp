@@ -59,13 +59,15 @@ std::string summaryHeadingLine(const SummaryColumnTitles& titles = {});
 // The lines of the list: one line per summary row, in the rows' order
 // ("tous" first, then each actor), a blank line between two groups. Minimum
 // and maximum as shown values, median and mean with digits + 2 decimals,
-// all written with `decimalSeparator` and aligned on it.
+// all written with `decimalSeparator` and aligned on it. `allGroup` names
+// the all-actors group (cut to the group's 10 characters): "tous" on the
+// printed pages, the screen's word on screen.
 struct SummaryListing {
     std::vector<std::string> lines;
     std::vector<int> rowOfLine;  // index into the rows, -1 for a blank line
 };
 SummaryListing summaryListing(const ProjectStore& store, const std::vector<SummaryRow>& rows, int digits,
-                              char decimalSeparator);
+                              char decimalSeparator, const std::string& allGroup = kSummaryAllGroup);
 
 // ------------------------------------------------------------------ chart
 

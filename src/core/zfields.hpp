@@ -36,11 +36,9 @@ struct ZFields {
 enum class ZMode { None, Single, Interval, Three };
 
 // What an action does to the error indicator. Cleared: empty text on grey.
-// Shown: the indicator was cleared first, then shows "  Erreur!" on aqua.
+// Shown: the indicator was cleared first, then shows "  Erreur!" on aqua
+// (the screen writes it in its language).
 enum class ErrorIndicator { Unchanged, Cleared, Shown };
-
-// The text the indicator shows when an error is reported.
-inline constexpr const char* kZErrorText = "  Erreur!";
 
 // A field read as in the first steps of the check, without the test
 // against 1: the text with every point and comma turned into

@@ -22,7 +22,7 @@ QString characterName(char32_t cp)
     // A code point that is no character (a lone surrogate, beyond U+10FFFF)
     // is shown as the replacement character.
     const char32_t shown = (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF ? U'\uFFFD' : cp;
-    return QStringLiteral("« %1 » (%2)").arg(QString::fromUcs4(&shown, 1), code);
+    return QCoreApplication::translate("kardo::Messages", "« %1 » (%2)").arg(QString::fromUcs4(&shown, 1), code);
 }
 
 std::string characterNameUtf8(char32_t cp) { return characterName(cp).toStdString(); }
@@ -32,6 +32,11 @@ namespace {
 // lupdate files the tr() calls of this namespace under its name: the
 // translations are looked up under the same.
 QString tr(const char* source) { return QCoreApplication::translate("kardo::text", source); }
+// With %n, the count that chooses the singular or the plural.
+QString tr(const char* source, const char* disambiguation, std::int64_t n)
+{
+    return QCoreApplication::translate("kardo::text", source, disambiguation, static_cast<int>(n));
+}
 
 QString number(const Message& m, std::size_t i)
 {
@@ -137,13 +142,14 @@ QString lineFault(const Message& m)
     case MessageId::FieldHoldsControl:
         return tr("%1 contient %2").arg(fieldName(value(m, 1)), characterName(static_cast<char32_t>(value(m, 2))));
     case MessageId::TooManyActorNames: return tr("plus de %1 noms d'acteurs (lignes « d »)").arg(number(m, 1));
-    case MessageId::TooManyRanks: return tr("%1 rangs pour %2 critères").arg(number(m, 1), number(m, 2));
+    case MessageId::TooManyRanks: return tr("%1 rangs pour %n critères", nullptr, value(m, 2)).arg(number(m, 1));
     case MessageId::TooManyClassStarts:
-        return tr("%1 débuts de classes pour %2 critères").arg(number(m, 1), number(m, 2));
+        return tr("%1 débuts de classes pour %n critères", nullptr, value(m, 2)).arg(number(m, 1));
     case MessageId::WhiteCardCount:
-        return tr("%1 nombres de cartes blanches au lieu de %2 (un par intervalle entre deux classes de "
-                  "l'itération)")
-            .arg(number(m, 1), number(m, 2));
+        return tr("%n nombres de cartes blanches au lieu de %1 (un par intervalle entre deux classes de "
+                  "l'itération)",
+                  nullptr, value(m, 1))
+            .arg(number(m, 2));
     default: return {};
     }
 }
@@ -164,6 +170,7 @@ QString messageText(const Message& m)
     case MessageId::FillNumber: return tr("Remplir la case 'Numéro du critère'");
     case MessageId::BarInTitle: return tr("Le caractère '|' n'est pas permis dans l'intitulé du critère");
     case MessageId::BarInCode: return tr("Le caractère '|' n'est pas permis dans le code du critère");
+    case MessageId::BarInActorName: return tr("Le caractère '|' n'est pas permis dans le nom de l'acteur");
     case MessageId::NumberUnreadable: return tr("Ce carácter n'est pas permis comme numéro");
     case MessageId::NumberOutOfRange: return tr("Le numéro doit être 1,...,49");
     case MessageId::NumberTaken: return tr("Ce numéro est déjà dans les archives");
@@ -237,7 +244,8 @@ QString messageText(const Message& m)
         return tr("Impossible de garder l'ancien fichier « %1 » sous le nom « %2 » : rien n'a été changé.")
             .arg(textAt(m, 0), textAt(m, 1));
     case MessageId::ResultsTableTooShort:
-        return tr("Le tableau des résultats ne contient que %1 lignes au lieu de %2").arg(number(m, 0), number(m, 1));
+        return tr("Le tableau des résultats ne contient que %n lignes au lieu de %1", nullptr, value(m, 0))
+            .arg(number(m, 1));
 
     case MessageId::Overflow: return tr("Dépassement de capacité : nombre trop grand");
     case MessageId::InvalidOperation: return tr("Opération invalide dans le calcul (résultat indéfini)");

@@ -301,9 +301,10 @@ void calculate(const CommandLine& cl, std::ostream& out, char sep)
 
     if (opts.count("--white") != 0) {
         const auto whiteTexts = splitList(opts.at("--white"));
-        if (static_cast<int>(whiteTexts.size()) != m - 1)
-            throw Refusal{withValues(calcTranslate("kardo::Calc", "--white doit donner %1 nombre(s), un par intervalle entre deux classes voisines "
-                                                      "(%2 classes)"), {std::to_string(m - 1), std::to_string(m)})};
+        const int gaps = m - 1;
+        if (static_cast<int>(whiteTexts.size()) != gaps)
+            throw Refusal{withValues(calcTranslate("kardo::Calc", "--white doit donner %n nombre(s), un par intervalle entre deux classes voisines "
+                                                      "(%1 classes)", nullptr, gaps), {std::to_string(m)})};
         for (int g = 1; g <= m - 1; ++g) {
             const std::string& text = whiteTexts[static_cast<std::size_t>(g - 1)];
             const auto count = parseInteger(text);
@@ -516,8 +517,8 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
         flushPending();
         // Z is named only when several are asked for.
         const std::string z = zs.size() > 1 ? formatGeneral7(f.z, sep) : std::string();
-        printMessage(err, "pondo-calc : " + variantFailedMessage(f.actor, cp1252ToUtf8(f.actorName), f.iteration,
-                                                                 f.variant, z, text::messageUtf8(f.message)));
+        printMessage(err, messagePrefix() + variantFailedMessage(f.actor, cp1252ToUtf8(f.actorName), f.iteration,
+                                                                f.variant, z, text::messageUtf8(f.message)));
         status = 1;
     };
     ResultRequest request;
@@ -579,7 +580,7 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
                                            : usage());
                 finishOutput(out);
             } catch (const OutputFailed&) {
-                err << "pondo-calc : " << outputFailedMessage() << ".\n";
+                err << messagePrefix() << outputFailedMessage() << ".\n";
                 return 1;
             }
             return 0;
@@ -592,20 +593,20 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
         finishOutput(out);
         return 0;
     } catch (const Refusal& r) {
-        printMessage(err, "pondo-calc : " + r.message + ".");
+        printMessage(err, messagePrefix() + r.message + ".");
         return 2;
     } catch (const Unreadable& u) {
-        printMessage(err, "pondo-calc : " + u.message);
+        printMessage(err, messagePrefix() + u.message);
         return 2;
     } catch (const OutputFailed&) {
-        printMessage(err, "pondo-calc : " + outputFailedMessage() + ".");
+        printMessage(err, messagePrefix() + outputFailedMessage() + ".");
         return 1;
     } catch (const CoreError& e) {
-        printMessage(err, "pondo-calc : " + text::messageUtf8(e.message()));
+        printMessage(err, messagePrefix() + text::messageUtf8(e.message()));
         return 1;
     } catch (const std::exception& e) {
         // A fault of the program itself: said, never a crash.
-        printMessage(err, "pondo-calc : " + internalErrorMessage(e.what()));
+        printMessage(err, messagePrefix() + internalErrorMessage(e.what()));
         return 1;
     }
 }
@@ -624,7 +625,7 @@ int closeStandardOutput(int status, std::ostream& err)
     const bool flushedOut = std::fflush(stdout) == 0;
     const bool closed = ::close(STDOUT_FILENO) == 0 || errno == EBADF;
     if ((!flushedOut || !closed) && status == 0) {
-        err << "pondo-calc : " << outputFailedMessage() << ".\n";
+        err << messagePrefix() << outputFailedMessage() << ".\n";
         return 1;
     }
     return status;

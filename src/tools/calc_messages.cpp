@@ -6,13 +6,19 @@
 namespace kardo {
 namespace {
 
-std::string quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
+// `text` between the quotation marks of the language.
+std::string quoted(std::string_view text) { return withValues(calcTranslate("kardo::Calc", "« %1 »"), {text}); }
 
 }  // namespace
 
 std::string calcTranslate(const char* context, const char* french)
 {
     return QCoreApplication::translate(context, french).toStdString();
+}
+
+std::string calcTranslate(const char* context, const char* french, const char* disambiguation, int n)
+{
+    return QCoreApplication::translate(context, french, disambiguation, n).toStdString();
 }
 
 std::string withValues(const std::string& text, std::initializer_list<std::string_view> values)
@@ -32,6 +38,8 @@ std::string withValues(const std::string& text, std::initializer_list<std::strin
     }
     return out;
 }
+
+std::string messagePrefix() { return calcTranslate("kardo::Calc", "pondo-calc : "); }
 
 std::string standardInputName() { return calcTranslate("kardo::Calc", "(entrée standard)"); }
 

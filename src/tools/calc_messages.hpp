@@ -16,9 +16,15 @@ namespace kardo {
 // `french` in the language of the interface (context as for Qt's
 // QCoreApplication::translate), in UTF-8.
 std::string calcTranslate(const char* context, const char* french);
+// The same with %n replaced by `n`, which chooses the singular or the plural.
+std::string calcTranslate(const char* context, const char* french, const char* disambiguation, int n);
 // `text` with %1, %2… replaced by `values`, in one pass (a value holding
 // "%2" stays as it is).
 std::string withValues(const std::string& text, std::initializer_list<std::string_view> values);
+
+// What starts each of pondo-calc's messages: "pondo-calc : " in French,
+// "pondo-calc: " in English.
+std::string messagePrefix();
 
 // A value of --z or --z-range refused; `option` names the option.
 std::string zRefusalMessage(const ZRefusal& refusal, std::string_view option);

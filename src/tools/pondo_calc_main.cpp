@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     QCoreApplication app(qtArgc, qtArgv);
     kardo::text::installTranslations(app, language, false);
     if (refused) {
-        std::cerr << "pondo-calc : "
+        std::cerr << kardo::messagePrefix()
                   << kardo::withValues(kardo::calcTranslate("kardo::Calc", "--lang vaut fr ou en : « %1 »"), {asked}) << ".\n";
         return 2;
     }

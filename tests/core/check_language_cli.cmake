@@ -46,9 +46,22 @@ run_case("pondo-calc --help, LANGUAGE first" "LANGUAGE=en:fr;LANG=fr_FR.UTF-8" S
 run_case("pondo-calc --help, LANGUAGE ignored under C" "LANGUAGE=en;LC_ALL=C.UTF-8" STATUS 0 ARGS ${CALC} --help
          OUT_HAS "Usage : pondo-calc" "Statut de sortie")
 run_case("pondo-calc --lang en over French settings" "LANG=fr_FR.UTF-8" STATUS 2
-         ARGS ${CALC} --classes 1,x --z 3 --lang en ERR_HAS "is not a whole number: “x”")
+         ARGS ${CALC} --classes 1,x --z 3 --lang en
+         ERR_HAS "pondo-calc: the class of criterion 2 is not a whole number: “x”")
 run_case("pondo-calc --lang=fr over English settings" "LANG=en_US.UTF-8" STATUS 2
-         ARGS ${CALC} --lang=fr --classes 1,x --z 3 ERR_HAS "n'est pas un nombre entier")
+         ARGS ${CALC} --lang=fr --classes 1,x --z 3
+         ERR_HAS "pondo-calc : la classe du critère 2 n'est pas un nombre entier : « x »")
+# Each language's quotation marks around a value, and its plurals.
+run_case("pondo-calc Z refused, English" "LANG=en_US.UTF-8" STATUS 2 ARGS ${CALC} --classes 1,2 --z abc
+         ERR_HAS "pondo-calc: Z must be a number of at least 1: “abc”")
+run_case("pondo-calc Z refused, French" "LC_ALL=C.UTF-8" STATUS 2 ARGS ${CALC} --classes 1,2 --z abc
+         ERR_HAS "pondo-calc : Z doit être un nombre d'au moins 1 : « abc »")
+run_case("pondo-calc --white for one gap, English" "LANG=en_US.UTF-8" STATUS 2
+         ARGS ${CALC} --classes 1,2 --white 1,2 --z 3 ERR_HAS "--white must give 1 number, one for each")
+run_case("pondo-calc --white for two gaps, English" "LANG=en_US.UTF-8" STATUS 2
+         ARGS ${CALC} --classes 1,2,3 --white 1 --z 3 ERR_HAS "--white must give 2 numbers, one for each")
+run_case("pondo-calc --white for one gap, French" "LC_ALL=C.UTF-8" STATUS 2
+         ARGS ${CALC} --classes 1,2 --white 1,2 --z 3 ERR_HAS "--white doit donner 1 nombre(s), un par")
 run_case("pondo-calc --lang de" "LANG=en_US.UTF-8" STATUS 2 ARGS ${CALC} --lang de --help ERR_HAS "--lang is fr or en")
 run_case("pondo-calc --lang without a value" "LC_ALL=C.UTF-8" STATUS 2 ARGS ${CALC} --help --lang
          ERR_HAS "--lang vaut fr ou en")
@@ -111,7 +124,8 @@ if(PONDO)
            OUT_HAS "Usage: pondo" "--lang fr|en" OUT_LACKS "affiche")
   run_case("pondo --lang fr --help, English settings" "LANG=en_US.UTF-8" STATUS 0 ARGS ${PONDO} --lang fr --help
            OUT_HAS "Usage : pondo [fichier.pdo]" "--lang fr|en")
-  run_case("pondo --lang xx" "LC_ALL=C.UTF-8" STATUS 2 ARGS ${PONDO} --lang xx ERR_HAS "--lang vaut fr ou en : « xx »")
+  run_case("pondo --lang xx" "LC_ALL=C.UTF-8" STATUS 2 ARGS ${PONDO} --lang xx
+           ERR_HAS "pondo : --lang vaut fr ou en : « xx »")
   run_case("pondo --lang xx, English settings" "LANG=en_US.UTF-8" STATUS 2 ARGS ${PONDO} --lang xx
-           ERR_HAS "--lang is fr or en: “xx”")
+           ERR_HAS "pondo: --lang is fr or en: “xx”")
 endif()

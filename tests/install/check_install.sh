@@ -47,6 +47,13 @@ value() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(value Categories)" = "Office;Science;" ] || fail "Categories=$(value Categories)"
 [ "$(value MimeType)" = "application/x-kardo-project;" ] || fail "MimeType=$(value MimeType)"
 icon=$(value Icon)
+# Its texts in French, the reference, and in English for an English desktop.
+[ "$(value Name)" = Kardo ] || fail "Name=$(value Name)"
+[ "$(value 'Name\[en\]')" = Kardo ] || fail "Name[en]=$(value 'Name\[en\]')"
+[ "$(value 'GenericName\[en\]')" = "Criteria weighting" ] || fail "GenericName[en]=$(value 'GenericName\[en\]')"
+[ "$(value 'Comment\[en\]')" = "Compute the weights of the criteria of a multi-criteria problem by the card technique" ] ||
+  fail "Comment[en]=$(value 'Comment\[en\]')"
+[[ "$(value 'Keywords\[en\]')" == *";criteria;"* ]] || fail "Keywords[en]=$(value 'Keywords\[en\]')"
 
 # The AppStream description, and that it names this entry and this type.
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refuse $metainfo"
@@ -62,6 +69,8 @@ grep -qx '[0-9]*:application/x-kardo-project:\*\.pdo' "$share/mime/globs2" ||
   fail "*.pdo n'est pas associé à application/x-kardo-project"
 grep -q '<comment>Projet Kardo</comment>' "$share/mime/application/x-kardo-project.xml" ||
   fail "le type des projets ne s'appelle pas « Projet Kardo »"
+grep -q '<comment xml:lang="en">Kardo project</comment>' "$share/mime/application/x-kardo-project.xml" ||
+  fail "le type des projets ne s'appelle pas « Kardo project » en anglais"
 
 # The icons: the entry's icon in the hicolor theme, the drawing and each
 # picture at its size (width and height from the PNG header).

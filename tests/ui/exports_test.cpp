@@ -545,7 +545,7 @@ void ExportsTest::chartImagesAsDrawn()
             if (menu == nullptr)
                 return;
             for (QAction* a : menu->actions()) {
-                if (a->text() == QStringLiteral("Enregistrer l'image…")) {
+                if (a->text() == QStringLiteral("&Enregistrer l'image…")) {
                     offered = true;
                     menu->setActiveAction(a);
                     QTest::keyClick(menu, Qt::Key_Return);

@@ -60,8 +60,9 @@ SaveKind exportSaveKind(const ExportFormatInfo& format)
 
 QString zRefusalText(const ZRefusal& refusal)
 {
-    const QString value = QStringLiteral("« %1 »").arg(QString::fromUtf8(refusal.text.data(),
-                                                                         static_cast<qsizetype>(refusal.text.size())));
+    // The value as typed, between the quotation marks of the language.
+    const QString value = TPondoExportForm::tr("« %1 »").arg(
+        QString::fromUtf8(refusal.text.data(), static_cast<qsizetype>(refusal.text.size())));
     switch (refusal.problem) {
     case ZProblem::None:
         break;

@@ -163,7 +163,7 @@ void TPondoDialogue5Boite::showIndicator(ErrorIndicator indicator)
     if (indicator == ErrorIndicator::Unchanged)
         return;
     const bool shown = indicator == ErrorIndicator::Shown;
-    erro_->setText(shown ? QString::fromLatin1(kZErrorText) : QString());
+    erro_->setText(shown ? tr("  Erreur!") : QString());
     setColour(erro_, QPalette::Base, shown ? colors::aqua : colors::buttonFace);
 }
 

@@ -166,7 +166,10 @@ void TSyntheseForm::onShowSummary()
     }
     // Everything laid out before anything is shown.
     std::vector<SummaryRow> rows = builder.rows();
-    const SummaryListing listing = summaryListing(store(), rows, digits, decimalSeparator());
+    // The exports and the printed pages name the all-actors group "tous";
+    // the list names it in the language of the screen.
+    const SummaryListing listing =
+        summaryListing(store(), rows, digits, decimalSeparator(), fromQ(tr("tous")).bytes());
 
     rows_ = std::move(rows);
     rowsDigits_ = digits;
