@@ -246,6 +246,14 @@ standard output).
         <translation>--summary cannot be written in the %1 format</translation>
     </message>
     <message>
+        <source>acteur %1 « %2 », itération %3, variante %4 : calcul impossible : %5</source>
+        <translation>actor %1 “%2”, iteration %3, variant %4: the weights cannot be calculated: %5</translation>
+    </message>
+    <message>
+        <source>acteur %1 « %2 », itération %3, variante %4, Z = %5 : calcul impossible : %6</source>
+        <translation>actor %1 “%2”, iteration %3, variant %4, Z = %5: the weights cannot be calculated: %6</translation>
+    </message>
+    <message>
         <source>« %1 »</source>
         <translation>“%1”</translation>
     </message>

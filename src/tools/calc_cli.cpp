@@ -515,11 +515,10 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
     };
     auto failed = [&](const ResultFailure& f) {
         flushPending();
-        std::string where = "pondo-calc : acteur " + decimal(f.actor) + " « " + cp1252ToUtf8(f.actorName) +
-                            " », itération " + decimal(f.iteration) + ", variante " + decimal(f.variant);
-        if (zs.size() > 1)
-            where += ", Z = " + formatGeneral7(f.z, sep);
-        printMessage(err, where + " : calcul impossible : " + text::messageUtf8(f.message));
+        // Z is named only when several are asked for.
+        const std::string z = zs.size() > 1 ? formatGeneral7(f.z, sep) : std::string();
+        printMessage(err, messagePrefix() + variantFailedMessage(f.actor, cp1252ToUtf8(f.actorName), f.iteration,
+                                                                f.variant, z, text::messageUtf8(f.message)));
         status = 1;
     };
     ResultRequest request;

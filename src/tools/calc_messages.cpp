@@ -144,6 +144,21 @@ std::string outputFailedMessage()
                                          "résultats sont incomplets");
 }
 
+std::string variantFailedMessage(std::int64_t actor, std::string_view actorName, std::int64_t iteration,
+                                 std::int64_t variant, std::string_view z, std::string_view reason)
+{
+    const std::string a = std::to_string(actor);
+    const std::string i = std::to_string(iteration);
+    const std::string v = std::to_string(variant);
+    if (z.empty())
+        return withValues(calcTranslate("kardo::Calc", "acteur %1 « %2 », itération %3, variante %4 : calcul "
+                                                       "impossible : %5"),
+                          {a, actorName, i, v, reason});
+    return withValues(calcTranslate("kardo::Calc", "acteur %1 « %2 », itération %3, variante %4, Z = %5 : "
+                                                   "calcul impossible : %6"),
+                      {a, actorName, i, v, z, reason});
+}
+
 std::string internalErrorMessage(std::string_view detail)
 {
     return withValues(calcTranslate("kardo::Calc", "erreur interne, les résultats sont incomplets : %1"), {detail});

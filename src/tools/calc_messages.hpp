@@ -2,6 +2,7 @@
 // The texts of pondo-calc's refusals for the exports and the sweeps over Z,
 // kept in one place: the core reports codes with their values. French is the
 // source language; each text is looked up in the translation installed.
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -47,6 +48,12 @@ std::string standardInputUnreadableMessage();
 std::string standardInputTooLargeMessage();
 // A write on standard output that failed (a full disk, a closed pipe).
 std::string outputFailedMessage();
+
+// A variant whose weights cannot be calculated, named by its actor (number
+// and name), iteration and variant, with its Z when `z` is not empty, then
+// `reason`: one sentence in the language of the interface.
+std::string variantFailedMessage(std::int64_t actor, std::string_view actorName, std::int64_t iteration,
+                                 std::int64_t variant, std::string_view z, std::string_view reason);
 
 // A fault of pondo-calc itself (a broken internal rule), with its detail.
 std::string internalErrorMessage(std::string_view detail);

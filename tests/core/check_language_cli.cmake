@@ -6,7 +6,7 @@
 set(clean --unset=LC_ALL --unset=LC_MESSAGES --unset=LC_NUMERIC --unset=LANGUAGE --unset=LANG)
 
 function(run_case name env_args)
-  cmake_parse_arguments(C "" "STATUS" "ARGS;OUT_HAS;OUT_LACKS;ERR_HAS" ${ARGN})
+  cmake_parse_arguments(C "" "STATUS" "ARGS;OUT_HAS;OUT_LACKS;ERR_HAS;ERR_LACKS" ${ARGN})
   execute_process(COMMAND ${CMAKE_COMMAND} -E env ${clean} ${env_args} ${C_ARGS}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
   if(NOT rc EQUAL C_STATUS)
@@ -28,6 +28,12 @@ function(run_case name env_args)
     string(FIND "${err}" "${t}" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "${name}: '${t}' missing from standard error:\n${err}")
+    endif()
+  endforeach()
+  foreach(t ${C_ERR_LACKS})
+    string(FIND "${err}" "${t}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "${name}: '${t}' in standard error:\n${err}")
     endif()
   endforeach()
   set(last_out "${out}" PARENT_SCOPE)
@@ -59,6 +65,22 @@ run_case("pondo-calc --white for one gap, French" "LC_ALL=C.UTF-8" STATUS 2
 run_case("pondo-calc --lang de" "LANG=en_US.UTF-8" STATUS 2 ARGS ${CALC} --lang de --help ERR_HAS "--lang is fr or en")
 run_case("pondo-calc --lang without a value" "LC_ALL=C.UTF-8" STATUS 2 ARGS ${CALC} --help --lang
          ERR_HAS "--lang vaut fr ou en")
+
+# A variant that cannot be calculated is named in one language, its reason
+# included, with its Z when several are asked for.
+set(french_words "acteur" "itération" "variante" "calcul impossible" "Division par")
+run_case("pondo-calc variant that fails, English" "LANG=fr_FR.UTF-8" STATUS 1
+         ARGS ${CALC} --lang en ${DATA}/calc_single_class.pdo --z 5
+         ERR_HAS "actor 1 “Solo”, iteration 1, variant 1: the weights cannot be calculated: Division by zero"
+         ERR_LACKS ${french_words})
+run_case("pondo-calc variant that fails at each Z, English" "LANG=en_US.UTF-8" STATUS 1
+         ARGS ${CALC} ${DATA}/calc_single_class.pdo --z 5 --z 6.5
+         ERR_HAS "variant 1, Z = 5: the weights" "variant 1, Z = 6.5: the weights cannot be calculated: Division by zero"
+         ERR_LACKS ${french_words})
+run_case("pondo-calc variant that fails, French" "LANG=en_US.UTF-8" STATUS 1
+         ARGS ${CALC} --lang fr ${DATA}/calc_single_class.pdo --z 5 --z 6
+         ERR_HAS "acteur 1 « Solo », itération 1, variante 1, Z = 6 : calcul impossible : Division par zéro"
+         ERR_LACKS "actor" "iteration" "Division by")
 
 # The table of one ranking and the report of a project file: a comma under
 # French settings, a point under English ones and under C, whatever the

@@ -23,6 +23,7 @@
 
 #include "core/errors.hpp"
 #include "core/project_file.hpp"
+#include "core/ranking.hpp"
 #include "french.hpp"
 #include "temp_dir.hpp"
 #include "core/store.hpp"
@@ -250,6 +251,36 @@ TEST(ProjectFileReader, ExampleReadBackToTheSameStore)
     EXPECT_EQ(names, (std::vector<std::string>{"", "Alpha"}));
     // And what is read writes the same file again.
     EXPECT_EQ(projectFileBytes(*live).bytes(), kExampleFile);
+}
+
+TEST(ProjectFileReader, ShippedExamplesAreWhatSauverWrites)
+{
+    // The example projects of examples/ that the README runs: read, they
+    // write the same bytes again, and every stored ranking's class starts
+    // are those of its ranks, as the rank screen leaves them.
+    for (const char* name : {"route.pdo", "campagne.pdo"}) {
+        const fs::path path = fs::path(KARDO_EXAMPLES) / name;
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(bytes.empty()) << path;
+        auto live = std::make_unique<ProjectStore>();
+        auto staging = std::make_unique<ProjectStore>();
+        loadProjectFile(path, *live, *staging);
+        EXPECT_EQ(projectFileBytes(*live).bytes(), bytes) << name;
+        int variants = 0;
+        for (int a = 1; a <= live->actorCount; ++a)
+            for (int i = 1; i <= live->actors[a].iterationCount; ++i) {
+                const IterationRecord& it = live->actors[a].iterations[i];
+                if (classCount(it.classStart) == 0)
+                    continue;
+                IntArray starts{};
+                EXPECT_GE(deriveClassStarts(live->criteriaCount, it.rank, starts), 2) << name << " " << a << "/" << i;
+                for (int j = 1; j <= kEntries; ++j)
+                    EXPECT_EQ(starts[j], it.classStart[j]) << name << " actor " << a << " iteration " << i;
+                variants += it.variantCount;
+            }
+        EXPECT_GT(variants, 0) << name;
+    }
 }
 
 // ------------------------------------------------------------- save name
