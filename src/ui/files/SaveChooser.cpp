@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <filesystem>
 
+#include "app/form.hpp"
 #include "core/save_file.hpp"
 
 namespace kardo::ui {
@@ -40,6 +41,7 @@ SaveChoice chooseSaveFile(QWidget* parent, const QString& caption, const QString
     dialog.selectNameFilter(filters.value(initial));
     dialog.setDefaultSuffix(kinds.at(static_cast<std::size_t>(initial)).suffix);
     dialog.selectFile(suggestedName);
+    keepAboveEveryScreen(&dialog);
     // Another filter: its extension is added to a bare name, and the
     // suggested name follows it.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &kinds, filters](const QString& f) {
