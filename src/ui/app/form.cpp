@@ -162,9 +162,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        // The native window exists from the dialog's showing on.
-        if (watched == dialog_ && e->type() == QEvent::Show && dialog_->windowHandle() != nullptr)
+        // The native window exists from the dialog's showing on. Modal for
+        // the whole program, it is transient for no window of it: a window
+        // manager keeps a modal transient with the window it belongs to,
+        // below the screens that stay on top when that window does not.
+        if (watched == dialog_ && e->type() == QEvent::Show && dialog_->windowHandle() != nullptr) {
+            dialog_->windowHandle()->setTransientParent(nullptr);
             dialog_->windowHandle()->installEventFilter(this);
+        }
         if (watched == dialog_->windowHandle() && e->type() == QEvent::Expose && dialog_->windowHandle()->isExposed()) {
             dialog_->windowHandle()->removeEventFilter(this);
             bringToFront(dialog_);

@@ -37,8 +37,9 @@ void bringToFront(QWidget* w);
 
 // A modal dialog of the platform (a message box, a file dialog) opened from
 // a screen: it stays above every window of the program, the screens that
-// stay on top included, and is brought to the front and given the focus
-// once the window manager has put it on screen.
+// stay on top included (it stays on top itself and belongs to no window of
+// the program, only to the program), and is brought to the front and given
+// the focus once the window manager has put it on screen.
 void keepAboveEveryScreen(QDialog* dialog);
 
 // Puts the keyboard focus chain of a window in reading order: top to
