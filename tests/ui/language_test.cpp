@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -472,17 +473,22 @@ void LanguageTest::namesCodesAndNumbersShownWhole()
 
 // The title of every dialog and notice of the screens and of every message
 // box is shown whole by the window manager: the window at least as wide as
-// the title in the application's bold face and 100 pixels for the buttons
-// of its title bar.
+// the title in the application's bold face (or the desktop's, where wider)
+// and 100 pixels for the buttons of its title bar; its controls inside it.
 void LanguageTest::titlesWhole()
 {
     Harness h;
+    // The application's bold face, and the desktop's where it is wider (the
+    // window manager's titles are often set in it).
     QFont bold = QApplication::font();
     bold.setBold(true);
-    const QFontMetrics fm(bold);
+    QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    desktop.setBold(true);
     QStringList narrow;
     const auto check = [&](const QWidget* w) {
-        const int needed = fm.horizontalAdvance(w->windowTitle()) + 100;
+        const int needed = std::max(QFontMetrics(bold).horizontalAdvance(w->windowTitle()),
+                                    QFontMetrics(desktop).horizontalAdvance(w->windowTitle())) +
+                           100;
         if (w->width() < needed)
             narrow << QStringLiteral("%1 \"%2\": %3 pixels wide, needs %4")
                           .arg(w->objectName(), w->windowTitle())

@@ -1,6 +1,7 @@
 #include "app/widgets.hpp"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -105,9 +106,14 @@ int listWidthToShow(const QListWidget* list, const QString& text)
 
 int titleBarWidth(const QString& title)
 {
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    return QFontMetrics(bold).horizontalAdvance(title) + 100;
+    // The window manager sets the title in a face of its own, often the
+    // desktop's, wider than the screens' small one: the wider of the two.
+    int widest = 0;
+    for (QFont face : {QApplication::font(), QFontDatabase::systemFont(QFontDatabase::GeneralFont)}) {
+        face.setBold(true);
+        widest = std::max(widest, QFontMetrics(face).horizontalAdvance(title));
+    }
+    return widest + 100;
 }
 
 HeaderField makeHeaderField(QWidget* parent, const char* labelName, const QString& labelText, const char* fieldName,

@@ -55,8 +55,9 @@ int widthToShow(const QLineEdit* e, const QString& text);
 int listWidthToShow(const QListWidget* list, const QString& text);
 
 // The width a window needs for the window manager to show `title` whole in
-// its title bar: the title set in the application's bold face, and 100
-// pixels for the buttons of the bar.
+// its title bar: the title set in the application's bold face, or in the
+// desktop's bold face where that is wider, and 100 pixels for the buttons of
+// the bar.
 int titleBarWidth(const QString& title);
 
 // One labelled field of the header row of the results table and of the
