@@ -1,6 +1,10 @@
 # `cpack -G DEB` in the build directory: a Debian package of what
-# `cmake --install` installs, under /usr, its library dependencies found by
-# dpkg-shlibdeps (package dpkg-dev).
+# `cmake --install --strip` installs, under /usr, its library dependencies
+# found by dpkg-shlibdeps (package dpkg-dev). Configured with
+# -DKARDO_DPKG_BUILDFLAGS=ON (cmake/DpkgBuildflags.cmake) the programs carry
+# Debian's hardening and the package passes lintian. A native package: its
+# changelog (data/CMakeLists.txt) is made from NEWS.md under the maintainer
+# below, the team at a reserved example address.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kardo)
 set(CPACK_PACKAGE_VENDOR "l'équipe Kardo")
@@ -15,7 +19,7 @@ commande pondo-calc.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "L'équipe Kardo <equipe@kardo.invalid>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kardo developers <kardo@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The screens and the printed pages are drawn in the Liberation faces.

@@ -8,7 +8,10 @@
 #   3. opening the largest project the store can hold on the real screens;
 #   4. pondo-calc over that project on one processor, in the report and csv
 #      formats, against its floor (the file read and every variant
-#      calculated, nothing written: bench/calc_floor).
+#      calculated, nothing written: bench/calc_floor);
+#   5. the weight calculation against the same steps in plain double;
+#   6. the old results log kept at "Nouveau", a log of 2 GiB against one of
+#      4 KiB (peak memory).
 # Figures are only reported against their goals: a missed goal is written in
 # the report, it does not make the script fail. The script fails when
 # something does not build or does not run.
@@ -54,7 +57,7 @@ else
 fi
 
 # --- build -----------------------------------------------------------------
-targets=(proc_bench make_largest_project pondo-calc calc_floor weights_bench
+targets=(proc_bench make_largest_project pondo-calc calc_floor weights_bench log_keep_probe
          startup_probe_minimal startup_probe_label startup_probe_kardo open_bench)
 if [ "$do_build" = 1 ]; then
   if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -63,13 +66,14 @@ if [ "$do_build" = 1 ]; then
     cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
   fi
   if grep -q '^KARDO_BUILD_UI:BOOL=OFF' "$build/CMakeCache.txt"; then
-    targets=(proc_bench make_largest_project pondo-calc calc_floor weights_bench)
+    targets=(proc_bench make_largest_project pondo-calc calc_floor weights_bench log_keep_probe)
   fi
   cmake --build "$build" --parallel 2 --target "${targets[@]}" >/dev/null
 fi
 bin="$build/bench"
 calc="$build/src/tools/pondo-calc"
-for f in "$bin/proc_bench" "$bin/make_largest_project" "$calc" "$bin/calc_floor" "$bin/weights_bench"; do
+for f in "$bin/proc_bench" "$bin/make_largest_project" "$calc" "$bin/calc_floor" "$bin/weights_bench" \
+         "$bin/log_keep_probe"; do
   [ -x "$f" ] || { echo "bench.sh : $f manque (construire avec les benchmarks)" >&2; exit 1; }
 done
 ui=1
@@ -191,6 +195,20 @@ if [ -n "$errors" ]; then
 fi
 weights_ratio=$(calc_fig "%.2f" "$(gb_time "$work/weights.json" BM_ComputeWeights49Classes) / $(gb_time "$work/weights.json" BM_PlainDoubleWeights49Classes)")
 
+# --- 6: the old results log kept at "Nouveau" --------------------------------
+# A sparse log of 2 GiB (its block at the very end, so that it is read
+# whole) against one of 4 KiB: the log is read through a small buffer.
+declare -A keepsmall=() keepbig=()
+mkdir -p "$work/logs"
+big_log=$((2 * 1024 * 1024 * 1024 + 4096))
+"$bin/proc_bench" command --runs "$calc_runs" --warmup "$calc_warmup" -- \
+    "$bin/log_keep_probe" "$work/logs" 4096 > "$work/keep-small.txt"
+load keepsmall "$work/keep-small.txt"
+"$bin/proc_bench" command --runs "$calc_runs" --warmup "$calc_warmup" -- \
+    "$bin/log_keep_probe" "$work/logs" "$big_log" > "$work/keep-big.txt"
+load keepbig "$work/keep-big.txt"
+keep_ratio=$(calc_fig "%.2f" "${keepbig[maxrss_kb]} / ${keepsmall[maxrss_kb]}")
+
 # --- the machine -----------------------------------------------------------
 cpu_model=$(grep -m1 '^model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//' || echo "?")
 cpu_count=$(grep -c '^processor' /proc/cpuinfo || echo "?")
@@ -253,6 +271,7 @@ mkdir -p "$(dirname "$report")"
   echo "| 4. \`pondo-calc\`, report format / its floor (the file read and every variant calculated, nothing written), lowest processor time | ≤ 1.3 | $report_ratio (${calcr[cpu_min_ms]} ms / ${floor[cpu_min_ms]} ms) | $(verdict "$report_ratio" 1.3) |"
   echo "| 4. \`pondo-calc --format csv\` / the same floor | ≤ 1.3 | $csv_ratio (${calccsv[cpu_min_ms]} ms / ${floor[cpu_min_ms]} ms) | $(verdict "$csv_ratio" 1.3) |"
   echo "| 5. The weight calculation (49 criteria in 49 classes), 6-byte reals / the same steps in plain double (median) | ≤ 2 | $weights_ratio ($weights_us µs / $plain_us µs) | $(verdict "$weights_ratio" 2) |"
+  echo "| 6. \"Nouveau\" over an old log of 2 GiB / over one of 4 KiB, peak memory (ru_maxrss) | ≤ 1.1 | $keep_ratio ($(calc_fig "%.1f" "${keepbig[maxrss_kb]} / 1024") MiB / $(calc_fig "%.1f" "${keepsmall[maxrss_kb]} / 1024") MiB) | $(verdict "$keep_ratio" 1.1) |"
   echo
   if [ "$ui" = 1 ]; then
     echo "## 1 and 2. Start-up and memory"
@@ -350,6 +369,19 @@ mkdir -p "$(dirname "$report")"
   echo "6-byte format (it lives in the benchmark only, and refuses to run when its"
   echo "weights stray from the 6-byte ones by more than a unit of the Format)."
   echo "Ratio: $weights_ratio."
+  echo
+  echo "## 6. The old results log at \"Nouveau\""
+  echo
+  echo "\`log_keep_probe DIR SIZE\` does what \"Nouveau\" and a load do with the old"
+  echo "\`Pondois.log\` (\`startResultsLog\`: the log searched for a results block,"
+  echo "kept under its dated name, started again) over a sparse log of SIZE bytes"
+  echo "whose only block is at its very end, so that it is read whole. Run by"
+  echo "\`proc_bench command\`, $calc_runs run(s) after $calc_warmup unmeasured:"
+  echo
+  echo "| Old log | Wall, median | Peak memory |"
+  echo "|---|---|---|"
+  echo "| 4 KiB | ${keepsmall[wall_ms]} ms | $(calc_fig "%.1f" "${keepsmall[maxrss_kb]} / 1024") MiB |"
+  echo "| 2 GiB | ${keepbig[wall_ms]} ms | $(calc_fig "%.1f" "${keepbig[maxrss_kb]} / 1024") MiB |"
   echo
   cat "$root/bench/performance-notes.md"
 } > "$report.tmp"

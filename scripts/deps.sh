@@ -9,9 +9,9 @@
 #   run     running the desktop program (fonts; Qt's own translations; Xvfb
 #           when there is no screen)
 #   test    building and running the tests and benchmarks, with the tools
-#           that check the installed files and the Debian package and the
-#           printing tests' own print server; Python for reading the
-#           exports back; openbox (with xprop and xdotool) for the screen tests that
+#           that check the installed files and the Debian package (lintian
+#           among them) and the printing tests' own print server; Python
+#           for reading the exports back; openbox (with xprop and xdotool) for the screen tests that
 #           need a real window manager
 #   fuzz    the sanitizer build and the fuzzing of the project-file reader
 #   icons   redrawing the PNG icons from their SVG (scripts/icons.sh)
@@ -29,7 +29,7 @@ for group in "$@"; do
     test)
       packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
                  desktop-file-utils appstream libxml2-utils shared-mime-info groff-base dpkg-dev
-                 cups-daemon cups-client poppler-utils python3 openbox x11-utils xdotool) ;;
+                 cups-daemon cups-client poppler-utils python3 openbox x11-utils xdotool lintian) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     icons) packages+=(librsvg2-bin) ;;
     *)

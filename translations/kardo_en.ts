@@ -4,96 +4,6 @@
 <context>
     <name>kardo::Calc</name>
     <message>
-        <source>Usage : pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]
-        pondo-calc FICHIER.pdo --z Z [--z Z2 ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]
-                   [--format report|csv|csv2|tsv|json|xmcda] [--summary]
-        pondo-calc --version
-        (chacune accepte --lang fr|en)
-
-Calcule les poids des critères d&apos;un rangement par la technique des cartes.
-  --classes   la classe de chaque critère 1..n, comme sur l&apos;écran des rangs
-              (1 = la moins importante) ; de 2 à 49 critères
-  --white     le nombre de cartes blanches entre chaque paire de classes
-              voisines (m-1 nombres pour m classes ; 0 partout par défaut)
-  --z         le rapport Z entre le critère le plus et le moins important
-              (au moins 1 ; virgule ou point décimal) ; avec un fichier,
-              peut être répété
-  --z-range   avec un fichier : les valeurs BAS, BAS+PAS, ... jusqu&apos;à HAUT
-              comprise, calculées exactement en décimal (2:10:0,5)
-  --decimals  décimales des poids normés : 0, 1 ou 2 (1 par défaut)
-  --format    report (par défaut : les tableaux de Pondois.log), csv (virgule,
-              point décimal), csv2 (point-virgule, virgule décimale), tsv,
-              json ou xmcda (XMCDA 3)
-  --summary   au lieu des lignes : par critère, effectif, minimum, médiane,
-              moyenne et maximum du poids normé, pour tous les acteurs puis
-              pour chacun (tous les formats sauf xmcda)
-  --lang      langue de l&apos;aide et des messages : fr ou en (par défaut selon
-              LANGUAGE, LC_ALL, LC_MESSAGES et LANG) ; les résultats restent
-              les mêmes
-  FICHIER     un fichier de projet, ou - pour l&apos;entrée standard
-
-
-Sortie : une ligne d&apos;en-tête puis, par critère, son numéro, sa classe, son
-poids non normé et son poids normé, séparés par des tabulations.
-
-Avec un fichier de projet : chaque variante de cartes blanches de chaque
-itération de chaque acteur est calculée avec chaque valeur de Z, et son
-tableau des résultats est écrit tel que &quot;Enregistrer&quot; l&apos;ajoute au fichier
-Pondois.log (ou dans le format choisi). Les itérations sans variante sont
-passées. Colonnes de csv, csv2 et tsv (et clés de json) :
-acteur,iteration,variante,z,decimales,numero,code,intitule,classe,poids,poids_norme
-
-Statut de sortie : 0 si tout est calculé ; 1 si le calcul d&apos;une variante a
-échoué (les autres sont écrites) ou si l&apos;écriture a échoué ; 2 pour une
-ligne de commande refusée ou un fichier illisible (rien n&apos;est écrit sur la
-sortie standard).
-</source>
-        <translation>Usage: pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]
-       pondo-calc FILE.pdo --z Z [--z Z2 ...] [--z-range LOW:HIGH:STEP] [--decimals 0|1|2]
-                  [--format report|csv|csv2|tsv|json|xmcda] [--summary]
-       pondo-calc --version
-       (each form accepts --lang fr|en)
-
-Computes the weights of the criteria of one ranking by the card technique.
-  --classes   the class of each criterion 1..n, as on the rank screen
-              (1 = the least important); 2 to 49 criteria
-  --white     the number of white cards between each pair of neighbouring
-              classes (m-1 numbers for m classes; 0 everywhere by default)
-  --z         the ratio Z between the most and the least important criterion
-              (at least 1; decimal comma or point); with a file, may be
-              repeated
-  --z-range   with a file: the values LOW, LOW+STEP, ... up to HIGH
-              included, computed exactly in decimal (2:10:0,5)
-  --decimals  decimals of the normed weights: 0, 1 or 2 (1 by default)
-  --format    report (the default: the tables of Pondois.log), csv (comma,
-              decimal point), csv2 (semicolon, decimal comma), tsv,
-              json or xmcda (XMCDA 3)
-  --summary   instead of the rows: per criterion, count, minimum, median,
-              mean and maximum of the normed weight, for all actors, then
-              for each one (every format but xmcda)
-  --lang      language of the help and the messages: fr or en (by default
-              from LANGUAGE, LC_ALL, LC_MESSAGES and LANG); the results stay
-              the same
-  FILE        a project file, or - for standard input
-
-
-Output: a header line, then for each criterion its number, its class, its
-raw weight and its normed weight, separated by tabs.
-
-With a project file: every white-card variant of every iteration of every
-actor is computed with every value of Z, and its results table is written
-as &quot;Record&quot; appends it to the file Pondois.log (or in the chosen format).
-Iterations without a variant are skipped. Columns of csv, csv2 and tsv
-(and keys of json), which stay in French:
-acteur,iteration,variante,z,decimales,numero,code,intitule,classe,poids,poids_norme
-
-Exit status: 0 when everything is computed; 1 when the calculation of a
-variant failed (the others are written) or when writing failed; 2 for a
-refused command line or an unreadable file (nothing is written on
-standard output).
-</translation>
-    </message>
-    <message>
         <source>l&apos;option --z est obligatoire</source>
         <translation>the option --z is required</translation>
     </message>
@@ -120,10 +30,6 @@ standard output).
     <message>
         <source>(entrée standard)</source>
         <translation>(standard input)</translation>
-    </message>
-    <message>
-        <source>--summary ne s&apos;écrit pas au format xmcda</source>
-        <translation>--summary cannot be written in the xmcda format</translation>
     </message>
     <message>
         <source>Impossible de lire l&apos;entrée standard.</source>
@@ -174,10 +80,6 @@ standard output).
         <translation>no criterion has class %1: the classes must run from 1 to %2 without a gap</translation>
     </message>
     <message>
-        <source>--white doit donner %1 nombre(s), un par intervalle entre deux classes voisines (%2 classes)</source>
-        <translation>--white must give %1 number(s), one for each interval between two neighbouring classes (%2 classes)</translation>
-    </message>
-    <message>
         <source>nombre de cartes blanches illisible ou négatif : « %1 »</source>
         <translation>unreadable or negative number of white cards: “%1”</translation>
     </message>
@@ -214,10 +116,6 @@ standard output).
         <translation>%1: value refused: %2</translation>
     </message>
     <message>
-        <source>--format vaut report, csv, csv2, tsv, json ou xmcda : %1</source>
-        <translation>--format is report, csv, csv2, tsv, json or xmcda: %1</translation>
-    </message>
-    <message>
         <source>%1 ne s&apos;emploie qu&apos;avec un fichier de projet</source>
         <translation>%1 is only used with a project file</translation>
     </message>
@@ -228,6 +126,139 @@ standard output).
     <message>
         <source>--lang vaut fr ou en : « %1 »</source>
         <translation>--lang is fr or en: “%1”</translation>
+    </message>
+    <message>
+        <source>Usage : pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]
+        pondo-calc FICHIER.pdo --z Z [--z Z2 ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]
+                   [--format %1] [--summary]
+        pondo-calc --version
+        (chacune accepte --lang fr|en)
+
+Calcule les poids des critères d&apos;un rangement par la technique des cartes.
+  --classes   la classe de chaque critère 1..n, comme sur l&apos;écran des rangs
+              (1 = la moins importante) ; de 2 à 49 critères
+  --white     le nombre de cartes blanches entre chaque paire de classes
+              voisines (m-1 nombres pour m classes ; 0 partout par défaut)
+  --z         le rapport Z entre le critère le plus et le moins important
+              (au moins 1 ; virgule ou point décimal) ; avec un fichier,
+              peut être répété
+  --z-range   avec un fichier : les valeurs BAS, BAS+PAS, ... jusqu&apos;à HAUT
+              comprise, calculées exactement en décimal (2:10:0,5)
+  --decimals  décimales des poids normés : 0, 1 ou 2 (1 par défaut)
+  --format    %2
+  --summary   au lieu des lignes : par critère, effectif, minimum, médiane,
+              moyenne et maximum du poids normé, pour tous les acteurs puis
+              pour chacun (tous les formats sauf %3)
+  --lang      langue de l&apos;aide et des messages : fr ou en (par défaut selon
+              LANGUAGE, LC_ALL, LC_MESSAGES et LANG) ; les résultats restent
+              les mêmes
+  FICHIER     un fichier de projet, ou - pour l&apos;entrée standard
+
+
+Sortie : une ligne d&apos;en-tête puis, par critère, son numéro, sa classe, son
+poids non normé et son poids normé, séparés par des tabulations.
+
+Avec un fichier de projet : chaque variante de cartes blanches de chaque
+itération de chaque acteur est calculée avec chaque valeur de Z, et son
+tableau des résultats est écrit tel que &quot;Enregistrer&quot; l&apos;ajoute au fichier
+Pondois.log (ou dans le format choisi). Les itérations sans variante sont
+passées. Colonnes de %4 (et clés de %5) :
+%6
+
+Statut de sortie : 0 si tout est calculé ; 1 si le calcul d&apos;une variante a
+échoué (les autres sont écrites) ou si l&apos;écriture a échoué ; 2 pour une
+ligne de commande refusée ou un fichier illisible (rien n&apos;est écrit sur la
+sortie standard).
+</source>
+        <translation>Usage: pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]
+       pondo-calc FILE.pdo --z Z [--z Z2 ...] [--z-range LOW:HIGH:STEP] [--decimals 0|1|2]
+                  [--format %1] [--summary]
+       pondo-calc --version
+       (each form accepts --lang fr|en)
+
+Computes the weights of the criteria of one ranking by the card technique.
+  --classes   the class of each criterion 1..n, as on the rank screen
+              (1 = the least important); 2 to 49 criteria
+  --white     the number of white cards between each pair of neighbouring
+              classes (m-1 numbers for m classes; 0 everywhere by default)
+  --z         the ratio Z between the most and the least important criterion
+              (at least 1; decimal comma or point); with a file, may be
+              repeated
+  --z-range   with a file: the values LOW, LOW+STEP, ... up to HIGH
+              included, computed exactly in decimal (2:10:0,5)
+  --decimals  decimals of the normalized weights: 0, 1 or 2 (1 by default)
+  --format    %2
+  --summary   instead of the rows: per criterion, count, minimum, median,
+              mean and maximum of the normalized weight, for all actors, then
+              for each one (every format but %3)
+  --lang      language of the help and the messages: fr or en (by default
+              from LANGUAGE, LC_ALL, LC_MESSAGES and LANG); the results stay
+              the same
+  FILE        a project file, or - for standard input
+
+
+Output: a header line, then for each criterion its number, its class, its
+non-normalized weight and its normalized weight, separated by tabs.
+
+With a project file: every white-card variant of every iteration of every
+actor is computed with every value of Z, and its results table is written
+as &quot;Record&quot; appends it to the file Pondois.log (or in the chosen format).
+Iterations without a variant are skipped. Columns of %4
+(and keys of %5), which stay in French:
+%6
+
+Exit status: 0 when everything is computed; 1 when the calculation of a
+variant failed (the others are written) or when writing failed; 2 for a
+refused command line or an unreadable file (nothing is written on
+standard output).
+</translation>
+    </message>
+    <message>
+        <source>%1 ou %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 et %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>csv (virgule, point décimal)</source>
+        <translation>csv (comma, decimal point)</translation>
+    </message>
+    <message>
+        <source>csv2 (point-virgule, virgule décimale)</source>
+        <translation>csv2 (semicolon, decimal comma)</translation>
+    </message>
+    <message>
+        <source>xmcda (XMCDA 3)</source>
+        <translation>xmcda (XMCDA 3)</translation>
+    </message>
+    <message>
+        <source>report (par défaut : les tableaux de Pondois.log)</source>
+        <translation>report (the default: the tables of Pondois.log)</translation>
+    </message>
+    <message>
+        <source>--format vaut %1 : %2</source>
+        <translation>--format is %1: %2</translation>
+    </message>
+    <message>
+        <source>--summary ne s&apos;écrit pas au format %1</source>
+        <translation>--summary cannot be written in the %1 format</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>pondo-calc : </source>
+        <translation>pondo-calc: </translation>
+    </message>
+    <message numerus="yes">
+        <source>--white doit donner %n nombre(s), un par intervalle entre deux classes voisines (%1 classes)</source>
+        <translation>
+            <numerusform>--white must give %n number, one for each interval between two neighbouring classes (%1 classes)</numerusform>
+            <numerusform>--white must give %n numbers, one for each interval between two neighbouring classes (%1 classes)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -250,12 +281,12 @@ Options :
   -v, --version    affiche la version et s&apos;arrête
 </source>
         <translation>Usage: pondo [options] [file.pdo]
-Kardo: weighting the criteria of a multicriteria decision problem
+Kardo: weighting the criteria of a multi-criteria decision problem
 by the card technique.
 
 Argument:
-  file.pdo         project to open at start, as with &quot;Open&quot; then
-                   &quot;Continue&quot;; its folder becomes the working folder
+  file.pdo         project to open at start, as with “Open” then
+                   “Continue”; its folder becomes the working folder
 
 Options:
   --lang fr|en     language of the interface: French or English (by default
@@ -281,6 +312,10 @@ Options:
         <source>un seul fichier projet peut être ouvert à la fois.</source>
         <translation>only one project file can be opened at a time.</translation>
     </message>
+    <message>
+        <source>pondo : %1</source>
+        <translation>pondo: %1</translation>
+    </message>
 </context>
 <context>
     <name>kardo::Messages</name>
@@ -299,6 +334,10 @@ Options:
     <message>
         <source>un caractère de contrôle (%1)</source>
         <translation>a control character (%1)</translation>
+    </message>
+    <message>
+        <source>« %1 » (%2)</source>
+        <translation>“%1” (%2)</translation>
     </message>
 </context>
 <context>
@@ -476,52 +515,40 @@ Options:
         <translation>more than %1 actor names (“d” lines)</translation>
     </message>
     <message>
-        <source>%1 rangs pour %2 critères</source>
-        <translation>%1 ranks for %2 criteria</translation>
-    </message>
-    <message>
-        <source>%1 débuts de classes pour %2 critères</source>
-        <translation>%1 class starts for %2 criteria</translation>
-    </message>
-    <message>
-        <source>%1 nombres de cartes blanches au lieu de %2 (un par intervalle entre deux classes de l&apos;itération)</source>
-        <translation>%1 numbers of white cards instead of %2 (one for each interval between two classes of the iteration)</translation>
-    </message>
-    <message>
         <source>Fichier « %1 », ligne %2 : %3.</source>
         <translation>File “%1”, line %2: %3.</translation>
     </message>
     <message>
         <source>Remplir la case &apos;Intitulé du critère&apos;</source>
-        <translation>Fill in the field &apos;Criterion title&apos;</translation>
+        <translation>Fill in the field “Criterion title”</translation>
     </message>
     <message>
         <source>Remplir la case &apos;Code du critère&apos;</source>
-        <translation>Fill in the field &apos;Criterion code&apos;</translation>
+        <translation>Fill in the field “Criterion code”</translation>
     </message>
     <message>
         <source>Remplir la case &apos;Code du critère &apos;</source>
-        <translation>Fill in the field &apos;Criterion code&apos;</translation>
+        <translation>Fill in the field “Criterion code”</translation>
     </message>
     <message>
         <source>Remplir la case &apos;Numéro du critère&apos;</source>
-        <translation>Fill in the field &apos;Criterion number&apos;</translation>
+        <translation>Fill in the field “Criterion number”</translation>
     </message>
     <message>
         <source>Le caractère &apos;|&apos; n&apos;est pas permis dans l&apos;intitulé du critère</source>
-        <translation>The character &apos;|&apos; is not allowed in the criterion title</translation>
+        <translation>The character “|” is not allowed in the field “Criterion title”</translation>
     </message>
     <message>
         <source>Le caractère &apos;|&apos; n&apos;est pas permis dans le code du critère</source>
-        <translation>The character &apos;|&apos; is not allowed in the criterion code</translation>
+        <translation>The character “|” is not allowed in the field “Criterion code”</translation>
     </message>
     <message>
         <source>Ce carácter n&apos;est pas permis comme numéro</source>
-        <translation>This character is not allowed in a number</translation>
+        <translation>This character is not allowed in the field “Criterion number”</translation>
     </message>
     <message>
         <source>Le numéro doit être 1,...,49</source>
-        <translation>The number must be 1,...,49</translation>
+        <translation>The number must be from 1 to 49</translation>
     </message>
     <message>
         <source>Ce numéro est déjà dans les archives</source>
@@ -565,11 +592,11 @@ Options:
     </message>
     <message>
         <source>La case &apos;%1&apos; contient %2 : ce caractère n&apos;est pas permis, la case tient sur une seule ligne</source>
-        <translation>The field &apos;%1&apos; contains %2: this character is not allowed, the field holds a single line</translation>
+        <translation>The field “%1” contains %2: this character is not allowed, the field holds a single line</translation>
     </message>
     <message>
         <source>Le caractère %1 n&apos;est pas permis dans la case &apos;%2&apos; : le fichier de projet et le journal ne gardent que les caractères de Windows-1252</source>
-        <translation>The character %1 is not allowed in the field &apos;%2&apos;: the project file and the log keep only the characters of Windows-1252</translation>
+        <translation>The character %1 is not allowed in the field “%2”: the project file and the log keep only the characters of Windows-1252</translation>
     </message>
     <message>
         <source>Le fichier « %1 » n&apos;a pas pu être enregistré : %2. Un fichier de ce nom déjà présent reste inchangé.</source>
@@ -620,10 +647,6 @@ Options:
         <translation>The file “%1” ends at line %2 without its end mark “e”.</translation>
     </message>
     <message>
-        <source>Impossible de créer le fichier « %1 »</source>
-        <translation>The file “%1” cannot be created</translation>
-    </message>
-    <message>
         <source>Erreur d&apos;écriture dans le fichier « %1 »</source>
         <translation>Write error in the file “%1”</translation>
     </message>
@@ -638,10 +661,6 @@ Options:
     <message>
         <source>Rien n&apos;a été ajouté au fichier « %1 » : %2.</source>
         <translation>Nothing was added to the file “%1”: %2.</translation>
-    </message>
-    <message>
-        <source>Le tableau des résultats ne contient que %1 lignes au lieu de %2</source>
-        <translation>The results table holds only %1 lines instead of %2</translation>
     </message>
     <message>
         <source>Dépassement de capacité : nombre trop grand</source>
@@ -669,7 +688,7 @@ Options:
     </message>
     <message>
         <source>Poids normé hors de l&apos;échelle de l&apos;histogramme</source>
-        <translation>Normed weight outside the scale of the histogram</translation>
+        <translation>Normalized weight outside the scale of the histogram</translation>
     </message>
     <message>
         <source>Nombre de critères invalide pour l&apos;histogramme : %1</source>
@@ -677,7 +696,7 @@ Options:
     </message>
     <message>
         <source>Poids normé négatif : l&apos;histogramme ne peut pas être tracé</source>
-        <translation>Negative normed weight: the histogram cannot be drawn</translation>
+        <translation>Negative normalized weight: the histogram cannot be drawn</translation>
     </message>
     <message>
         <source>Le rapport est trop long pour être imprimé.</source>
@@ -697,6 +716,74 @@ Options:
         <source>Impossible de garder l&apos;ancien fichier « %1 » sous le nom « %2 » : rien n&apos;a été changé.</source>
         <translation>The old file “%1” could not be kept as “%2”: nothing has been changed.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 rangs pour %n critères</source>
+        <translation>
+            <numerusform>%1 ranks for %n criterion</numerusform>
+            <numerusform>%1 ranks for %n criteria</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 débuts de classes pour %n critères</source>
+        <translation>
+            <numerusform>%1 class starts for %n criterion</numerusform>
+            <numerusform>%1 class starts for %n criteria</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nombres de cartes blanches au lieu de %1 (un par intervalle entre deux classes de l&apos;itération)</source>
+        <translation>
+            <numerusform>%n number of white cards instead of %1 (one for each interval between two classes of the iteration)</numerusform>
+            <numerusform>%n numbers of white cards instead of %1 (one for each interval between two classes of the iteration)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Le caractère &apos;|&apos; n&apos;est pas permis dans le nom de l&apos;acteur</source>
+        <translation>The character “|” is not allowed in the field “Actor name”</translation>
+    </message>
+    <message numerus="yes">
+        <source>Le tableau des résultats ne contient que %n lignes au lieu de %1</source>
+        <translation>
+            <numerusform>The results table holds only %n line instead of %1</numerusform>
+            <numerusform>The results table holds only %n lines instead of %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>le dossier où il devait être écrit n&apos;existe plus</source>
+        <translation>the folder it was to be written in no longer exists</translation>
+    </message>
+    <message>
+        <source>« %1 » est un lien symbolique qu&apos;un autre utilisateur a pu placer dans ce dossier, où d&apos;autres que vous peuvent écrire : Kardo ne le suit pas et n&apos;a rien écrit.</source>
+        <translation>“%1” is a symbolic link that another user may have put in this folder, which others than you may write: Kardo does not follow it and has written nothing.</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez pas le droit de lire le fichier « %1 ».</source>
+        <translation>You are not allowed to read the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Les fins de ligne du fichier « %1 » ne sont pas reconnues : ses lignes se terminent par un retour chariot seul, au lieu d&apos;un retour chariot suivi d&apos;un saut de ligne.</source>
+        <translation>The line ends of the file “%1” are not recognized: its lines end with a carriage return alone, instead of a carriage return followed by a line feed.</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » n&apos;a pas pu être créé à nouveau : %2. Il est resté tel qu&apos;il était, et le projet en cours n&apos;a pas changé.</source>
+        <translation>The file “%1” could not be created again: %2. It is left as it was, and the project in hand has not changed.</translation>
+    </message>
+    <message>
+        <source>Le projet en cours n&apos;a pas changé.</source>
+        <translation>The project in hand has not changed.</translation>
+    </message>
+    <message>
+        <source>Cet acteur a déjà %1 rangements, le nombre maximal : ces rangs ne peuvent pas être enregistrés comme un nouveau rangement. Le rangement et ses variantes restent inchangés.</source>
+        <translation>This actor already has %1 rankings, the most there can be: these ranks cannot be stored as a new ranking. The ranking and its variants are unchanged.</translation>
+    </message>
+    <message>
+        <source>Le rangement de l&apos;acteur %1 « %2 », itération %3, ne correspond pas à ses cartes blanches : ses rangs ont été changés après la saisie de ses variantes. Ses rangs doivent être enregistrés à nouveau : choisir cette itération, « Rang », puis « Fermer ».</source>
+        <translation>The ranking of actor %1 “%2”, iteration %3, disagrees with its white cards: its ranks were changed after its variants were entered. Its ranks must be stored again: choose this iteration, “Rank”, then “Close”.</translation>
+    </message>
+    <message>
+        <source>Les rangs de ce rangement ne correspondent pas aux classes de ses cartes blanches (ils ont été changés après la saisie de ses variantes) : ses rangs doivent être enregistrés à nouveau (« Rang » dans la liste des acteurs, puis « Fermer »).</source>
+        <translation>The ranks of this ranking disagree with the classes of its white cards (they were changed after its variants were entered): its ranks must be stored again (“Rank” in the list of actors, then “Close”).</translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::ChartForm</name>
@@ -715,10 +802,6 @@ Options:
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>Enregistrer l&apos;image…</source>
-        <translation>Save the image…</translation>
     </message>
     <message>
         <source>Image PNG (*.png)</source>
@@ -743,6 +826,10 @@ Options:
     <message>
         <source>L&apos;image du graphique n&apos;a pas pu être codée en PNG : %1</source>
         <translation>The chart&apos;s image could not be encoded as PNG: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer l&apos;image…</source>
+        <translation>&amp;Save the image…</translation>
     </message>
 </context>
 <context>
@@ -858,8 +945,8 @@ important) est plus  important que le  dernier.  L&apos;in-
 terrogé  a  trois  alternatives.  Il doit    chosir  une
 seule alternative  et  remplir   la (les)  case(s)   en 
 face du choix effectué.</source>
-        <translation>How should the &quot;Entry of z&quot; page be filled in?
-The value of z is the ratio between the weight of the
+        <translation>How should the page for entering Z be filled in?
+The ratio Z is the ratio between the weight of the
 most important criterion and the weight of the least
 important one. The person interviewed says how many
 times the first criterion (the most important one) is
@@ -881,13 +968,14 @@ après la  virgule.    Vous   pouvez
 demander   2   ou   0   chiffres.</source>
         <translation>Information!
 Before the weights are worked out,
-do not forget to set the &quot;Format&quot;
-under &quot;Options&quot; in the Main Menu.
+do not forget to set the “Format”
+under “Options” in the Main Menu.
 The format is the number of
 decimals of each weight once it
-is normed (total 100). The default
-is 1 digit after the decimal point.
-You may ask for 2 or 0 digits.</translation>
+is normalized (total 100). The
+default is 1 digit after the
+decimal separator. You may ask
+for 2 or 0 digits.</translation>
     </message>
     <message>
         <source>Pondération des critères des méthodes
@@ -991,11 +1079,11 @@ All rights reserved.</translation>
     </message>
     <message>
         <source>Rien n&apos;a été imprimé : le tableau des résultats est vide.</source>
-        <translation>Nothing was printed: the table of results is empty.</translation>
+        <translation>Nothing was printed: the results table is empty.</translation>
     </message>
     <message>
         <source>Rien n&apos;a été imprimé : le tableau des résultats n&apos;est pas celui du classement en cours ; calculez d&apos;abord ses poids (« Valeur de Z ... », « Afficher »).</source>
-        <translation>Nothing was printed: the table of results is not that of the ranking in hand; calculate its weights first (“Value of Z ...”, “Show”).</translation>
+        <translation>Nothing was printed: the results table is not that of the ranking in hand; calculate its weights first (“Value of Z…”, “Show”).</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1095,10 @@ All rights reserved.</translation>
     <message>
         <source>Le dossier « %1 » n&apos;est plus accessible : choisissez un autre dossier.</source>
         <translation>The folder “%1” can no longer be reached: choose another folder.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » n&apos;existe plus : il a été supprimé, ou remplacé par un autre du même nom. Choisissez un dossier dans la liste.</source>
+        <translation>The folder “%1” no longer exists: it was deleted, or replaced by another of the same name. Choose a folder in the list.</translation>
     </message>
 </context>
 <context>
@@ -1025,11 +1117,11 @@ All rights reserved.</translation>
     </message>
     <message>
         <source>Avez-vous d&apos;autres alternatives</source>
-        <translation>Do you have other alternatives</translation>
+        <translation>Do you have other variants</translation>
     </message>
     <message>
         <source>en terme de cartes  blanches ?</source>
-        <translation>in terms of white cards?</translation>
+        <translation>of the white cards?</translation>
     </message>
     <message>
         <source>Oui</source>
@@ -1063,11 +1155,11 @@ All rights reserved.</translation>
     <name>kardo::ui::TGraph2Form</name>
     <message>
         <source>Poids Normés par Rang sous forme d&apos;histogramme</source>
-        <translation>Normed Weights by Rank as a histogram</translation>
+        <translation>Normalized Weights by Rank as a histogram</translation>
     </message>
     <message>
         <source>Histogramme des Poids Normés (par rang)</source>
-        <translation>Histogram of Normed Weights (by rank)</translation>
+        <translation>Normalized Weights (by rank)</translation>
     </message>
     <message>
         <source>Acteur =</source>
@@ -1094,11 +1186,11 @@ All rights reserved.</translation>
     <name>kardo::ui::TGraphForm</name>
     <message>
         <source>Poids Normés par critère sous forme d&apos;histogramme</source>
-        <translation>Normed Weights by criterion as a histogram</translation>
+        <translation>Normalized Weights by criterion as a histogram</translation>
     </message>
     <message>
         <source>Histogramme des Poids Normés (par critère)</source>
-        <translation>Histogram of Normed Weights (by criterion)</translation>
+        <translation>Normalized Weights (by criterion)</translation>
     </message>
     <message>
         <source>Acteur = </source>
@@ -1133,11 +1225,11 @@ All rights reserved.</translation>
     </message>
     <message>
         <source>le bouton &quot;Continuer&quot;, car ce projet sera effacé.</source>
-        <translation>the &quot;Continue&quot; button, for that project will be cleared.</translation>
+        <translation>the “Continue” button, for that project will be cleared.</translation>
     </message>
     <message>
         <source>Fichiers Kardo  (*.pdo)|*.pdo</source>
-        <translation>Kardo files  (*.pdo)|*.pdo</translation>
+        <translation>Kardo files (*.pdo)|*.pdo</translation>
     </message>
     <message>
         <source>Continuer</source>
@@ -1149,7 +1241,7 @@ All rights reserved.</translation>
     </message>
     <message>
         <source>Choisir un fichier ou Fermer s&apos;il n&apos;existe pas de fichier</source>
-        <translation>Choose a file, or Close if there is no file</translation>
+        <translation>Choose a file, or “Close” if there is no file</translation>
     </message>
 </context>
 <context>
@@ -1207,15 +1299,20 @@ All rights reserved.</translation>
     </message>
     <message>
         <source>( Pour ajouter un  nouvel  acteur dans un projet</source>
-        <translation>( To add a new actor to an existing project,</translation>
+        <translation>(To add a new actor to an existing project,</translation>
     </message>
     <message>
         <source>existant,  sélectionner l&apos;option EDITER ) </source>
-        <translation>choose the EDIT menu ) </translation>
+        <translation>choose the “Edit” menu)</translation>
     </message>
     <message>
         <source>Continuer</source>
         <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Identification de l&apos;acteur</source>
+        <comment>caption of the name field</comment>
+        <translation>Actor name</translation>
     </message>
 </context>
 <context>
@@ -1245,7 +1342,7 @@ All rights reserved.</translation>
     <name>kardo::ui::TPondoDialogue13Boite</name>
     <message>
         <source>Information sur le  &quot;Format&quot;</source>
-        <translation>Information on the &quot;Format&quot;</translation>
+        <translation>Information on the “Format”</translation>
     </message>
     <message>
         <source>Fermer</source>
@@ -1308,7 +1405,7 @@ All rights reserved.</translation>
     </message>
     <message>
         <source>Saisie des valeurs du ratio z </source>
-        <translation>Entry of the values of the ratio z </translation>
+        <translation>Entry of the values of the ratio Z </translation>
     </message>
     <message>
         <source>1 valeur </source>
@@ -1345,6 +1442,10 @@ All rights reserved.</translation>
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>  Erreur!</source>
+        <translation>  Error!</translation>
     </message>
 </context>
 <context>
@@ -1533,6 +1634,10 @@ No file was written.</translation>
         <source>poids</source>
         <translation>weights</translation>
     </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::TPondoIntervalleForm</name>
@@ -1562,7 +1667,7 @@ No file was written.</translation>
     </message>
     <message>
         <source>et cliquer sur le bouton INTERVALLE</source>
-        <translation>and click the INTERVAL button</translation>
+        <translation>and click the “Interval” button</translation>
     </message>
     <message>
         <source>Intervalle</source>
@@ -1587,6 +1692,10 @@ No file was written.</translation>
     <message>
         <source>Continuer</source>
         <translation>Continue</translation>
+    </message>
+    <message>
+        <source>#cartes blanches</source>
+        <translation>#white cards</translation>
     </message>
 </context>
 <context>
@@ -1635,14 +1744,6 @@ No file was written.</translation>
         <translation>&amp;Print</translation>
     </message>
     <message>
-        <source>Liste des Critères</source>
-        <translation>List of Criteria</translation>
-    </message>
-    <message>
-        <source>Tableau des Résultats</source>
-        <translation>Table of Results</translation>
-    </message>
-    <message>
         <source>&amp;Quitter</source>
         <translation>&amp;Quit</translation>
     </message>
@@ -1664,27 +1765,15 @@ No file was written.</translation>
     </message>
     <message>
         <source>&amp;Recherche acteur</source>
-        <translation>&amp;Find actor</translation>
+        <translation>Find &amp;actor</translation>
     </message>
     <message>
         <source>&amp;Format</source>
         <translation>&amp;Format</translation>
     </message>
     <message>
-        <source>0 Chiffres</source>
-        <translation>0 Digits</translation>
-    </message>
-    <message>
-        <source>1 Chiffre (défaut)</source>
-        <translation>1 Digit (default)</translation>
-    </message>
-    <message>
-        <source>2 Chiffres</source>
-        <translation>2 Digits</translation>
-    </message>
-    <message>
         <source>&amp;Valeur de Z ...</source>
-        <translation>&amp;Value of Z ...</translation>
+        <translation>&amp;Value of Z…</translation>
     </message>
     <message>
         <source>&amp;Résultats</source>
@@ -1693,14 +1782,6 @@ No file was written.</translation>
     <message>
         <source>&amp;Histogramme</source>
         <translation>&amp;Histogram</translation>
-    </message>
-    <message>
-        <source>par critère</source>
-        <translation>by criterion</translation>
-    </message>
-    <message>
-        <source>par rang</source>
-        <translation>by rank</translation>
     </message>
     <message>
         <source>&amp;Tableau</source>
@@ -1722,6 +1803,34 @@ No file was written.</translation>
         <source>&amp;Synthèse des acteurs</source>
         <translation>&amp;Summary of the actors</translation>
     </message>
+    <message>
+        <source>&amp;Liste des Critères</source>
+        <translation>&amp;List of Criteria</translation>
+    </message>
+    <message>
+        <source>&amp;Tableau des Résultats</source>
+        <translation>&amp;Table of Results</translation>
+    </message>
+    <message>
+        <source>&amp;0 Chiffres</source>
+        <translation>&amp;0 Digits</translation>
+    </message>
+    <message>
+        <source>&amp;1 Chiffre (défaut)</source>
+        <translation>&amp;1 Digit (default)</translation>
+    </message>
+    <message>
+        <source>&amp;2 Chiffres</source>
+        <translation>&amp;2 Digits</translation>
+    </message>
+    <message>
+        <source>par &amp;critère</source>
+        <translation>by &amp;criterion</translation>
+    </message>
+    <message>
+        <source>par &amp;rang</source>
+        <translation>by &amp;rank</translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::TPondoPresentForm</name>
@@ -1735,7 +1844,7 @@ No file was written.</translation>
     </message>
     <message>
         <source>(Version 2.2,   septembre 1998)</source>
-        <translation>(Version 2.2,   September 1998)</translation>
+        <translation>(Version 2.2, September 1998)</translation>
     </message>
     <message>
         <source>Kardo est un outil d&apos;aide à la décision consacré à</source>
@@ -1743,11 +1852,11 @@ No file was written.</translation>
     </message>
     <message>
         <source>la   valorisation    des  poids  dans  les   méthodes </source>
-        <translation>the   valuation   of   weights   in   the   ELECTRE </translation>
+        <translation>the valuation of weights in the ELECTRE</translation>
     </message>
     <message>
         <source>ELECTRE par la technique des Paquets de Cartes </source>
-        <translation>methods by the technique of Card Decks </translation>
+        <translation>methods by the technique of Card Decks</translation>
     </message>
     <message>
         <source>Méthode : la technique des cartes, telle qu&apos;elle</source>
@@ -1755,7 +1864,7 @@ No file was written.</translation>
     </message>
     <message>
         <source>est pratiquée en aide multicritère à la décision.</source>
-        <translation>practised in multicriteria decision aiding.</translation>
+        <translation>practised in multi-criteria decision aiding.</translation>
     </message>
     <message>
         <source>Programme : conçu et réalisé par l&apos;équipe</source>
@@ -1794,11 +1903,11 @@ No file was written.</translation>
     </message>
     <message>
         <source>Pour introduire le rang de chaque critère : Choisir la ligne et cliquer sur le bouton RANG</source>
-        <translation>To enter the rank of a criterion: choose its line and click the RANK button</translation>
+        <translation>To enter the rank of a criterion: choose its line and click the “Rank” button</translation>
     </message>
     <message>
         <source>Pour plus d&apos;information sur un critère :  Choisir la ligne et cliquer sur le bouton INFORMATION</source>
-        <translation>For more information on a criterion: choose its line and click the INFORMATION button</translation>
+        <translation>For more information on a criterion: choose its line and click the “Information” button</translation>
     </message>
     <message>
         <source>Information</source>
@@ -1832,12 +1941,23 @@ No file was written.</translation>
         <source>Choisir une Ligne</source>
         <translation>Choose a Line</translation>
     </message>
+    <message>
+        <source>Le nombre de classes a changé et ce rangement a une variante de cartes blanches. Enregistrer ces rangs comme un nouveau rangement ?</source>
+        <translation>The number of classes has changed and this ranking has one white-card variant. Store these ranks as a new ranking?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Le nombre de classes a changé et ce rangement a %n variantes de cartes blanches. Enregistrer ces rangs comme un nouveau rangement ?</source>
+        <translation>
+            <numerusform>The number of classes has changed and this ranking has %n white-card variant. Store these ranks as a new ranking?</numerusform>
+            <numerusform>The number of classes has changed and this ranking has %n white-card variants. Store these ranks as a new ranking?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::TPondoResultatsForm</name>
     <message>
         <source>Tableau des résultats : &quot;poids non normés&quot; et &quot;poids normés&quot;</source>
-        <translation>Table of results: &quot;raw weights&quot; and &quot;normed weights&quot;</translation>
+        <translation>Table of results: “non-normalized weights” and “normalized weights”</translation>
     </message>
     <message>
         <source>Tableau des Résultats</source>
@@ -1869,11 +1989,11 @@ No file was written.</translation>
     </message>
     <message>
         <source>  Poids non        Poids</source>
-        <translation>       Raw          Normed</translation>
+        <translation>       Non-</translation>
     </message>
     <message>
         <source>Numéro - (Code)  Intitulé                         Rang   Intervalle     Normés        Normés</source>
-        <translation>Number - (Code)  Title                              Rank   Interval      Weight       Weight</translation>
+        <translation>Number - (Code)  Title                             Rank     Interval     normalized  Normalized</translation>
     </message>
 </context>
 <context>
@@ -1888,19 +2008,19 @@ No file was written.</translation>
     </message>
     <message>
         <source>Nombre de critères dans les archives  :</source>
-        <translation>Number of criteria in the archives  :</translation>
+        <translation>Number of criteria in the archives:</translation>
     </message>
     <message>
         <source>Intitulé du Critère  :</source>
-        <translation>Title of the Criterion  :</translation>
+        <translation>Criterion title:</translation>
     </message>
     <message>
         <source>Code du Critère :</source>
-        <translation>Code of the Criterion :</translation>
+        <translation>Criterion code:</translation>
     </message>
     <message>
         <source>Numéro du Critère :</source>
-        <translation>Number of the Criterion :</translation>
+        <translation>Criterion number:</translation>
     </message>
     <message>
         <source>Aide</source>
@@ -1943,7 +2063,7 @@ No file was written.</translation>
     </message>
     <message>
         <source>Avant de cliquer sur le bouton &apos;&apos;Continuer&apos;&apos; assurez-vous qu&apos;il n&apos;existe</source>
-        <translation>Before you click the &apos;&apos;Continue&apos;&apos; button, make sure that there is</translation>
+        <translation>Before you click the “Continue” button, make sure that there is</translation>
     </message>
     <message>
         <source>pas d&apos;autre fichier avec le même nom, car ce fichier sera effacé.</source>
@@ -2063,28 +2183,16 @@ Black line: the mean</translation>
         <translation>Click “Show” first.</translation>
     </message>
     <message>
-        <source>csv : virgule, point décimal (*.csv)</source>
-        <translation>csv: comma, decimal point (*.csv)</translation>
-    </message>
-    <message>
-        <source>csv2 : point-virgule, virgule décimale (*.csv)</source>
-        <translation>csv2: semicolon, decimal comma (*.csv)</translation>
-    </message>
-    <message>
-        <source>tsv : tabulation (*.tsv)</source>
-        <translation>tsv: tab (*.tsv)</translation>
-    </message>
-    <message>
-        <source>json (*.json)</source>
-        <translation>json (*.json)</translation>
-    </message>
-    <message>
         <source>Exporter la synthèse</source>
         <translation>Export the summary</translation>
     </message>
     <message>
         <source>synthese</source>
         <translation>summary</translation>
+    </message>
+    <message>
+        <source>tous</source>
+        <translation>All actors</translation>
     </message>
 </context>
 <context>

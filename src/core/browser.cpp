@@ -1,5 +1,8 @@
 #include "browser.hpp"
 
+#include <utility>
+
+#include "errors.hpp"
 #include "layout.hpp"
 #include "ranking.hpp"
 #include "table_columns.hpp"
@@ -44,8 +47,32 @@ void takeRankingBack(ProjectStore& store, int actor, int iteration)
     store.working.rank = it.rank;
     store.working.enteredClass.fill(0);
     const int n = store.criteriaCount;
-    const int m = it.variantCount > 0 ? classCount(it.classStart) : rankPositionCount(n, store.working.rank);
+    // Class starts that disagree with the ranks (a file written before such
+    // ranks were refused) would leave criteria without a class: the classes
+    // are then those the ranks give, to be stored again.
+    const bool startsHold = it.variantCount > 0 && classStartsMatchRanks(n, it.rank, it.classStart);
+    const int m = startsHold ? classCount(it.classStart) : rankPositionCount(n, store.working.rank);
     recoverClasses(n, m, store.working.rank, store.working.enteredClass);
+}
+
+namespace {
+
+bool ranksDisagree(const ProjectStore& store, const IterationRecord& it)
+{
+    return it.variantCount > 0 && !classStartsMatchRanks(store.criteriaCount, it.rank, it.classStart);
+}
+
+}  // namespace
+
+Message variantTakeBackRefusal(const ProjectStore& store, int actor, int iteration)
+{
+    if (actor < 1 || actor > kMaxActors || iteration < 1 || iteration > kMaxIterations)
+        return {};
+    const ActorRecord& act = store.actors[actor];
+    if (!ranksDisagree(store, act.iterations[iteration]))
+        return {};
+    return Message(MessageId::RankingDisagreesWithWhiteCards, {cp1252ToUtf8(act.name.text())},
+                   {static_cast<std::int64_t>(actor), static_cast<std::int64_t>(iteration)});
 }
 
 WorkingRanking storedVariantRanking(const ProjectStore& store, int actor, int iteration, int variant)
@@ -53,6 +80,8 @@ WorkingRanking storedVariantRanking(const ProjectStore& store, int actor, int it
     const ActorRecord& act = store.actors[actor];
     const IterationRecord& it = act.iterations[iteration];
     const VariantRecord& var = it.variants[variant];
+    if (ranksDisagree(store, it))
+        throw CalculationError(Message(MessageId::RanksDisagreeWithWhiteCards));
     WorkingRanking w;
     w.actorName = act.name.text();
     w.rank = it.rank;
@@ -65,6 +94,8 @@ WorkingRanking storedVariantRanking(const ProjectStore& store, int actor, int it
 
 void takeVariantBack(ProjectStore& store, int actor, int iteration, int variant)
 {
+    if (Message refusal = variantTakeBackRefusal(store, actor, iteration); !refusal.empty())
+        throw CalculationError(std::move(refusal));
     WorkingRanking w = storedVariantRanking(store, actor, iteration, variant);
     store.cursor = {actor, iteration, variant};
     store.resultsReady = false;

@@ -18,25 +18,35 @@ std::vector<std::string> variantListLines(const ProjectStore& store, int actor, 
 
 // "Rang": the cursor on (actor, iteration), its variant kept; the working
 // name and ranks from the archive, the class numbers recovered (m from the
-// class starts when the iteration has a variant, otherwise from the ranks).
+// class starts when the iteration has a variant whose class starts agree
+// with its ranks, otherwise from the ranks).
 // The working class starts and white cards are not touched; the results in
 // hand no longer count as computed (resultsReady cleared). Throws
 // IndexError, changing nothing, when actor or iteration lies outside the
 // store.
 void takeRankingBack(ProjectStore& store, int actor, int iteration);
 
+// Why the variants of (actor, iteration) cannot be taken back: the
+// iteration has variants, and its ranks disagree with their class starts
+// (RankingDisagreesWithWhiteCards, naming the actor and the iteration; its
+// ranks must be stored again from the rank screen). Empty when they can, or
+// when actor or iteration lies outside the store.
+Message variantTakeBackRefusal(const ProjectStore& store, int actor, int iteration);
+
 // The working ranking that "Résult." makes of a stored variant: the actor's
 // name, the ranks, class starts and white cards from the archive, the class
 // numbers recovered from the class starts; Z is the store's working Z. The
 // store is not touched. Throws IndexError when a number lies outside the
-// store.
+// store, CalculationError (RanksDisagreeWithWhiteCards) when the ranks of
+// the iteration disagree with its class starts.
 WorkingRanking storedVariantRanking(const ProjectStore& store, int actor, int iteration, int variant);
 
 // "Interv." and "Résult.": the cursor on (actor, iteration, variant); the
 // working name, ranks, class starts and white cards from the archive, the
 // class numbers recovered from the class starts; resultsReady cleared.
-// Throws IndexError,
-// changing nothing, when a number lies outside the store.
+// Throws, changing nothing, IndexError when a number lies outside the
+// store and CalculationError with variantTakeBackRefusal's message when
+// there is one (the screens show it first, as a message).
 void takeVariantBack(ProjectStore& store, int actor, int iteration, int variant);
 
 // The rank screen after "Rang": one rank table line per criterion 1..n with

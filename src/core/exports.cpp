@@ -9,23 +9,6 @@
 
 namespace kardo {
 
-std::optional<ExportFormat> exportFormatNamed(std::string_view name)
-{
-    if (name == "csv")
-        return ExportFormat::Csv;
-    if (name == "csv2")
-        return ExportFormat::Csv2;
-    if (name == "tsv")
-        return ExportFormat::Tsv;
-    if (name == "json")
-        return ExportFormat::Json;
-    if (name == "xmcda")
-        return ExportFormat::Xmcda;
-    return std::nullopt;
-}
-
-char exportDecimalSeparator(ExportFormat format) { return format == ExportFormat::Csv2 ? ',' : '.'; }
-
 const std::string& ShownNumbers::text(Extended x)
 {
     Key key;
@@ -42,15 +25,52 @@ const std::string& ShownNumbers::text(Extended x)
 
 // ------------------------------------------------------------------ escaping
 
-std::string csvField(std::string_view utf8, char fieldSeparator, bool guardFormulas)
+bool looksLikeFormula(std::string_view utf8)
 {
-    std::string value;
-    if (guardFormulas && !utf8.empty() &&
-        (utf8[0] == '=' || utf8[0] == '+' || utf8[0] == '-' || utf8[0] == '@' || utf8[0] == '\t' || utf8[0] == '\r'))
-        value = "'";
-    value += utf8;
+    if (utf8.empty())
+        return false;
+    const char c = utf8[0];
+    return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+}
+
+void appendExportText(std::string& out, const ExportFormatInfo& format, std::string_view utf8)
+{
+    // The apostrophe is decided on the text itself, before any escaping: a
+    // tab that tsv writes as \t still begins the cell a spreadsheet reads.
+    std::string guarded;
+    if (format.neutralisesFormulas && looksLikeFormula(utf8)) {
+        guarded.reserve(utf8.size() + 1);
+        guarded = "'";
+        guarded += utf8;
+        utf8 = guarded;
+    }
+    switch (format.escaping) {
+    case TextEscaping::Quoted:
+        out += csvField(utf8, format.separator);
+        return;
+    case TextEscaping::Backslashed:
+        out += tsvField(utf8);
+        return;
+    case TextEscaping::JsonString:
+        out += jsonString(utf8);
+        return;
+    case TextEscaping::XmlText:
+        out += xmlText(utf8);
+        return;
+    }
+}
+
+std::string exportText(const ExportFormatInfo& format, std::string_view utf8)
+{
+    std::string out;
+    appendExportText(out, format, utf8);
+    return out;
+}
+
+std::string csvField(std::string_view value, char fieldSeparator)
+{
     if (value.find_first_of(std::string{fieldSeparator, '"', '\r', '\n'}) == std::string::npos)
-        return value;
+        return std::string(value);
     std::string out = "\"";
     for (char c : value) {
         if (c == '"')
@@ -151,70 +171,32 @@ std::string xmlText(std::string_view utf8)
 
 // ------------------------------------------------------------------ rows
 
-namespace {
-
-constexpr const char* kColumns[] = {"acteur", "iteration", "variante", "z",     "decimales",  "numero",
-                                    "code",   "intitule",  "classe",   "poids", "poids_norme"};
-
-const char* lineEnd(ExportFormat f) { return f == ExportFormat::Tsv ? "\n" : "\r\n"; }
-
-}  // namespace
-
 RowExporter::RowExporter(ExportFormat format, const ProjectStore& store)
-    : format_(format),
-      n_(store.criteriaCount),
-      separator_(format == ExportFormat::Csv2 ? ';' : format == ExportFormat::Tsv ? '\t' : ','),
-      numbers_(exportDecimalSeparator(format))
+    : format_(exportFormat(format)), n_(store.criteriaCount), numbers_(format_.decimalSeparator)
 {
     for (int t = 1; t <= n_; ++t) {
         const CriterionRecord& c = store.criteria[t];
-        std::string code = cp1252ToUtf8(c.code.text());
-        std::string title = cp1252ToUtf8(c.title.text());
-        switch (format_) {
-        case ExportFormat::Csv:
-        case ExportFormat::Csv2:
-        case ExportFormat::Tsv:
-            appendField(codes_.emplace_back(), code);
-            appendField(titles_.emplace_back(), title);
-            break;
-        case ExportFormat::Json:
-            codes_.push_back(jsonString(code));
-            titles_.push_back(jsonString(title));
-            break;
-        case ExportFormat::Xmcda:
-            codes_.push_back(xmlText(code));
-            titles_.push_back(xmlText(title));
-            break;
-        }
+        appendExportText(codes_.emplace_back(), format_, cp1252ToUtf8(c.code.text()));
+        appendExportText(titles_.emplace_back(), format_, cp1252ToUtf8(c.title.text()));
     }
-}
-
-void RowExporter::appendField(std::string& out, std::string_view utf8) const
-{
-    if (format_ == ExportFormat::Tsv)
-        out += tsvField(utf8);
-    else
-        out += csvField(utf8, separator_, format_ == ExportFormat::Csv2);
 }
 
 std::string RowExporter::begin()
 {
     std::string out;
-    switch (format_) {
-    case ExportFormat::Csv:
-    case ExportFormat::Csv2:
-    case ExportFormat::Tsv:
-        for (std::size_t k = 0; k < std::size(kColumns); ++k) {
+    switch (format_.writer) {
+    case ExportWriter::Delimited:
+        for (std::size_t k = 0; k < std::size(kExportRowColumns); ++k) {
             if (k > 0)
-                out += separator_;
-            out += kColumns[k];
+                out += format_.separator;
+            out += kExportRowColumns[k];
         }
-        out += lineEnd(format_);
+        out += format_.lineEnd;
         break;
-    case ExportFormat::Json:
+    case ExportWriter::Json:
         out = "[";
         break;
-    case ExportFormat::Xmcda:
+    case ExportWriter::Xmcda:
         out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xmcda:XMCDA xmlns:xmcda=\"";
         out += kXmcdaNamespace;
         out += "\">\n  <criteria>\n";
@@ -239,9 +221,11 @@ std::string RowExporter::set(const ResultSet& set)
     std::string out;
     out.reserve(static_cast<std::size_t>(n_) * 96);
 
-    if (format_ == ExportFormat::Xmcda) {
-        out += "  <criteriaValues id=\"a" + a + "-i" + i + "-v" + v + "-z" + numbers_.text(set.working.zValue) +
-               "-s" + decimal(static_cast<long long>(sets_)) + "\" name=\"" + xmlText(actorUtf8) +
+    switch (format_.writer) {
+    case ExportWriter::Xmcda:
+        // The actor's number in the id, as num_acteur in the other formats.
+        out += "  <criteriaValues id=\"a" + a + "-i" + i + "-v" + v + "-z" + z + "-s" +
+               decimal(static_cast<long long>(sets_)) + "\" name=\"" + exportText(format_, actorUtf8) +
                ", it\xC3\xA9ration " + i + ", variante " + v + ", Z = " + z + "\" mcdaConcept=\"weights\">\n";
         for (int t = 1; t <= n_; ++t) {
             out += "    <criterionValue>\n      <criterionID>c";
@@ -252,15 +236,14 @@ std::string RowExporter::set(const ResultSet& set)
         }
         out += "  </criteriaValues>\n";
         return out;
-    }
 
-    if (format_ == ExportFormat::Json) {
-        const std::string actor = jsonString(actorUtf8);
+    case ExportWriter::Json: {
+        const std::string actor = exportText(format_, actorUtf8);
         for (int t = 1; t <= n_; ++t) {
             const auto k = static_cast<std::size_t>(t - 1);
             out += sets_ == 1 && t == 1 ? "\n" : ",\n";
-            out += "{\"acteur\":" + actor + ",\"iteration\":" + i + ",\"variante\":" + v + ",\"z\":" + z +
-                   ",\"decimales\":" + d + ",\"numero\":" + decimal(t) + ",\"code\":" + codes_[k] +
+            out += "{\"acteur\":" + actor + ",\"num_acteur\":" + a + ",\"iteration\":" + i + ",\"variante\":" + v +
+                   ",\"z\":" + z + ",\"decimales\":" + d + ",\"numero\":" + decimal(t) + ",\"code\":" + codes_[k] +
                    ",\"intitule\":" + titles_[k] + ",\"classe\":" + decimal(set.working.enteredClass[t]) +
                    ",\"poids\":";
             out += numbers_.text(set.results.weight[t]);
@@ -271,68 +254,82 @@ std::string RowExporter::set(const ResultSet& set)
         return out;
     }
 
+    case ExportWriter::Delimited:
+        break;
+    }
+
     // Numbers never need quoting (the decimal comma of csv2 is not its
-    // separator) and are never taken for formulas (they are positive).
+    // separator) and are never neutralised.
+    const char sep = format_.separator;
     std::string head;
-    appendField(head, actorUtf8);
-    for (const std::string* f : std::initializer_list<const std::string*>{&i, &v, &z, &d}) {
-        head += separator_;
+    appendExportText(head, format_, actorUtf8);
+    for (const std::string* f : std::initializer_list<const std::string*>{&a, &i, &v, &z, &d}) {
+        head += sep;
         head += *f;
     }
-    const char* eol = lineEnd(format_);
     for (int t = 1; t <= n_; ++t) {
         const auto k = static_cast<std::size_t>(t - 1);
         out += head;
-        out += separator_;
+        out += sep;
         out += decimal(t);
-        out += separator_;
+        out += sep;
         out += codes_[k];
-        out += separator_;
+        out += sep;
         out += titles_[k];
-        out += separator_;
+        out += sep;
         out += decimal(set.working.enteredClass[t]);
-        out += separator_;
+        out += sep;
         out += numbers_.text(set.results.weight[t]);
-        out += separator_;
+        out += sep;
         out += numbers_.text(set.results.normalizedWeight[t]);
-        out += eol;
+        out += format_.lineEnd;
     }
     return out;
 }
 
 void RowExporter::appendSet(std::string& out, const ResultSet& set)
 {
-    if (format_ != ExportFormat::Csv && format_ != ExportFormat::Csv2 && format_ != ExportFormat::Tsv) {
+    if (format_.writer != ExportWriter::Delimited) {
         out += this->set(set);
         return;
     }
     ++sets_;
+    const char sep = format_.separator;
     if (!fastNumbers_) {
-        fastNumbers_ = std::make_unique<NumberTexts>(exportDecimalSeparator(format_));
+        fastNumbers_ = std::make_unique<NumberTexts>(format_.decimalSeparator);
         for (int t = 1; t <= n_; ++t) {
             const auto k = static_cast<std::size_t>(t - 1);
-            std::string tail(1, separator_);
+            std::string tail(1, sep);
             tail += decimal(t);
-            tail += separator_;
+            tail += sep;
             tail += codes_[k];
-            tail += separator_;
+            tail += sep;
             tail += titles_[k];
-            tail += separator_;
+            tail += sep;
             rowTails_.push_back(std::move(tail));
         }
     }
     NumberTexts& numbers = *fastNumbers_;
-    std::string head;
-    appendField(head, cp1252ToUtf8(set.working.actorName.text()));
-    head += separator_;
+    // The actor's two fields, composed again only when the actor changes.
+    const std::string_view name = set.working.actorName.bytes();
+    if (set.actor != headActor_ || name != headActorName_) {
+        headActor_ = set.actor;
+        headActorName_.assign(name);
+        actorHead_.clear();
+        appendExportText(actorHead_, format_, cp1252ToUtf8(set.working.actorName.text()));
+        actorHead_ += sep;
+        actorHead_ += decimal(set.actor);
+        actorHead_ += sep;
+    }
+    std::string head = actorHead_;
     head += decimal(set.iteration);
-    head += separator_;
+    head += sep;
     head += decimal(set.variant);
-    head += separator_;
+    head += sep;
     head += numbers.text(set.working.zValue).text;
-    head += separator_;
+    head += sep;
     head += decimal(set.digits);
-    const char* eol = lineEnd(format_);
+    const std::string_view eol = format_.lineEnd;
     for (int t = 1; t <= n_; ++t) {
         out += head;
         out += rowTails_[static_cast<std::size_t>(t - 1)];
@@ -344,9 +341,9 @@ void RowExporter::appendSet(std::string& out, const ResultSet& set)
         } else {
             out += decimal(c);
         }
-        out += separator_;
+        out += sep;
         out += numbers.text(set.results.weight[t]).text;
-        out += separator_;
+        out += sep;
         out += numbers.text(set.results.normalizedWeight[t]).text;
         out += eol;
     }
@@ -354,14 +351,15 @@ void RowExporter::appendSet(std::string& out, const ResultSet& set)
 
 std::string RowExporter::end()
 {
-    switch (format_) {
-    case ExportFormat::Json:
+    switch (format_.writer) {
+    case ExportWriter::Json:
         return sets_ == 0 ? "]\n" : "\n]\n";
-    case ExportFormat::Xmcda:
+    case ExportWriter::Xmcda:
         return "</xmcda:XMCDA>\n";
-    default:
-        return "";
+    case ExportWriter::Delimited:
+        break;
     }
+    return "";
 }
 
 std::string exportRows(ExportFormat format, const ProjectStore& store, const std::vector<ResultSet>& sets)

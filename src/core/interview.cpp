@@ -149,6 +149,9 @@ bool actorNameAcceptable(Cp1252View name)
 
 Message actorNameCharacterRefusal(Cp1252View name, std::string_view typedNameUtf8)
 {
+    // The bar would close the name's field of the project file.
+    if (holdsBar(name.bytes()))
+        return MessageId::BarInActorName;
     if (const auto cp = unstorableCharacter(name.bytes(), typedNameUtf8))
         return refusedCharacterMessage(EntryField::ActorName, *cp);
     return {};
@@ -158,7 +161,7 @@ ActorEntry identifyActor(ProjectStore& store, Cp1252View name, std::string_view 
 {
     if (store.actorCount >= kMaxActors)
         return ActorEntry::ArchiveFull;
-    if (!actorNameAcceptable(name))
+    if (isBlank(name.bytes()) || name.bytes() == kActorNameMarker)
         return ActorEntry::Refused;
     if (!actorNameCharacterRefusal(name, typedNameUtf8).empty())
         return ActorEntry::RefusedCharacter;
@@ -191,14 +194,80 @@ ClassEntry enterClass(ProjectStore& store, int selectedRow, std::string_view cla
     return ClassEntry::Stored;
 }
 
-RankScreenCheck checkRankScreen(ProjectStore& store)
+namespace {
+
+// The ranks of a ranking that has white-card variants, which passed their
+// checks: stored with class starts derived again when their number of
+// classes is the variants' one, otherwise stored as a new ranking or
+// nothing stored (see checkRankScreen).
+void storeRanksWithVariants(ProjectStore& store, const IntArray& rank, ClassCountChange onChange,
+                            RankScreenCheck& out)
 {
-    IntArray& archiveRank = store.currentIterationRecord().rank;
-    const IntArray before = archiveRank;
+    const int n = store.criteriaCount < kEntries ? store.criteriaCount : kEntries;
+    IterationRecord& iteration = store.currentIterationRecord();
+    IntArray starts;
+    const int m = deriveClassStarts(n, rank, starts);
+    if (m == classCount(iteration.classStart)) {
+        bool changed = !(starts == iteration.classStart);
+        for (int t = 1; t <= n; ++t)
+            changed = changed || rank[t] != iteration.rank[t];
+        if (changed)
+            store.noteChange();
+        // Weights calculated with other ranks or class starts are forgotten.
+        if (changed || !(rank == store.working.rank) || !(starts == store.working.classStart))
+            store.resultsReady = false;
+        for (int t = 1; t <= n; ++t)
+            iteration.rank[t] = rank[t];
+        iteration.classStart = starts;
+        store.working.rank = rank;
+        store.working.classStart = starts;
+        return;
+    }
+    if (onChange == ClassCountChange::Ask) {
+        out.askNewRanking = true;
+        out.variantCount = iteration.variantCount;
+        return;
+    }
+    ActorRecord& actor = store.currentActorRecord();
+    if (actor.iterationCount >= kMaxIterations) {
+        out.message = Message(MessageId::TooManyRankings, {kMaxIterations});
+        return;
+    }
+    ++actor.iterationCount;
+    store.noteChange();
+    store.cursor.currentIteration = actor.iterationCount;
+    // A new ranking in hand: the weights calculated last are another's.
+    store.resultsReady = false;
+    // Made afresh: a file may leave lines of a ranking beyond its count in
+    // the slot.
+    IterationRecord& added = actor.iterations[actor.iterationCount];
+    added = IterationRecord{};
+    for (int t = 1; t <= n; ++t)
+        added.rank[t] = rank[t];
+    store.working.rank = rank;
+    out.storedAsNewRanking = true;
+}
+
+}  // namespace
+
+RankScreenCheck checkRankScreen(ProjectStore& store, ClassCountChange onChange)
+{
     RankScreenCheck out;
-    out.check = deriveRanks(store.criteriaCount, store.working.enteredClass, store.working.rank, &archiveRank);
-    if (!(archiveRank == before))
-        store.noteChange();
+    IterationRecord& iteration = store.currentIterationRecord();
+    if (iteration.variantCount > 0) {
+        // Derived aside: nothing is written unless the ranks and the class
+        // starts of the variants can be stored together.
+        IntArray rank = store.working.rank;
+        out.check = deriveRanks(store.criteriaCount, store.working.enteredClass, rank, nullptr);
+        if (out.check == RankingCheck::Ok)
+            storeRanksWithVariants(store, rank, onChange, out);
+    } else {
+        IntArray& archiveRank = iteration.rank;
+        const IntArray before = archiveRank;
+        out.check = deriveRanks(store.criteriaCount, store.working.enteredClass, store.working.rank, &archiveRank);
+        if (!(archiveRank == before))
+            store.noteChange();
+    }
     switch (out.check) {
     case RankingCheck::Ok:
         break;
@@ -269,7 +338,7 @@ WhiteCardTable fillWhiteCardTable(ProjectStore& store)
         listed += found;
         if (listed < n) {
             table.lines.push_back(std::string(68, '-'));
-            table.lines.push_back(blankLine(kWhiteCardGapTitleColumn - 1) + "#cartes blanches");
+            table.lines.push_back(whiteCardGapTitleLine());
             table.lines.push_back(std::string(67, '-'));
         }
     }
@@ -279,6 +348,11 @@ WhiteCardTable fillWhiteCardTable(ProjectStore& store)
     table.lines.push_back(std::string(70, '_'));
     table.show = true;
     return table;
+}
+
+std::string whiteCardGapTitleLine(std::string_view title)
+{
+    return blankLine(kWhiteCardGapTitleColumn - 1) + std::string(title);
 }
 
 std::vector<int> gapLineIndices(const IntArray& classStart)
@@ -412,6 +486,9 @@ QuestionStep addFurtherIteration(ProjectStore& store)
     // A new ranking in hand: the weights calculated last are another's.
     store.resultsReady = false;
     const int n = store.criteriaCount < kEntries ? store.criteriaCount : kEntries;
+    // Made afresh: a file may leave lines of a ranking beyond its count in
+    // the slot, whose variants would not match the ranks copied.
+    actor.iterations[i] = IterationRecord{};
     for (int t = 1; t <= n; ++t)
         actor.iterations[i].rank[t] = actor.iterations[i - 1].rank[t];
     return QuestionStep::Proceed;

@@ -88,18 +88,20 @@ std::vector<std::string> rankTableLines(const ProjectStore& store);
 // Actor dialog
 
 // Whether a name typed in the actor dialog can be stored: not empty, not
-// blanks only, not the marker "??????" and no "|". A refused name is
-// replaced by the marker in the field.
+// blanks only, not the marker "??????" and no "|". An empty or blank name
+// and the marker are replaced by the marker in the field; a "|" is said
+// (actorNameCharacterRefusal).
 bool actorNameAcceptable(Cp1252View name);
 
-// The message refusing the first character of a name (Windows-1252, and as
-// typed in UTF-8 when `typedNameUtf8` is not empty) that the files cannot hold,
-// or an empty message.
+// The message refusing a character of a name that the files cannot hold:
+// a "|" anywhere, else the first character (Windows-1252, and as typed in
+// UTF-8 when `typedNameUtf8` is not empty) outside their encoding or a
+// control character; or an empty message.
 Message actorNameCharacterRefusal(Cp1252View name, std::string_view typedNameUtf8 = {});
 
 enum class ActorEntry {
     ArchiveFull,     // the dialog closes, nothing stored, no message
-    Refused,         // the field shows "??????", the dialog stays open
+    Refused,         // empty, blanks only or the marker: the field shows "??????", the dialog stays open
     RefusedCharacter,  // actorNameCharacterRefusal's message; the field keeps the name
     Added,           // actor added with its first ranking; the cursor points at it
 };
@@ -134,15 +136,43 @@ struct RankScreenCheck {
     // Show the rank example dialog (a class number that no criterion
     // carries), without a message.
     bool showExample = false;
+    // The ranks pass, but the ranking has `variantCount` white-card
+    // variants made for another number of classes: nothing is stored. Ask
+    // whether to store the ranks as a new ranking ("Non" the default); on
+    // "Oui" check again with ClassCountChange::StoreAsNewRanking.
+    bool askNewRanking = false;
+    int variantCount = 0;
+    // The ranks were stored as a new ranking of the actor, the cursor's
+    // currentIteration; the ranking and variants in hand before are as
+    // they were.
+    bool storedAsNewRanking = false;
 
-    bool passed() const { return check == RankingCheck::Ok; }
+    bool passed() const { return check == RankingCheck::Ok && !askNewRanking && message.empty(); }
 };
 
+// What "Continuer" and "Fermer" of the rank screen do with ranks whose
+// number of classes differs from that of the white-card variants of the
+// ranking: ask first, or store them as a new ranking of the actor (the
+// answer "Oui").
+enum class ClassCountChange { Ask, StoreAsNewRanking };
+
 // "Continuer" and "Fermer" of the rank screen: derives the position ranks
-// from the typed classes into the working ranking and the ranking the
-// cursor points at, and says what to show. The ranks written stay written
-// when the check fails.
-RankScreenCheck checkRankScreen(ProjectStore& store);
+// from the typed classes and says what to show.
+// - For a ranking without variants, the ranks go to the working ranking
+//   and to the ranking the cursor points at; the ranks written stay written
+//   when the check fails.
+// - A ranking with variants and its variants always agree: its ranks are
+//   stored only when they pass every check. With the same number of
+//   classes, its class starts (and the working ones) are derived again and
+//   its variants kept, their counts being per gap between classes. With
+//   another number, nothing is stored and the answer is askNewRanking; with
+//   StoreAsNewRanking the ranks become a further ranking of the actor
+//   instead, as "Oui" to "Voulez-vous saisir d'autres rangements ?" adds
+//   one after the last (the cursor on it, its variant kept; TooManyRankings
+//   and nothing stored when the actor has all 20).
+// A change to the stored ranks, class starts or rankings marks the project
+// changed and forgets the weights calculated last.
+RankScreenCheck checkRankScreen(ProjectStore& store, ClassCountChange onChange = ClassCountChange::Ask);
 
 // ---------------------------------------------------------------------------
 // White-card table
@@ -165,6 +195,11 @@ struct WhiteCardTable {
 // working.actorName and the cursor's iteration and variant. Expects the
 // current iteration to have no variant.
 WhiteCardTable fillWhiteCardTable(ProjectStore& store);
+
+// The gap line of a new table: its text from column 44. The table is built
+// with the French text; a screen may show it in its own language.
+inline constexpr std::string_view kWhiteCardGapTitle = "#cartes blanches";
+std::string whiteCardGapTitleLine(std::string_view title = kWhiteCardGapTitle);
 
 // The white-card table line of a criterion (200 columns).
 std::string whiteCardCriterionLine(const CriterionRecord& c, std::int32_t enteredClass);

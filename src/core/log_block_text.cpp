@@ -21,8 +21,12 @@ void appendLine(std::string& out, std::string_view cp1252)
 
 }  // namespace
 
-LogBlockText::LogBlockText(const ProjectStore& store)
-    : store_(store), n_(store.criteriaCount), blanks_(std::string(200, ' ') + '\n'), numbers_(',')
+LogBlockText::LogBlockText(const ProjectStore& store, char decimalSeparator)
+    : store_(store),
+      separator_(decimalSeparator),
+      n_(store.criteriaCount),
+      blanks_(std::string(200, ' ') + '\n'),
+      numbers_(decimalSeparator)
 {
     for (int t = 1; t <= n_ && t <= kCriteriaSlots; ++t) {
         std::string text = criteriaListLine(store.criteria[t]);
@@ -70,7 +74,7 @@ void LogBlockText::appendPlain(std::string& out, const ResultSet& set)
     shown.cursor = {set.actor, set.iteration, set.variant};
     shown.working = set.working;
     const std::vector<std::string> block =
-        resultsLogBlock(shown, set.results, resultsTableLines(shown, set.results, ','), ',');
+        resultsLogBlock(shown, set.results, resultsTableLines(shown, set.results, separator_), separator_);
     for (const std::string& line : block)
         appendLine(out, line);
 }
@@ -176,16 +180,17 @@ bool putRightAlignedInTail(std::string& out, std::size_t base, std::size_t lengt
     return putInTail(out, base, length, last - text.size() + 1, text);
 }
 
-// putOnComma, on the tail. The part before the comma ends in the column
-// before `commaColumn` and the rest starts in it: the whole text starts in
-// commaColumn - (its length before the comma), in one piece.
-bool putOnCommaInTail(std::string& out, std::size_t base, std::size_t length, std::size_t commaColumn,
-                      NumberTexts::Text number)
+// putOnSeparator, on the tail. The part before the separator ends in the
+// column before `separatorColumn` and the rest starts in it: the whole text
+// starts in separatorColumn - (its length before the separator), in one
+// piece.
+bool putOnSeparatorInTail(std::string& out, std::size_t base, std::size_t length, std::size_t separatorColumn,
+                          NumberTexts::Text number)
 {
-    const std::size_t before = number.comma == std::string_view::npos ? number.text.size() : number.comma;
-    if (before > commaColumn - 1)
+    const std::size_t before = number.separator == std::string_view::npos ? number.text.size() : number.separator;
+    if (before > separatorColumn - 1)
         return false;  // it would be cut on the left: the plain builder
-    return putInTail(out, base, length, commaColumn - before, number.text);
+    return putInTail(out, base, length, separatorColumn - before, number.text);
 }
 
 }  // namespace
@@ -194,8 +199,8 @@ bool LogBlockText::appendCriterionLine(std::string& out, int t, std::int32_t ent
                                        Extended normalized)
 {
     // As resultsCriterionLine: the text and its dots, blanks to the line's
-    // length, the class ending in column 43, the weights on the commas of
-    // columns 62 and 74, written in that order.
+    // length, the class ending in column 43, the weights on their
+    // separators in columns 62 and 74, written in that order.
     const CriterionTemplate& c = criteria_[static_cast<std::size_t>(t - 1)];
     const std::size_t base = out.size() + c.tail;
     out += c.line;
@@ -204,8 +209,8 @@ bool LogBlockText::appendCriterionLine(std::string& out, int t, std::int32_t ent
     } else if (!putRightAlignedInTail(out, base, c.length, kResultsClassColumn, smallNumberText(enteredClass))) {
         return false;
     }
-    return putOnCommaInTail(out, base, c.length, kResultsWeightComma, numbers_.text(weight)) &&
-           putOnCommaInTail(out, base, c.length, kResultsNormalizedComma, numbers_.text(normalized));
+    return putOnSeparatorInTail(out, base, c.length, kResultsWeightComma, numbers_.text(weight)) &&
+           putOnSeparatorInTail(out, base, c.length, kResultsNormalizedComma, numbers_.text(normalized));
 }
 
 }  // namespace kardo

@@ -1,8 +1,9 @@
 #pragma once
 // The results log's block of a calculated result set as pondo-calc's report
 // writes it: the lines of resultsLogBlock over resultsTableLines, for a
-// store holding the set as working ranking, in UTF-8, each ended by a line
-// feed, appended straight to the caller's buffer.
+// store holding the set as working ranking, with the decimal separator of
+// the regional settings, in UTF-8, each ended by a line feed, appended
+// straight to the caller's buffer.
 //
 // The parts of every line that do not change from one set to the next (the
 // criterion texts and their dots, the blanks, the headings) are composed
@@ -23,8 +24,9 @@ namespace kardo {
 
 class LogBlockText {
 public:
-    // `store` gives the criteria; it must outlive the writer.
-    explicit LogBlockText(const ProjectStore& store);
+    // `store` gives the criteria; it must outlive the writer. Numbers are
+    // written with `decimalSeparator`.
+    LogBlockText(const ProjectStore& store, char decimalSeparator);
 
     // Appends the block of `set`. Throws what resultsLogBlock throws for
     // it, with nothing appended.
@@ -49,6 +51,7 @@ private:
     std::string_view smallNumberText(long long value);
 
     const ProjectStore& store_;
+    char separator_;
     int n_;
     std::vector<CriterionTemplate> criteria_;  // index t - 1
     std::string blanks_;                       // 200 blanks and a line feed: a white-card line

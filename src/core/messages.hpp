@@ -28,6 +28,9 @@ enum class MessageId {
     TooFewCriteria,
     NumberingIncomplete,  // numbers: the missing number, n
 
+    // Actor dialog.
+    BarInActorName,
+
     // Ranks and white cards.
     SingleRank,
     Unranked,
@@ -35,6 +38,17 @@ enum class MessageId {
     LineCannotBeChosen,
     WhiteTotalMismatch,  // numbers: the total of the table
     TooManyVariants,
+    // Ranks whose number of classes differs from that of the ranking's
+    // white-card variants, to be stored as a further ranking of an actor
+    // who has all of its rankings (numbers: the limit).
+    TooManyRankings,
+    // A ranking whose ranks disagree with the class starts of its white-card
+    // variants (a file written before such ranks were refused): taking one
+    // of its variants back (texts[0]: the actor's name; numbers: the actor,
+    // the iteration), and calculating one (no values: the variant is named
+    // beside it).
+    RankingDisagreesWithWhiteCards,
+    RanksDisagreeWithWhiteCards,
 
     // A character that a single-line field cannot keep: numbers: EntryField,
     // the code point.
@@ -47,11 +61,14 @@ enum class MessageId {
     SaveProtected,        // the file is read-only or another user's
     SaveNotRegular,       // the name is no regular file
     SaveInPlaceFailed,    // numbers: SaveFailure; the file may be incomplete
+    LinkRefused,          // texts[0]: a symbolic link that another user may have put (not followed)
     FileCannotOpen,
+    FileNotReadable,  // the user may not read it
     FileCannotRead,
     FileTooLarge,
     FileEmpty,
     FileCut,  // numbers: the last line
+    FileLineEnds,  // numbers: the last line; its lines end in carriage returns alone
     FileVanished,
     FileNotRegular,
     FileByteOrderMark,
@@ -79,12 +96,15 @@ enum class MessageId {
     WhiteCardCount,      // numbers: counts read, counts expected
 
     // Results log. texts[0] is the file's name.
-    LogCannotCreate,
     LogWriteError,
     LogVanished,
     LogCannotAppend,
     LogBlockRefused,  // numbers: StoredField, its number, the code point
     LogCannotKeep,    // texts[1]: the name it was to be kept under
+    // "Nouveau" or a load could not start the log again and changed
+    // nothing: numbers[0] is the MessageId of the reason, then its numbers;
+    // texts are its texts.
+    LogNotStarted,
     ResultsTableTooShort,  // numbers: lines held, lines needed
 
     // Calculation, charts, printing, limits.
@@ -125,6 +145,7 @@ enum class SaveFailure {
     LinkLoop,
     NoAccess,
     Field,
+    FolderGone,  // the folder (the working folder) was removed
 };
 
 struct Message {

@@ -17,15 +17,15 @@ NumberTexts::Text NumberTexts::remember(Extended x, std::uint64_t key, std::size
     s.key = key;
     s.length = static_cast<std::uint8_t>(t.size());
     std::memcpy(s.text, t.data(), t.size());
-    s.comma = t.find(',');
+    s.separator = t.find(separator_);
     ++entries_;
-    return {std::string_view(s.text, s.length), s.comma};
+    return {std::string_view(s.text, s.length), s.separator};
 }
 
 NumberTexts::Text NumberTexts::uncached(Extended x)
 {
     scratch_ = formatGeneral7(x, separator_);
-    return {scratch_, scratch_.find(',')};
+    return {scratch_, scratch_.find(separator_)};
 }
 
 }  // namespace kardo

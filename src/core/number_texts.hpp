@@ -15,11 +15,11 @@ namespace kardo {
 
 class NumberTexts {
 public:
-    // A text and the position of its decimal comma (npos when it has none;
-    // only a ',' counts, as for the table's alignment).
+    // A text and the position of its decimal separator (npos when it has
+    // none), on which the tables align it.
     struct Text {
         std::string_view text;
-        std::size_t comma;
+        std::size_t separator;
     };
 
     explicit NumberTexts(char decimalSeparator);
@@ -35,7 +35,7 @@ public:
             for (;;) {
                 const Slot& s = slots_[i];
                 if (s.key == key)
-                    return {std::string_view(s.text, s.length), s.comma};
+                    return {std::string_view(s.text, s.length), s.separator};
                 if (s.key == 0)
                     break;
                 i = (i + 1) & (kSlots - 1);
@@ -53,7 +53,7 @@ private:
 
     struct Slot {
         std::uint64_t key = 0;  // 0: free
-        std::size_t comma = 0;
+        std::size_t separator = 0;
         std::uint8_t length = 0;
         char text[kMaxText] = {};
     };

@@ -374,12 +374,12 @@ std::string pointForm(std::string_view text)
     return s;
 }
 
-std::string commaForm(std::string_view text)
+std::string separatorForm(std::string_view text, char decimalSeparator)
 {
     std::string s(text);
     for (char& c : s)
-        if (c == '.')
-            c = ',';
+        if (c == '.' || c == ',')
+            c = decimalSeparator;
     return s;
 }
 

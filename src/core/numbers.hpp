@@ -32,8 +32,11 @@ std::optional<Extended> parseDecimal(std::string_view pointForm);
 // written in scientific notation with at least four exponent digits.
 std::string formatGeneral7(Extended x, char decimalSeparator);
 
-// Every comma replaced by a point, or every point by a comma.
+// Every comma replaced by a point.
 std::string pointForm(std::string_view text);
-std::string commaForm(std::string_view text);
+
+// Every point and every comma replaced by `decimalSeparator`: a text typed
+// with either, written back with the separator of the regional settings.
+std::string separatorForm(std::string_view text, char decimalSeparator);
 
 }  // namespace kardo

@@ -176,6 +176,10 @@ public:
                 line = std::string_view(data_ + pos_, stop - pos_);
                 if (!line.empty() && line.back() == '\r')
                     line.remove_suffix(1);
+                // The last line, without a line feed after it: lines ended
+                // by carriage returns alone all end up in it.
+                if (nl == nullptr)
+                    finalLineHoldsCr_ = std::memchr(line.data(), '\r', line.size()) != nullptr;
                 readableAfter_ = end_ + (owned_ ? kPadding : 0) - static_cast<std::size_t>(line.data() + line.size() - data_);
                 pos_ = stop + 1;
                 ++number_;
@@ -186,6 +190,9 @@ public:
         }
     }
     int number() const { return number_; }
+    // Whether the last line of the data (one that no line feed ends) holds
+    // a carriage return.
+    bool finalLineHoldsCr() const { return finalLineHoldsCr_; }
     // How many bytes can be read from the end of the last line handed out
     // (its CR or LF first, when it has one).
     std::size_t readableAfter() const { return readableAfter_; }
@@ -243,6 +250,7 @@ private:
     bool eof_ = false;
     std::size_t readableAfter_ = 0;
     int number_ = 0;
+    bool finalLineHoldsCr_ = false;
     // Reading from a file.
     int fd_ = -1;
     std::string_view name_;
@@ -333,6 +341,10 @@ private:
         if (!lines_.next(line)) {
             if (endSeen)
                 return false;
+            // A file whose lines end in carriage returns alone reads as one
+            // line, and thus as cut short.
+            if (lines_.finalLineHoldsCr())
+                throw ProjectFileError(Message(MessageId::FileLineEnds, {std::string(file_)}, {lines_.number()}));
             throw ProjectFileError(Message(MessageId::FileCut, {std::string(file_)}, {lines_.number()}));
         }
         checkNotEmpty(line);
@@ -650,6 +662,8 @@ std::vector<Cp1252Text> readProjectFile(const std::filesystem::path& path, const
     if (fd < 0) {
         if (errno == ENOENT)
             throw IoError(Message(MessageId::FileVanished, {name}));
+        if (errno == EACCES)
+            throw IoError(Message(MessageId::FileNotReadable, {name}));
         throw IoError(Message(MessageId::FileCannotOpen, {name}));
     }
     struct FdCloser {

@@ -66,6 +66,12 @@ int deriveClassStarts(int n, const IntArray& rank, IntArray& classStart)
     return k;
 }
 
+bool classStartsMatchRanks(int n, const IntArray& rank, const IntArray& classStart)
+{
+    IntArray derived;
+    return deriveClassStarts(n, rank, derived) > 0 && derived == classStart;
+}
+
 int classCount(const IntArray& classStart)
 {
     int nonZero = 0;

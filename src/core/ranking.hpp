@@ -27,6 +27,12 @@ RankingCheck deriveRanks(int n, const IntArray& enteredClass, IntArray& rank, In
 // (the entries found so far are then written, and nothing after them).
 int deriveClassStarts(int n, const IntArray& rank, IntArray& classStart);
 
+// Whether `classStart` holds exactly the class starts of the position ranks
+// of criteria 1..n (deriveClassStarts of them, entries after m+1 included):
+// the white-card counts of a ranking are per gap between its classes, so a
+// ranking whose ranks and class starts disagree cannot be calculated.
+bool classStartsMatchRanks(int n, const IntArray& rank, const IntArray& classStart);
+
 // Number of classes m of a stored ranking: the non-zero entries of its
 // class starts minus one (0 when it has none).
 int classCount(const IntArray& classStart);

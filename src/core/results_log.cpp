@@ -2,8 +2,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
-#include <fstream>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "layout.hpp"
 #include "numbers.hpp"
 #include "results_table.hpp"
+#include "save_file.hpp"
 #include "text.hpp"
 
 namespace kardo {
@@ -22,38 +24,131 @@ std::string nameOf(const std::filesystem::path& path)
     return std::string(s.begin(), s.end());
 }
 
-Message cannotCreateMessage(const std::filesystem::path& path)
-{
-    return Message(MessageId::LogCannotCreate, {nameOf(path)});
-}
-
-Message writeErrorMessage(const std::filesystem::path& path)
-{
-    return Message(MessageId::LogWriteError, {nameOf(path)});
-}
-
 [[noreturn]] void cannotKeep(const std::filesystem::path& path, const std::filesystem::path& kept)
 {
     throw IoError(Message(MessageId::LogCannotKeep, {nameOf(path), nameOf(kept)}));
 }
 
-void writeLines(std::ostream& out, const std::vector<std::string>& lines, const std::filesystem::path& path)
+int openAt(int folder, const std::string& name, int flags)
 {
-    for (const std::string& line : lines) {
-        out.write(line.data(), static_cast<std::streamsize>(line.size()));
-        out.write("\r\n", 2);
-        if (!out)
-            throw IoError(Message(MessageId::LogWriteError, {nameOf(path)}));
-    }
+    int fd = -1;
+    do
+        fd = ::openat(folder, name.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
-void finish(std::fstream& out, const std::filesystem::path& path)
+bool writeAll(int fd, std::string_view bytes)
 {
-    out.flush();
-    const bool flushed = static_cast<bool>(out);
-    out.close();
-    if (!flushed || out.fail())
-        throw IoError(Message(MessageId::LogWriteError, {nameOf(path)}));
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Where an old log went: a second name in its folder, or its only one.
+struct KeptLog {
+    std::filesystem::path path;  // empty: nothing kept
+    std::string name;
+    bool renamed = false;
+};
+
+KeptLog keepLog(const WritePlace& place, const std::filesystem::path& path, std::time_t now)
+{
+    const struct stat& st = place.status();
+    if (!place.exists() || !S_ISREG(st.st_mode))
+        return {};
+    const int folder = place.folder();
+    const auto keptName = [](std::time_t when) {
+        std::tm local {};
+        if (::localtime_r(&when, &local) == nullptr)
+            local = std::tm{};
+        return keptLogName(local);
+    };
+    const auto refuse = [&](const std::string& name) { cannotKeep(path, place.folderPath() / name); };
+
+    // The log is read a piece at a time up to its first block; one that
+    // cannot be read may hold one and is not dropped.
+    {
+        const int fd = openAt(folder, place.name(), O_RDONLY);
+        if (fd < 0)
+            refuse(keptName(now));
+        ResultsBlockFinder finder;
+        char buffer[65536];
+        bool ok = true;
+        while (!finder.found()) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            finder.feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+        }
+        finder.finish();
+        ::close(fd);
+        if (!ok)
+            refuse(keptName(now));
+        if (!finder.found())
+            return {};
+    }
+
+    // A second name for the same file, taken only when free: no byte is
+    // copied, and a file that appears under that name meanwhile is never
+    // replaced.
+    const char* name = place.name().c_str();
+    for (int second = 0; second < 60; ++second) {
+        const std::string kept = keptName(now + second);
+        if (::linkat(folder, name, folder, kept.c_str(), 0) == 0)
+            return {place.folderPath() / kept, kept, false};
+        if (errno == EEXIST)
+            continue;
+        // Some file systems have no hard links, and a file of another user
+        // may not be linked: the log is renamed instead, never over a file.
+        if (errno == EPERM || errno == EXDEV || errno == EOPNOTSUPP || errno == EMLINK) {
+            if (::renameat2(folder, name, folder, kept.c_str(), RENAME_NOREPLACE) == 0)
+                return {place.folderPath() / kept, kept, true};
+            if (errno == EEXIST)
+                continue;
+        }
+        refuse(kept);
+    }
+    refuse(keptName(now));
+    return {};
+}
+
+// Gives up the name an old log was kept under: the log is as it was.
+void unkeep(const WritePlace& place, const KeptLog& kept)
+{
+    if (kept.path.empty())
+        return;
+    const int folder = place.folder();
+    if (kept.renamed) {
+        ::renameat2(folder, kept.name.c_str(), folder, place.name().c_str(), RENAME_NOREPLACE);
+        return;
+    }
+    struct stat log {};
+    struct stat second {};
+    if (::fstatat(folder, place.name().c_str(), &log, AT_SYMLINK_NOFOLLOW) == 0 &&
+        ::fstatat(folder, kept.name.c_str(), &second, AT_SYMLINK_NOFOLLOW) == 0 && log.st_dev == second.st_dev &&
+        log.st_ino == second.st_ino)
+        ::unlinkat(folder, kept.name.c_str(), 0);
+}
+
+// "Nouveau" or a load stopped before anything changed, for `reason`.
+Message notStarted(const Message& reason)
+{
+    Message m(MessageId::LogNotStarted, {static_cast<std::int64_t>(reason.id)});
+    m.numbers.insert(m.numbers.end(), reason.numbers.begin(), reason.numbers.end());
+    m.texts = reason.texts;
+    return m;
 }
 
 }  // namespace
@@ -102,57 +197,56 @@ void createResultsLog(const std::filesystem::path& path)
     std::string bytes;
     for (const std::string& line : resultsLogHeader())
         bytes += line + "\r\n";
-
-    // The old log goes and a new file is created in its place, exclusively:
-    // a symbolic link left under this name is replaced, and the file it
-    // points at is never touched.
-    // Only a regular file or a link is removed: a device or a folder of that
-    // name stays and the log cannot be created.
-    struct stat old {};
-    if (::lstat(path.c_str(), &old) == 0) {
-        if (!S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode))
-            throw IoError(cannotCreateMessage(path));
-        if (::unlink(path.c_str()) != 0)
-            throw IoError(cannotCreateMessage(path));
-    } else if (errno != ENOENT) {
-        throw IoError(cannotCreateMessage(path));
-    }
-    int fd = -1;
-    do
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        throw IoError(cannotCreateMessage(path));
-    std::string_view rest = bytes;
-    bool ok = true;
-    while (ok && !rest.empty()) {
-        const ssize_t n = ::write(fd, rest.data(), rest.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            rest.remove_prefix(static_cast<std::size_t>(n));
-    }
-    if (::close(fd) != 0 || !ok)
-        throw IoError(writeErrorMessage(path));
+    // A new file in place of the old one, renamed over it once complete.
+    SaveFile::writeWhole(path, bytes, SaveFile::Kind::Fresh);
 }
 
 bool logHoldsResults(std::string_view bytes)
 {
-    const std::string equals(80, '=');
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = bytes.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        std::string_view line = bytes.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line == equals)
-            return true;
-        pos = end + 1;
+    ResultsBlockFinder finder;
+    finder.feed(bytes);
+    finder.finish();
+    return finder.found();
+}
+
+void ResultsBlockFinder::feed(std::string_view piece)
+{
+    constexpr int kEquals = 80;
+    while (!found_ && !piece.empty()) {
+        if (run_ < 0) {
+            // The rest of a line that is no block's first.
+            const void* nl = std::memchr(piece.data(), '\n', piece.size());
+            if (nl == nullptr)
+                return;
+            piece.remove_prefix(static_cast<std::size_t>(static_cast<const char*>(nl) - piece.data()) + 1);
+            run_ = 0;
+            cr_ = false;
+            continue;
+        }
+        const char c = piece.front();
+        piece.remove_prefix(1);
+        if (c == '\n') {
+            found_ = run_ == kEquals;
+            run_ = 0;
+            cr_ = false;
+        } else if (cr_) {
+            run_ = -1;
+        } else if (c == '\r' && run_ == kEquals) {
+            cr_ = true;
+        } else if (c == '=' && run_ < kEquals) {
+            ++run_;
+        } else {
+            run_ = -1;
+        }
     }
-    return false;
+}
+
+void ResultsBlockFinder::finish()
+{
+    if (run_ == 80)
+        found_ = true;
+    run_ = 0;
+    cr_ = false;
 }
 
 std::string keptLogName(const std::tm& t)
@@ -165,74 +259,26 @@ std::string keptLogName(const std::tm& t)
 
 std::filesystem::path keepResultsLog(const std::filesystem::path& path, std::time_t now)
 {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return {};
-    const std::filesystem::path folder = path.parent_path();
-    const auto keptPath = [&](std::time_t when) {
-        std::tm local {};
-        if (::localtime_r(&when, &local) == nullptr)
-            local = std::tm{};
-        return folder / keptLogName(local);
-    };
-    const auto refuse = [&](const std::filesystem::path& kept) { cannotKeep(path, kept); };
-
-    // The whole log is read to look for a block; a log that cannot be read
-    // may hold one and is not dropped.
-    std::string bytes;
-    {
-        int fd = -1;
-        do
-            fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        while (fd < 0 && errno == EINTR);
-        if (fd < 0)
-            refuse(keptPath(now));
-        char buffer[65536];
-        bool ok = true;
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                ok = n == 0;
-                break;
-            }
-            bytes.append(buffer, static_cast<std::size_t>(n));
-        }
-        ::close(fd);
-        if (!ok)
-            refuse(keptPath(now));
-    }
-    if (!logHoldsResults(bytes))
-        return {};
-
-    // A second name for the same file, taken only when free: no byte is
-    // copied, and a file that appears under that name meanwhile is never
-    // replaced.
-    for (int second = 0; second < 60; ++second) {
-        const std::filesystem::path kept = keptPath(now + second);
-        if (::link(path.c_str(), kept.c_str()) == 0)
-            return kept;
-        if (errno == EEXIST)
-            continue;
-        // Some file systems have no hard links, and a file of another user
-        // may not be linked: the log is renamed instead, never over a file.
-        if (errno == EPERM || errno == EXDEV || errno == EOPNOTSUPP || errno == EMLINK) {
-            if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0)
-                return kept;
-            if (errno == EEXIST)
-                continue;
-        }
-        refuse(kept);
-    }
-    cannotKeep(path, keptPath(now));
+    const WritePlace place(path);
+    return keepLog(place, path, now).path;
 }
 
 std::filesystem::path startResultsLog(const std::filesystem::path& path, std::time_t now)
 {
-    std::filesystem::path kept = keepResultsLog(path, now);
-    createResultsLog(path);
-    return kept;
+    std::unique_ptr<WritePlace> place;
+    try {
+        place = std::make_unique<WritePlace>(path);
+    } catch (const IoError& e) {
+        throw IoError(notStarted(e.message()));
+    }
+    const KeptLog kept = keepLog(*place, path, now);
+    try {
+        createResultsLog(path);
+    } catch (const IoError& e) {
+        unkeep(*place, kept);
+        throw IoError(notStarted(e.message()));
+    }
+    return kept.path;
 }
 
 bool appendResults(const std::filesystem::path& path, const ProjectStore& store, const WeightResults& results,
@@ -249,16 +295,30 @@ bool appendResults(const std::filesystem::path& path, const ProjectStore& store,
         throw FieldError(std::move(m));
     }
 
-    // Opened for reading and writing so that a log that has disappeared is
-    // reported instead of being created again without its header.
-    std::fstream out(path, std::ios::in | std::ios::out | std::ios::binary);
-    if (!out.is_open())
+    std::string bytes;
+    for (const std::string& line : block)
+        bytes += line + "\r\n";
+
+    // A log that has disappeared is reported instead of being created
+    // again without its header.
+    std::unique_ptr<WritePlace> place;
+    try {
+        place = std::make_unique<WritePlace>(path);
+    } catch (const IoError& e) {
+        if (e.message().id == MessageId::LinkRefused)
+            throw;
         throw IoError(Message(MessageId::LogVanished, {nameOf(path)}));
-    out.seekp(0, std::ios::end);
-    if (!out)
+    }
+    if (!place->exists())
+        throw IoError(Message(MessageId::LogVanished, {nameOf(path)}));
+    if (!S_ISREG(place->status().st_mode))
         throw IoError(Message(MessageId::LogCannotAppend, {nameOf(path)}));
-    writeLines(out, block, path);
-    finish(out, path);
+    const int fd = openAt(place->folder(), place->name(), O_WRONLY | O_APPEND);
+    if (fd < 0)
+        throw IoError(Message(errno == ENOENT ? MessageId::LogVanished : MessageId::LogCannotAppend, {nameOf(path)}));
+    const bool written = writeAll(fd, bytes);
+    if (::close(fd) != 0 || !written)
+        throw IoError(Message(MessageId::LogWriteError, {nameOf(path)}));
     return true;
 }
 

@@ -33,30 +33,53 @@ std::vector<std::string> resultsLogBlock(const ProjectStore& store, const Weight
 // or LF alone).
 bool logHoldsResults(std::string_view bytes);
 
+// The same search over bytes given a piece at a time (a log of any size is
+// read through a small buffer): feed() the pieces in order, then finish().
+class ResultsBlockFinder {
+public:
+    void feed(std::string_view piece);
+    void finish();
+    // Whether a block was found (final once finish() is called; a block
+    // found stays found, and the pieces after it need not be given).
+    bool found() const { return found_; }
+
+private:
+    int run_ = 0;      // equal signs since the line began; -1: the line holds something else
+    bool cr_ = false;  // a carriage return after 80 of them
+    bool found_ = false;
+};
+
 // The name an old log is kept under: "Pondois-AAAAMMJJ-HHMMSS.log" for the
 // local time `t`.
 std::string keptLogName(const std::tm& t);
 
+// Every write to the log (creating, keeping, appending) reaches it through
+// the links of its path as WritePlace (save_file.hpp) follows them: a link
+// that another user may have put in a folder others can write is refused.
+
 // Keeps the log `path` before it is recreated, when it is a regular file
-// that holds at least one results block: it is given, in the same folder,
-// the name keptLogName of the local time of `now`. The name is taken
-// exclusively (a hard link, or where the file system or the file's owner
-// refuses one, a rename that never replaces), so nothing is ever
-// overwritten: when a file of that name exists, the next seconds are tried
-// (at most 60 names). Returns the kept file's path, or an empty path when
-// there was nothing to keep (no log, no results block, not a regular
-// file). Throws IoError (LogCannotKeep) when the log cannot be read or kept;
-// the log is then left as it was.
+// that holds at least one results block: it is given, in its folder, the
+// name keptLogName of the local time of `now`. It is read a piece at a
+// time, however large. The name is taken exclusively (a hard link, or
+// where the file system or the file's owner refuses one, a rename that
+// never replaces), so nothing is ever overwritten: when a file of that
+// name exists, the next seconds are tried (at most 60 names). Returns the
+// kept file's path, or an empty path when there was nothing to keep (no
+// log, no results block, not a regular file). Throws IoError (LogCannotKeep)
+// when the log cannot be read or kept; the log is then left as it was.
 std::filesystem::path keepResultsLog(const std::filesystem::path& path, std::time_t now);
 
 // "Nouveau" and a load: keepResultsLog, then createResultsLog. A log that
-// cannot be kept is not recreated. Returns what keepResultsLog returned.
+// cannot be kept is not recreated. When it cannot be recreated (a full
+// disk...), the name it was kept under is given up again, so that the log
+// is as it was, and IoError LogNotStarted is thrown with the reason.
+// Returns what keepResultsLog returned.
 std::filesystem::path startResultsLog(const std::filesystem::path& path, std::time_t now);
 
-// Creates the log anew and writes the header: an existing file of that
-// name is removed and a new one created exclusively, so that a symbolic
-// link is replaced by a regular file and its target left alone. Throws
-// IoError when the file cannot be created or written.
+// Creates the log anew and writes the header, through SaveFile (Fresh): a
+// new file replaces the old one only once it is complete, so that a
+// failure leaves the old one whole. Throws IoError when the file cannot be
+// created or written.
 void createResultsLog(const std::filesystem::path& path);
 
 // "Enregistrer": does nothing and returns false when no results are ready;

@@ -53,7 +53,15 @@ void computeActor(const ProjectStore& store, const ResultRequest& request, int a
             set.iteration = i;
             set.variant = v;
             set.digits = request.digits;
-            set.working = storedVariantRanking(store, actor, i, v);
+            try {
+                set.working = storedVariantRanking(store, actor, i, v);
+            } catch (const CalculationError& e) {
+                // Ranks that disagree with the variant's class starts: no
+                // calculation for any Z, each failure told.
+                for (const Real6& z : request.zValues)
+                    onFailure({actor, i, v, Cp1252Text(a.name.text()), z, std::current_exception(), e.message()});
+                continue;
+            }
             computeForEveryZ(store, request, set, scale, onSet, onFailure);
         }
     }

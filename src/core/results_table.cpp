@@ -15,15 +15,15 @@ std::vector<TableEntry> criteriaInTableOrder(int n, const WorkingRanking& workin
     return out;
 }
 
-void putOnComma(std::string& line, std::size_t commaColumn, std::string_view number)
+void putOnSeparator(std::string& line, std::size_t separatorColumn, std::string_view number, char decimalSeparator)
 {
-    const std::size_t p = number.find(',');
+    const std::size_t p = number.find(decimalSeparator);
     if (p == std::string_view::npos) {
-        putRightAligned(line, commaColumn - 1, number);
+        putRightAligned(line, separatorColumn - 1, number);
         return;
     }
-    putRightAligned(line, commaColumn - 1, number.substr(0, p));
-    putAt(line, commaColumn, number.substr(p));
+    putRightAligned(line, separatorColumn - 1, number.substr(0, p));
+    putAt(line, separatorColumn, number.substr(p));
 }
 
 std::string resultsCriterionLine(const CriterionRecord& criterion, std::int32_t enteredClass, Extended weight,
@@ -35,8 +35,9 @@ std::string resultsCriterionLine(const CriterionRecord& criterion, std::int32_t 
     std::string line = text + blankLine(kTableLineWidth - kResultsTextWidth);
     putDots(line, text.size(), kResultsLastDotColumn);
     putRightAligned(line, kResultsClassColumn, decimal(enteredClass));
-    putOnComma(line, kResultsWeightComma, formatGeneral7(weight, decimalSeparator));
-    putOnComma(line, kResultsNormalizedComma, formatGeneral7(normalizedWeight, decimalSeparator));
+    putOnSeparator(line, kResultsWeightComma, formatGeneral7(weight, decimalSeparator), decimalSeparator);
+    putOnSeparator(line, kResultsNormalizedComma, formatGeneral7(normalizedWeight, decimalSeparator),
+                   decimalSeparator);
     return line;
 }
 

@@ -25,16 +25,16 @@ struct TableEntry {
 // whose position rank is the class start of c, by increasing number.
 std::vector<TableEntry> criteriaInTableOrder(int n, const WorkingRanking& working, int classCount);
 
-// Writes a number so that a comma in it stands in `commaColumn`, the
-// characters before it ending in the column before. A number without a
-// comma ends in the column before `commaColumn`. Only a comma character
-// counts, whatever the decimal separator.
-void putOnComma(std::string& line, std::size_t commaColumn, std::string_view number);
+// Writes a number so that its decimal separator `decimalSeparator` stands
+// in `separatorColumn`, the characters before it ending in the column
+// before. A number without a separator ends in the column before
+// `separatorColumn`.
+void putOnSeparator(std::string& line, std::size_t separatorColumn, std::string_view number, char decimalSeparator);
 
 // The line of one criterion: number " - (" code ") " title, cut to 34
 // characters and followed by 166 blanks; dots up to column 39; the class
 // ending in column 43; the two weights written with `decimalSeparator` and
-// aligned on the commas of columns 62 and 74.
+// aligned on their separators in columns 62 and 74.
 std::string resultsCriterionLine(const CriterionRecord& criterion, std::int32_t enteredClass, Extended weight,
                                  Extended normalizedWeight, char decimalSeparator);
 
@@ -82,7 +82,7 @@ ResultsBlockHeader resultsBlockHeader(const ProjectStore& store, char decimalSep
 // The column titles over the table in the results log and on the printed
 // report, each placed by the column it stands over: the start of the
 // criterion texts, the end of the classes, the middle of the white cards and
-// the commas of the two weights.
+// the decimal separators of the two weights.
 struct ResultsColumnTitle {
     enum class Anchor { StartsAt, EndsAt, CentredOn };
     std::string_view text;  // Windows-1252

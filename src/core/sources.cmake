@@ -8,6 +8,7 @@ set(KARDO_CORE_SOURCES
   chart_svg.cpp
   chart_svg.hpp
   errors.hpp
+  export_formats.hpp
   exports.cpp
   exports.hpp
   heap.cpp

@@ -167,83 +167,93 @@ std::vector<SummaryRow> SummaryBuilder::rows() const
 
 // ------------------------------------------------------------------ writing
 
-namespace {
-
-constexpr const char* kSummaryColumns[] = {"groupe", "numero",  "code",    "intitule", "n",
-                                           "min",    "mediane", "moyenne", "max"};
-
-}  // namespace
-
 std::string exportSummary(ExportFormat format, const ProjectStore& store, const std::vector<SummaryRow>& rows,
                           int digits)
 {
-    if (format == ExportFormat::Xmcda)
-        throw std::invalid_argument("exportSummary: no summary in XMCDA");
-    const char sep = format == ExportFormat::Csv2 ? ';' : format == ExportFormat::Tsv ? '\t' : ',';
-    const char dec = exportDecimalSeparator(format);
-    const char* eol = format == ExportFormat::Tsv ? "\n" : "\r\n";
+    const ExportFormatInfo& f = exportFormat(format);
+    if (!f.summary)
+        throw std::invalid_argument("exportSummary: no summary in " + std::string(f.id));
+    const char dec = f.decimalSeparator;
     const int d = digits + 2;
-    auto field = [&](std::string_view utf8) {
-        return format == ExportFormat::Tsv ? tsvField(utf8) : csvField(utf8, sep, format == ExportFormat::Csv2);
+    // The fields of a row: texts through the format's one writer of texts,
+    // numbers as they are.
+    struct Field {
+        std::string text;
+        bool isText;
     };
+    auto fields = [&](const SummaryRow& r) {
+        const CriterionRecord& c = store.criteria[r.criterion];
+        return std::vector<Field>{
+            {r.allActors ? kSummaryAllGroup : cp1252ToUtf8(r.actorName), true},
+            {decimal(r.actor), false},
+            {decimal(r.criterion), false},
+            {cp1252ToUtf8(c.code.text()), true},
+            {cp1252ToUtf8(c.title.text()), true},
+            {std::to_string(r.count), false},
+            {scaledText(r.minimum, d, dec, true), false},
+            {scaledText(r.median, d, dec, false), false},
+            {scaledText(r.mean, d, dec, false), false},
+            {scaledText(r.maximum, d, dec, true), false},
+        };
+    };
+    static_assert(std::size(kSummaryColumns) == 10, "one field per column");
 
     std::string out;
-    if (format == ExportFormat::Json) {
+    switch (f.writer) {
+    case ExportWriter::Json:
         out = "[";
         for (std::size_t k = 0; k < rows.size(); ++k) {
-            const SummaryRow& r = rows[k];
-            const CriterionRecord& c = store.criteria[r.criterion];
-            out += k == 0 ? "\n" : ",\n";
-            out += "{\"groupe\":" + jsonString(r.allActors ? kSummaryAllGroup : cp1252ToUtf8(r.actorName)) +
-                   ",\"numero\":" + decimal(r.criterion) + ",\"code\":" + jsonString(cp1252ToUtf8(c.code.text())) +
-                   ",\"intitule\":" + jsonString(cp1252ToUtf8(c.title.text())) +
-                   ",\"n\":" + std::to_string(r.count) + ",\"min\":" + scaledText(r.minimum, d, '.', true) +
-                   ",\"mediane\":" + scaledText(r.median, d, '.', false) +
-                   ",\"moyenne\":" + scaledText(r.mean, d, '.', false) +
-                   ",\"max\":" + scaledText(r.maximum, d, '.', true) + "}";
+            out += k == 0 ? "\n{" : ",\n{";
+            const std::vector<Field> values = fields(rows[k]);
+            for (std::size_t c = 0; c < values.size(); ++c) {
+                if (c > 0)
+                    out += ',';
+                out += jsonString(kSummaryColumns[c]);
+                out += ':';
+                if (values[c].isText)
+                    appendExportText(out, f, values[c].text);
+                else
+                    out += values[c].text;
+            }
+            out += '}';
         }
         out += rows.empty() ? "]\n" : "\n]\n";
         return out;
-    }
-
-    for (std::size_t k = 0; k < std::size(kSummaryColumns); ++k) {
-        if (k > 0)
-            out += sep;
-        out += kSummaryColumns[k];
-    }
-    out += eol;
-    for (const SummaryRow& r : rows) {
-        const CriterionRecord& c = store.criteria[r.criterion];
-        const std::string values[] = {
-            field(r.allActors ? kSummaryAllGroup : cp1252ToUtf8(r.actorName)),
-            decimal(r.criterion),
-            field(cp1252ToUtf8(c.code.text())),
-            field(cp1252ToUtf8(c.title.text())),
-            std::to_string(r.count),
-            scaledText(r.minimum, d, dec, true),
-            scaledText(r.median, d, dec, false),
-            scaledText(r.mean, d, dec, false),
-            scaledText(r.maximum, d, dec, true),
-        };
-        for (std::size_t k = 0; k < std::size(values); ++k) {
+    case ExportWriter::Delimited:
+        for (std::size_t k = 0; k < std::size(kSummaryColumns); ++k) {
             if (k > 0)
-                out += sep;
-            out += values[k];
+                out += f.separator;
+            out += kSummaryColumns[k];
         }
-        out += eol;
+        out += f.lineEnd;
+        for (const SummaryRow& r : rows) {
+            const std::vector<Field> values = fields(r);
+            for (std::size_t c = 0; c < values.size(); ++c) {
+                if (c > 0)
+                    out += f.separator;
+                if (values[c].isText)
+                    appendExportText(out, f, values[c].text);
+                else
+                    out += values[c].text;
+            }
+            out += f.lineEnd;
+        }
+        return out;
+    case ExportWriter::Xmcda:
+        break;
     }
-    return out;
+    throw std::invalid_argument("exportSummary: no summary writer for " + std::string(f.id));
 }
 
 std::vector<std::string> summaryReportLines(const ProjectStore& store, const std::vector<SummaryRow>& rows,
-                                            int digits, std::uint64_t setCount)
+                                            int digits, std::uint64_t setCount, char decimalSeparator)
 {
     std::vector<std::string> lines;
     lines.push_back("SYNTH\xC8SE DES POIDS NORM\xC9S :");
     lines.push_back("    Format : " + decimal(digits) + "    Calculs : " + std::to_string(setCount));
     lines.push_back(summaryHeadingLine());
     lines.push_back(std::string(kSummaryLineWidth, '_'));
-    SummaryListing listing = summaryListing(store, rows, digits);
+    SummaryListing listing = summaryListing(store, rows, digits, decimalSeparator);
     lines.insert(lines.end(), std::make_move_iterator(listing.lines.begin()),
                  std::make_move_iterator(listing.lines.end()));
     lines.push_back(std::string(kSummaryLineWidth, '_'));

@@ -72,16 +72,24 @@ private:
 // without trailing zeros (and without a trailing separator) when `trim`.
 std::string scaledText(std::int64_t units, int decimals, char separator, bool trim);
 
-// The summary in a format (every format but XMCDA), columns
-//   groupe,numero,code,intitule,n,min,mediane,moyenne,max
-// min and max as shown values, median and mean with digits + 2 decimals.
+// The column names of the summary, in order (the keys of json):
+//   groupe,num_acteur,numero,code,intitule,n,min,mediane,moyenne,max
+// num_acteur is the actor's number (0 for "tous"), so that a group is known
+// even when two actors have one name or an actor is named "tous"; min and
+// max are shown values, median and mean have digits + 2 decimals.
+inline constexpr const char* kSummaryColumns[] = {"groupe", "num_acteur", "numero",  "code",    "intitule",
+                                                  "n",      "min",        "mediane", "moyenne", "max"};
+
+// The summary in a format whose description says it takes one
+// (std::invalid_argument otherwise).
 std::string exportSummary(ExportFormat format, const ProjectStore& store, const std::vector<SummaryRow>& rows,
                           int digits);
 
 // The summary as a fixed-pitch table in the style of the results table
-// (Windows-1252 lines, decimal commas aligned): a title line, a heading
-// line, a rule, then one line per row with a blank line between groups.
+// (Windows-1252 lines, numbers written with `decimalSeparator` and aligned
+// on it): a title line, a heading line, a rule, then one line per row with
+// a blank line between groups.
 std::vector<std::string> summaryReportLines(const ProjectStore& store, const std::vector<SummaryRow>& rows,
-                                            int digits, std::uint64_t setCount);
+                                            int digits, std::uint64_t setCount, char decimalSeparator);
 
 }  // namespace kardo

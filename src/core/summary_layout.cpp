@@ -24,11 +24,12 @@ bool sameGroup(const SummaryRow& a, const SummaryRow& b)
     return a.allActors == b.allActors && a.actor == b.actor;
 }
 
-std::string summaryLine(const ProjectStore& store, const SummaryRow& r, int digits)
+std::string summaryLine(const ProjectStore& store, const SummaryRow& r, int digits, char sep,
+                        const std::string& allGroup)
 {
     const int d = digits + 2;
     std::string line = blankLine(kSummaryLineWidth);
-    putAt(line, 1, cut(r.allActors ? std::string(kSummaryAllGroup) : r.actorName.bytes(), kSummaryGroupWidth));
+    putAt(line, 1, cut(r.allActors ? allGroup : r.actorName.bytes(), kSummaryGroupWidth));
     const std::string text =
         r.criterion >= 1 && r.criterion <= kMaxCriteria
             ? cut(criteriaListLine(store.criteria[r.criterion]), kResultsTextWidth)
@@ -37,10 +38,10 @@ std::string summaryLine(const ProjectStore& store, const SummaryRow& r, int digi
     for (std::size_t col = kSummaryTextColumn + text.size(); col <= kSummaryLastDotColumn; ++col)
         line[col - 1] = '.';
     putRightAligned(line, kSummaryCountColumn, std::to_string(r.count));
-    putOnComma(line, kSummaryMinimumComma, scaledText(r.minimum, d, ',', true));
-    putOnComma(line, kSummaryMedianComma, scaledText(r.median, d, ',', false));
-    putOnComma(line, kSummaryMeanComma, scaledText(r.mean, d, ',', false));
-    putOnComma(line, kSummaryMaximumComma, scaledText(r.maximum, d, ',', true));
+    putOnSeparator(line, kSummaryMinimumComma, scaledText(r.minimum, d, sep, true), sep);
+    putOnSeparator(line, kSummaryMedianComma, scaledText(r.median, d, sep, false), sep);
+    putOnSeparator(line, kSummaryMeanComma, scaledText(r.mean, d, sep, false), sep);
+    putOnSeparator(line, kSummaryMaximumComma, scaledText(r.maximum, d, sep, true), sep);
     return line;
 }
 
@@ -59,7 +60,8 @@ std::string summaryHeadingLine(const SummaryColumnTitles& t)
     return heading;
 }
 
-SummaryListing summaryListing(const ProjectStore& store, const std::vector<SummaryRow>& rows, int digits)
+SummaryListing summaryListing(const ProjectStore& store, const std::vector<SummaryRow>& rows, int digits,
+                              char decimalSeparator, const std::string& allGroup)
 {
     SummaryListing listing;
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -67,7 +69,7 @@ SummaryListing summaryListing(const ProjectStore& store, const std::vector<Summa
             listing.lines.push_back(blankLine(kSummaryLineWidth));
             listing.rowOfLine.push_back(-1);
         }
-        listing.lines.push_back(summaryLine(store, rows[k], digits));
+        listing.lines.push_back(summaryLine(store, rows[k], digits, decimalSeparator, allGroup));
         listing.rowOfLine.push_back(static_cast<int>(k));
     }
     return listing;
@@ -208,7 +210,7 @@ std::vector<PageRows> paginate(const SummaryListing& listing)
 std::vector<PrintedDocument> composeSummaryReport(const ProjectStore& store, const std::vector<SummaryRow>& rows,
                                                   const SummaryPrintHeader& header, char decimalSeparator)
 {
-    const std::vector<PageRows> pages = paginate(summaryListing(store, rows, header.digits));
+    const std::vector<PageRows> pages = paginate(summaryListing(store, rows, header.digits, decimalSeparator));
     const std::string heading = summaryHeadingLine();
     std::vector<PrintedDocument> docs;
     for (std::size_t p = 0; p < pages.size(); ++p) {

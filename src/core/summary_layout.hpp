@@ -27,7 +27,7 @@ namespace kardo {
 // group (actor name cut to 10 characters, or "tous") from column 1; the
 // criterion text cut to 34 characters from column 12, dots up to column
 // 49; the count ending in column 57; minimum, median, mean and maximum
-// with their decimal commas in columns 64, 74, 84 and 94.
+// with their decimal separators in columns 64, 74, 84 and 94.
 inline constexpr std::size_t kSummaryLineWidth = 100;
 inline constexpr std::size_t kSummaryGroupWidth = 10;
 inline constexpr std::size_t kSummaryTextColumn = 12;
@@ -59,12 +59,15 @@ std::string summaryHeadingLine(const SummaryColumnTitles& titles = {});
 // The lines of the list: one line per summary row, in the rows' order
 // ("tous" first, then each actor), a blank line between two groups. Minimum
 // and maximum as shown values, median and mean with digits + 2 decimals,
-// all with a decimal comma.
+// all written with `decimalSeparator` and aligned on it. `allGroup` names
+// the all-actors group (cut to the group's 10 characters): "tous" on the
+// printed pages, the screen's word on screen.
 struct SummaryListing {
     std::vector<std::string> lines;
     std::vector<int> rowOfLine;  // index into the rows, -1 for a blank line
 };
-SummaryListing summaryListing(const ProjectStore& store, const std::vector<SummaryRow>& rows, int digits);
+SummaryListing summaryListing(const ProjectStore& store, const std::vector<SummaryRow>& rows, int digits,
+                              char decimalSeparator, const std::string& allGroup = kSummaryAllGroup);
 
 // ------------------------------------------------------------------ chart
 
@@ -129,7 +132,7 @@ inline constexpr int kSummaryRowsPerPage = 60;
 // (a group longer than a page is split); a page never starts with a blank
 // line. The last page closes with a rule of 100 "_" and a rule of 100 "="
 // on the two following rows, every other page with a rule of 100 "=".
-// Numbers in the header use `decimalSeparator`.
+// Numbers in the header and in the list use `decimalSeparator`.
 std::vector<PrintedDocument> composeSummaryReport(const ProjectStore& store, const std::vector<SummaryRow>& rows,
                                                   const SummaryPrintHeader& header, char decimalSeparator);
 

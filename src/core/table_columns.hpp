@@ -16,6 +16,8 @@ inline constexpr std::size_t kResultsTextWidth = 34;        // criterion text cu
 inline constexpr std::size_t kResultsLastDotColumn = 39;
 inline constexpr std::size_t kResultsClassColumn = 43;      // last digit of the class
 inline constexpr std::size_t kResultsWhiteCardColumn = 50;  // last digit of the count
+// The weights stand on their decimal separators (a comma under French
+// regional settings, whence the names), whatever the separator.
 inline constexpr std::size_t kResultsWeightComma = 62;      // non-normalized weight
 inline constexpr std::size_t kResultsNormalizedComma = 74;  // normalized weight
 inline constexpr std::size_t kResultsTotalColumn = 71;      // first digit of "100"

@@ -8,13 +8,15 @@ namespace {
 
 // Tracks the error indicator through one action: the action clears it,
 // then may show it.
+// Fields are written back with `separator`.
 struct Indicator {
+    char separator;
     ErrorIndicator state = ErrorIndicator::Unchanged;
     void clear() { state = ErrorIndicator::Cleared; }
     void show() { state = ErrorIndicator::Shown; }
     void check(std::string& field, Extended& value, std::string_view text)
     {
-        ZFieldCheck c = validateZField(text);
+        ZFieldCheck c = validateZField(text, separator);
         if (c.error)
             show();
         field = std::move(c.text);
@@ -60,7 +62,7 @@ ZStepOutcome step(const ZFields& fields, ZMode mode, char sep, Direction dir)
     if (mode != ZMode::Interval)
         return out;
     out.acted = true;
-    Indicator ind;
+    Indicator ind{sep};
     const IntervalCheck v = checkInterval(out.fields, ind);
     out.indicator = ind.state;
 
@@ -91,11 +93,11 @@ ZStepOutcome step(const ZFields& fields, ZMode mode, char sep, Direction dir)
     return out;
 }
 
-// One normalization of the current value among the three: the comma form,
-// emptied with the error shown when it does not read.
+// One normalization of the current value among the three: its text with
+// the separator, emptied with the error shown when it does not read.
 void normalizeThreeCurrent(std::string& field, Indicator& ind)
 {
-    ZReading r = readZField(field);
+    ZReading r = readZField(field, ind.separator);
     if (r.value) {
         field = std::move(r.text);
     } else {
@@ -106,10 +108,10 @@ void normalizeThreeCurrent(std::string& field, Indicator& ind)
 
 }  // namespace
 
-ZReading readZField(std::string_view text)
+ZReading readZField(std::string_view text, char decimalSeparator)
 {
     ZReading r;
-    r.text = commaForm(text);
+    r.text = separatorForm(text, decimalSeparator);
     const std::optional<Extended> v = parseDecimal(pointForm(text));
     if (!v)
         return r;
@@ -122,9 +124,9 @@ ZReading readZField(std::string_view text)
     return r;
 }
 
-ZFieldCheck validateZField(std::string_view text)
+ZFieldCheck validateZField(std::string_view text, char decimalSeparator)
 {
-    ZReading r = readZField(text);
+    ZReading r = readZField(text, decimalSeparator);
     ZFieldCheck c;
     if (!r.value || *r.value < 1) {
         c.text = "1";
@@ -137,7 +139,7 @@ ZFieldCheck validateZField(std::string_view text)
     return c;
 }
 
-ZDisplayOutcome checkZForDisplay(const ZFields& fields, ZMode mode)
+ZDisplayOutcome checkZForDisplay(const ZFields& fields, ZMode mode, char decimalSeparator)
 {
     ZDisplayOutcome out;
     out.fields = fields;
@@ -145,7 +147,7 @@ ZDisplayOutcome checkZForDisplay(const ZFields& fields, ZMode mode)
         out.showHelp = true;
         return out;
     }
-    Indicator ind;
+    Indicator ind{decimalSeparator};
     ZFields& f = out.fields;
     Extended z = 1;
     switch (mode) {
@@ -187,7 +189,7 @@ ZStepOutcome stepZDown(const ZFields& fields, ZMode mode, char decimalSeparator)
     return step(fields, mode, decimalSeparator, Direction::Down);
 }
 
-ZStepOutcome cycleZ(const ZFields& fields, ZMode mode)
+ZStepOutcome cycleZ(const ZFields& fields, ZMode mode, char decimalSeparator)
 {
     ZStepOutcome out;
     out.fields = fields;
@@ -196,7 +198,7 @@ ZStepOutcome cycleZ(const ZFields& fields, ZMode mode)
     out.acted = true;
     ZFields& f = out.fields;
 
-    Indicator ind;
+    Indicator ind{decimalSeparator};
     ind.clear();
     normalizeThreeCurrent(f.threeCurrent, ind);
 

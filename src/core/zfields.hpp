@@ -6,8 +6,11 @@
 // "Afficher", the Z to store. The screen only copies texts in and out.
 //
 // Field values are read the way the fields are typed: a point or a comma as
-// decimal separator. Values are compared as read, in extended precision; Z
-// and the stepped value are 6-byte reals.
+// decimal separator. What the program writes back into a field carries the
+// separator of the regional settings, `decimalSeparator` (a point typed
+// under French settings becomes a comma, a comma typed under English ones a
+// point). Values are compared as read, in extended precision; Z and the
+// stepped value are 6-byte reals.
 #include <array>
 #include <optional>
 #include <string>
@@ -33,31 +36,30 @@ struct ZFields {
 enum class ZMode { None, Single, Interval, Three };
 
 // What an action does to the error indicator. Cleared: empty text on grey.
-// Shown: the indicator was cleared first, then shows "  Erreur!" on aqua.
+// Shown: the indicator was cleared first, then shows "  Erreur!" on aqua
+// (the screen writes it in its language).
 enum class ErrorIndicator { Unchanged, Cleared, Shown };
 
-// The text the indicator shows when an error is reported.
-inline constexpr const char* kZErrorText = "  Erreur!";
-
 // A field read as in the first steps of the check, without the test
-// against 1: the comma form of the text (every point turned into a comma)
-// and its value, absent when the text does not read as a number or is too
-// large for the 6-byte real.
+// against 1: the text with every point and comma turned into
+// `decimalSeparator`, and its value, absent when the text does not read as
+// a number or is too large for the 6-byte real.
 struct ZReading {
     std::string text;
     std::optional<Extended> value;
 };
-ZReading readZField(std::string_view text);
+ZReading readZField(std::string_view text, char decimalSeparator);
 
-// The check of one Z field. The field takes the comma form of its text;
-// a text that does not read, or a value below 1, sets the field to "1" and
-// shows the error indicator. `value` is the value of the field afterwards.
+// The check of one Z field. The field takes its text with
+// `decimalSeparator` (as readZField); a text that does not read, or a value
+// below 1, sets the field to "1" and shows the error indicator. `value` is
+// the value of the field afterwards.
 struct ZFieldCheck {
     std::string text;
     bool error = false;
     Extended value = 1;
 };
-ZFieldCheck validateZField(std::string_view text);
+ZFieldCheck validateZField(std::string_view text, char decimalSeparator);
 
 // "Afficher", before the calculation: the fields of the checked mode are
 // checked and corrected and Z is taken from them. With no mode checked
@@ -69,13 +71,12 @@ struct ZDisplayOutcome {
     ErrorIndicator indicator = ErrorIndicator::Unchanged;
     Real6 z;  // the Z to store in working.zValue (when showHelp is false)
 };
-ZDisplayOutcome checkZForDisplay(const ZFields& fields, ZMode mode);
+ZDisplayOutcome checkZForDisplay(const ZFields& fields, ZMode mode, char decimalSeparator);
 
 // The stepping buttons. `acted` is false, and nothing changes, when the
 // button's mode is not the checked one (">" and "<" need "Intervalle",
-// "<>" needs "3 valeurs"). `decimalSeparator` is the separator of the
-// system's regional settings, used for the stepped value written into the
-// interval's current value.
+// "<>" needs "3 valeurs"). The fields they check and the stepped value
+// take `decimalSeparator`.
 struct ZStepOutcome {
     bool acted = false;
     ZFields fields;
@@ -83,7 +84,7 @@ struct ZStepOutcome {
 };
 ZStepOutcome stepZUp(const ZFields& fields, ZMode mode, char decimalSeparator);    // ">"
 ZStepOutcome stepZDown(const ZFields& fields, ZMode mode, char decimalSeparator);  // "<"
-ZStepOutcome cycleZ(const ZFields& fields, ZMode mode);                            // "<>"
+ZStepOutcome cycleZ(const ZFields& fields, ZMode mode, char decimalSeparator);      // "<>"
 
 // "Actualiser": the current value goes back to the lower bound or to the
 // first of the three values, as the mode says; nothing is checked.

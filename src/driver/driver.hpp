@@ -29,6 +29,9 @@ public:
     // The questions asked, and the answer given to each ("Oui" by default).
     QStringList questions;
     bool answer = true;
+    // When set, each question recorded is then asked through this sink (the
+    // real box, answered with real keys) and its answer given.
+    ui::MessageSink* askWith = nullptr;
     void clear()
     {
         messages.clear();

@@ -22,7 +22,7 @@ QString characterName(char32_t cp)
     // A code point that is no character (a lone surrogate, beyond U+10FFFF)
     // is shown as the replacement character.
     const char32_t shown = (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF ? U'\uFFFD' : cp;
-    return QStringLiteral("« %1 » (%2)").arg(QString::fromUcs4(&shown, 1), code);
+    return QCoreApplication::translate("kardo::Messages", "« %1 » (%2)").arg(QString::fromUcs4(&shown, 1), code);
 }
 
 std::string characterNameUtf8(char32_t cp) { return characterName(cp).toStdString(); }
@@ -32,6 +32,11 @@ namespace {
 // lupdate files the tr() calls of this namespace under its name: the
 // translations are looked up under the same.
 QString tr(const char* source) { return QCoreApplication::translate("kardo::text", source); }
+// With %n, the count that chooses the singular or the plural.
+QString tr(const char* source, const char* disambiguation, std::int64_t n)
+{
+    return QCoreApplication::translate("kardo::text", source, disambiguation, static_cast<int>(n));
+}
 
 QString number(const Message& m, std::size_t i)
 {
@@ -107,6 +112,7 @@ QString saveFailure(const Message& m)
     case SaveFailure::LinkLoop: return tr("trop de liens symboliques à suivre");
     case SaveFailure::NoAccess: return tr("son dossier n'est pas accessible");
     case SaveFailure::Field: return storedFieldFault(m, 1);
+    case SaveFailure::FolderGone: return tr("le dossier où il devait être écrit n'existe plus");
     }
     return {};
 }
@@ -137,13 +143,14 @@ QString lineFault(const Message& m)
     case MessageId::FieldHoldsControl:
         return tr("%1 contient %2").arg(fieldName(value(m, 1)), characterName(static_cast<char32_t>(value(m, 2))));
     case MessageId::TooManyActorNames: return tr("plus de %1 noms d'acteurs (lignes « d »)").arg(number(m, 1));
-    case MessageId::TooManyRanks: return tr("%1 rangs pour %2 critères").arg(number(m, 1), number(m, 2));
+    case MessageId::TooManyRanks: return tr("%1 rangs pour %n critères", nullptr, value(m, 2)).arg(number(m, 1));
     case MessageId::TooManyClassStarts:
-        return tr("%1 débuts de classes pour %2 critères").arg(number(m, 1), number(m, 2));
+        return tr("%1 débuts de classes pour %n critères", nullptr, value(m, 2)).arg(number(m, 1));
     case MessageId::WhiteCardCount:
-        return tr("%1 nombres de cartes blanches au lieu de %2 (un par intervalle entre deux classes de "
-                  "l'itération)")
-            .arg(number(m, 1), number(m, 2));
+        return tr("%n nombres de cartes blanches au lieu de %1 (un par intervalle entre deux classes de "
+                  "l'itération)",
+                  nullptr, value(m, 1))
+            .arg(number(m, 2));
     default: return {};
     }
 }
@@ -164,6 +171,7 @@ QString messageText(const Message& m)
     case MessageId::FillNumber: return tr("Remplir la case 'Numéro du critère'");
     case MessageId::BarInTitle: return tr("Le caractère '|' n'est pas permis dans l'intitulé du critère");
     case MessageId::BarInCode: return tr("Le caractère '|' n'est pas permis dans le code du critère");
+    case MessageId::BarInActorName: return tr("Le caractère '|' n'est pas permis dans le nom de l'acteur");
     case MessageId::NumberUnreadable: return tr("Ce carácter n'est pas permis comme numéro");
     case MessageId::NumberOutOfRange: return tr("Le numéro doit être 1,...,49");
     case MessageId::NumberTaken: return tr("Ce numéro est déjà dans les archives");
@@ -180,6 +188,19 @@ QString messageText(const Message& m)
     case MessageId::LineCannotBeChosen: return tr("Cette ligne ne peut pas être chosie");
     case MessageId::WhiteTotalMismatch: return tr("Erreur! Le tableau en mentionne %1").arg(number(m, 0));
     case MessageId::TooManyVariants: return tr("Nombre maximal de variantes atteint");
+    case MessageId::TooManyRankings:
+        return tr("Cet acteur a déjà %1 rangements, le nombre maximal : ces rangs ne peuvent pas être enregistrés "
+                  "comme un nouveau rangement. Le rangement et ses variantes restent inchangés.")
+            .arg(number(m, 0));
+    case MessageId::RankingDisagreesWithWhiteCards:
+        return tr("Le rangement de l'acteur %1 « %2 », itération %3, ne correspond pas à ses cartes blanches : ses "
+                  "rangs ont été changés après la saisie de ses variantes. Ses rangs doivent être enregistrés à "
+                  "nouveau : choisir cette itération, « Rang », puis « Fermer ».")
+            .arg(number(m, 0), textAt(m, 0), number(m, 1));
+    case MessageId::RanksDisagreeWithWhiteCards:
+        return tr("Les rangs de ce rangement ne correspondent pas aux classes de ses cartes blanches (ils ont été "
+                  "changés après la saisie de ses variantes) : ses rangs doivent être enregistrés à nouveau (« Rang » "
+                  "dans la liste des acteurs, puis « Fermer »).");
     case MessageId::CharacterControl:
         return tr("La case '%1' contient %2 : ce caractère n'est pas permis, la case tient sur une seule ligne")
             .arg(entryFieldName(value(m, 0)), characterName(static_cast<char32_t>(value(m, 1))));
@@ -204,6 +225,10 @@ QString messageText(const Message& m)
         return tr("Le fichier « %1 » n'a pas pu être enregistré : %2. Il était écrit sur place (le dossier "
                   "n'accepte pas de nouveau fichier) et peut être incomplet.")
             .arg(textAt(m, 0), saveFailure(m));
+    case MessageId::LinkRefused:
+        return tr("« %1 » est un lien symbolique qu'un autre utilisateur a pu placer dans ce dossier, où d'autres "
+                  "que vous peuvent écrire : Kardo ne le suit pas et n'a rien écrit.")
+            .arg(textAt(m, 0));
     case MessageId::FileVanished:
         return tr("Le fichier « %1 » est introuvable : il n'existe pas, ou a été supprimé ou renommé.")
             .arg(textAt(m, 0));
@@ -215,6 +240,8 @@ QString messageText(const Message& m)
                   "enregistré en Windows-1252.")
             .arg(textAt(m, 0));
     case MessageId::FileCannotOpen: return tr("Impossible d'ouvrir le fichier « %1 ».").arg(textAt(m, 0));
+    case MessageId::FileNotReadable:
+        return tr("Vous n'avez pas le droit de lire le fichier « %1 ».").arg(textAt(m, 0));
     case MessageId::FileCannotRead: return tr("Impossible de lire le fichier « %1 ».").arg(textAt(m, 0));
     case MessageId::FileTooLarge:
         return tr("Le fichier « %1 » est trop grand pour être un fichier de projet.").arg(textAt(m, 0));
@@ -222,8 +249,11 @@ QString messageText(const Message& m)
     case MessageId::FileCut:
         return tr("Le fichier « %1 » se termine à la ligne %2 sans sa marque de fin « e ».")
             .arg(textAt(m, 0), number(m, 0));
+    case MessageId::FileLineEnds:
+        return tr("Les fins de ligne du fichier « %1 » ne sont pas reconnues : ses lignes se terminent par un retour "
+                  "chariot seul, au lieu d'un retour chariot suivi d'un saut de ligne.")
+            .arg(textAt(m, 0));
 
-    case MessageId::LogCannotCreate: return tr("Impossible de créer le fichier « %1 »").arg(textAt(m, 0));
     case MessageId::LogWriteError: return tr("Erreur d'écriture dans le fichier « %1 »").arg(textAt(m, 0));
     case MessageId::LogVanished:
         return tr("Impossible d'ouvrir le fichier « %1 » pour y ajouter les résultats : il n'existe plus ou n'est "
@@ -236,8 +266,20 @@ QString messageText(const Message& m)
     case MessageId::LogCannotKeep:
         return tr("Impossible de garder l'ancien fichier « %1 » sous le nom « %2 » : rien n'a été changé.")
             .arg(textAt(m, 0), textAt(m, 1));
+    case MessageId::LogNotStarted: {
+        Message reason(static_cast<MessageId>(value(m, 0)));
+        if (m.numbers.size() > 1)
+            reason.numbers.assign(m.numbers.begin() + 1, m.numbers.end());
+        reason.texts = m.texts;
+        if (reason.id == MessageId::SaveFailed)
+            return tr("Le fichier « %1 » n'a pas pu être créé à nouveau : %2. Il est resté tel qu'il était, et le "
+                      "projet en cours n'a pas changé.")
+                .arg(textAt(reason, 0), saveFailure(reason));
+        return messageText(reason) + QLatin1Char(' ') + tr("Le projet en cours n'a pas changé.");
+    }
     case MessageId::ResultsTableTooShort:
-        return tr("Le tableau des résultats ne contient que %1 lignes au lieu de %2").arg(number(m, 0), number(m, 1));
+        return tr("Le tableau des résultats ne contient que %n lignes au lieu de %1", nullptr, value(m, 0))
+            .arg(number(m, 1));
 
     case MessageId::Overflow: return tr("Dépassement de capacité : nombre trop grand");
     case MessageId::InvalidOperation: return tr("Opération invalide dans le calcul (résultat indéfini)");

@@ -38,13 +38,73 @@
 namespace kardo {
 namespace {
 
+// `text` cut into lines of at most `width` columns at blanks, the first
+// line starting after `firstColumns` columns, the others after `indent`
+// blanks.
+std::string wrapped(std::string_view text, std::size_t firstColumns, std::size_t indent, std::size_t width)
+{
+    auto columns = [](std::string_view utf8) {
+        std::size_t n = 0;
+        for (char c : utf8)
+            n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+        return n;
+    };
+    std::string out;
+    std::size_t used = firstColumns;
+    bool lineStart = true;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t j = text.find(' ', i);
+        if (j == std::string_view::npos)
+            j = text.size();
+        const std::string_view word = text.substr(i, j - i);
+        if (!lineStart && used + 1 + columns(word) > width) {
+            out += '\n';
+            out += std::string(indent, ' ');
+            used = indent;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out += ' ';
+            ++used;
+        }
+        out += word;
+        used += columns(word);
+        lineStart = false;
+        i = j + 1;
+    }
+    return out;
+}
+
 std::string usage()
 {
-    return calcTranslate(
+    // The formats as the table of export formats describes them.
+    std::vector<std::string> captions{reportFormatCaption()};
+    std::vector<std::string> noSummary;
+    std::vector<std::string> delimited;
+    std::vector<std::string> json;
+    for (const ExportFormatInfo& f : kExportFormats) {
+        captions.push_back(formatCaption(f.format));
+        if (!f.summary)
+            noSummary.emplace_back(f.id);
+        if (f.writer == ExportWriter::Delimited)
+            delimited.emplace_back(f.id);
+        if (f.writer == ExportWriter::Json)
+            json.emplace_back(f.id);
+    }
+    std::string synopsis;
+    for (const std::string& name : formatNames())
+        synopsis += (synopsis.empty() ? "" : "|") + name;
+    std::string columns;
+    for (const char* c : kExportRowColumns)
+        columns += (columns.empty() ? "" : ",") + std::string(c);
+    // The paragraph of --format starts in column 15; the help is 78 wide.
+    const std::string formats = wrapped(listJoined(captions, ListEnd::Or), 14, 14, 78);
+    return withValues(calcTranslate(
         "kardo::Calc",
         "Usage : pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]\n"
         "        pondo-calc FICHIER.pdo --z Z [--z Z2 ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]\n"
-        "                   [--format report|csv|csv2|tsv|json|xmcda] [--summary]\n"
+        "                   [--format %1] [--summary]\n"
         "        pondo-calc --version\n"
         "        (chacune accepte --lang fr|en)\n"
         "\n"
@@ -59,12 +119,10 @@ std::string usage()
         "  --z-range   avec un fichier : les valeurs BAS, BAS+PAS, ... jusqu'à HAUT\n"
         "              comprise, calculées exactement en décimal (2:10:0,5)\n"
         "  --decimals  décimales des poids normés : 0, 1 ou 2 (1 par défaut)\n"
-        "  --format    report (par défaut : les tableaux de Pondois.log), csv (virgule,\n"
-        "              point décimal), csv2 (point-virgule, virgule décimale), tsv,\n"
-        "              json ou xmcda (XMCDA 3)\n"
+        "  --format    %2\n"
         "  --summary   au lieu des lignes : par critère, effectif, minimum, médiane,\n"
         "              moyenne et maximum du poids normé, pour tous les acteurs puis\n"
-        "              pour chacun (tous les formats sauf xmcda)\n"
+        "              pour chacun (tous les formats sauf %3)\n"
         "  --lang      langue de l'aide et des messages : fr ou en (par défaut selon\n"
         "              LANGUAGE, LC_ALL, LC_MESSAGES et LANG) ; les résultats restent\n"
         "              les mêmes\n"
@@ -78,13 +136,15 @@ std::string usage()
         "itération de chaque acteur est calculée avec chaque valeur de Z, et son\n"
         "tableau des résultats est écrit tel que \"Enregistrer\" l'ajoute au fichier\n"
         "Pondois.log (ou dans le format choisi). Les itérations sans variante sont\n"
-        "passées. Colonnes de csv, csv2 et tsv (et clés de json) :\n"
-        "acteur,iteration,variante,z,decimales,numero,code,intitule,classe,poids,poids_norme\n"
+        "passées. Colonnes de %4 (et clés de %5) :\n"
+        "%6\n"
         "\n"
         "Statut de sortie : 0 si tout est calculé ; 1 si le calcul d'une variante a\n"
         "échoué (les autres sont écrites) ou si l'écriture a échoué ; 2 pour une\n"
         "ligne de commande refusée ou un fichier illisible (rien n'est écrit sur la\n"
-        "sortie standard).\n");
+        "sortie standard).\n"),
+        {synopsis, formats, listJoined(noSummary, ListEnd::And), listJoined(delimited, ListEnd::And),
+         listJoined(json, ListEnd::And), columns});
 }
 
 // A refused command line: the French line to print on standard error.
@@ -186,7 +246,7 @@ int readDigits(const std::map<std::string, std::string>& opts)
     return d[0] - '0';
 }
 
-void calculate(const CommandLine& cl, std::ostream& out)
+void calculate(const CommandLine& cl, std::ostream& out, char sep)
 {
     const std::map<std::string, std::string>& opts = cl.opts;
     if (opts.count("--classes") == 0)
@@ -241,9 +301,10 @@ void calculate(const CommandLine& cl, std::ostream& out)
 
     if (opts.count("--white") != 0) {
         const auto whiteTexts = splitList(opts.at("--white"));
-        if (static_cast<int>(whiteTexts.size()) != m - 1)
-            throw Refusal{withValues(calcTranslate("kardo::Calc", "--white doit donner %1 nombre(s), un par intervalle entre deux classes voisines "
-                                                      "(%2 classes)"), {std::to_string(m - 1), std::to_string(m)})};
+        const int gaps = m - 1;
+        if (static_cast<int>(whiteTexts.size()) != gaps)
+            throw Refusal{withValues(calcTranslate("kardo::Calc", "--white doit donner %n nombre(s), un par intervalle entre deux classes voisines "
+                                                      "(%1 classes)", nullptr, gaps), {std::to_string(m)})};
         for (int g = 1; g <= m - 1; ++g) {
             const std::string& text = whiteTexts[static_cast<std::size_t>(g - 1)];
             const auto count = parseInteger(text);
@@ -260,8 +321,8 @@ void calculate(const CommandLine& cl, std::ostream& out)
     const WeightResults r = computeWeights(*store);
     out << "critère\tclasse\tpoids\tnormé\n";
     for (int t = 1; t <= n; ++t)
-        out << t << '\t' << w.enteredClass[t] << '\t' << formatGeneral7(r.weight[t], ',') << '\t'
-            << formatGeneral7(r.normalizedWeight[t], ',') << '\n';
+        out << t << '\t' << w.enteredClass[t] << '\t' << formatGeneral7(r.weight[t], sep) << '\t'
+            << formatGeneral7(r.normalizedWeight[t], sep) << '\n';
 }
 
 // The output is written out in pieces of about this size.
@@ -385,17 +446,17 @@ std::vector<Real6> readZList(const CommandLine& cl)
     return zs;
 }
 
-// --format: report when not given.
-std::optional<ExportFormat> readFormat(const CommandLine& cl)
+// --format: null for the report, the default.
+const ExportFormatInfo* readFormat(const CommandLine& cl)
 {
     const auto it = cl.opts.find("--format");
-    if (it == cl.opts.end() || it->second == "report")
-        return std::nullopt;
-    const std::optional<ExportFormat> f = exportFormatNamed(it->second);
-    if (!f)
+    if (it == cl.opts.end() || it->second == kReportFormatName)
+        return nullptr;
+    const ExportFormatInfo* f = exportFormatNamed(it->second);
+    if (f == nullptr)
         throw Refusal{unknownFormatMessage(it->second)};
-    if (*f == ExportFormat::Xmcda && cl.summary)
-        throw Refusal{summaryWithoutXmcdaMessage()};
+    if (!f->summary && cl.summary)
+        throw Refusal{summaryRefusedInFormatMessage(*f)};
     return f;
 }
 
@@ -418,14 +479,14 @@ std::string readStandardInput(std::istream& in)
 // Z asked for: the block that "Enregistrer" appends to the results log, or
 // the rows or the summary in the format asked for. Returns 1 when some
 // calculation failed (each named on `err`), else 0.
-int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, std::ostream& err)
+int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, std::ostream& err, char sep)
 {
     const std::map<std::string, std::string>& opts = cl.opts;
     if (opts.count("--classes") != 0 || opts.count("--white") != 0)
         throw Refusal{calcTranslate("kardo::Calc", "--classes et --white ne s'emploient pas avec un fichier de projet")};
     const std::vector<Real6> zs = readZList(cl);
     const int digits = readDigits(opts);
-    const std::optional<ExportFormat> format = readFormat(cl);
+    const ExportFormatInfo* format = readFormat(cl);
 
     // Read the way "Ouvrir" reads it: into a second store, the first one
     // standing for the project in hand (here an empty one).
@@ -457,7 +518,7 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
         std::string where = "pondo-calc : acteur " + decimal(f.actor) + " « " + cp1252ToUtf8(f.actorName) +
                             " », itération " + decimal(f.iteration) + ", variante " + decimal(f.variant);
         if (zs.size() > 1)
-            where += ", Z = " + formatGeneral7(f.z, ',');
+            where += ", Z = " + formatGeneral7(f.z, sep);
         printMessage(err, where + " : calcul impossible : " + text::messageUtf8(f.message));
         status = 1;
     };
@@ -489,11 +550,11 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
         std::uint64_t sets = 0;
         computeResultSets(s, request, [&](const ResultSet& set) { summary.add(set); ++sets; }, failed);
         if (format)
-            emit(out, exportSummary(*format, s, summary.rows(), digits));
+            emit(out, exportSummary(format->format, s, summary.rows(), digits));
         else
-            writeUtf8Lines(summaryReportLines(s, summary.rows(), digits, sets), out);
+            writeUtf8Lines(summaryReportLines(s, summary.rows(), digits, sets, sep), out);
     } else if (format) {
-        RowExporter rows(*format, s);
+        RowExporter rows(format->format, s);
         emit(out, rows.begin());
         eachSet([&](const ResultSet& set) { rows.appendSet(pending, set); });
         emit(out, rows.end());
@@ -501,7 +562,7 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
         // As "Résult." takes a variant back, then "Afficher" and
         // "Enregistrer": the log block read from a store holding the
         // variant as working ranking.
-        LogBlockText blocks(s);
+        LogBlockText blocks(s, sep);
         eachSet([&](const ResultSet& set) { blocks.append(pending, set); });
     }
     finishOutput(out);
@@ -510,7 +571,8 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
 
 }  // namespace
 
-int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err)
+int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                 char decimalSeparator)
 {
     for (const auto& a : args)
         if (a == "--help" || a == "-h" || a == "--version") {
@@ -519,7 +581,7 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
                                            : usage());
                 finishOutput(out);
             } catch (const OutputFailed&) {
-                err << "pondo-calc : " << outputFailedMessage() << ".\n";
+                err << messagePrefix() << outputFailedMessage() << ".\n";
                 return 1;
             }
             return 0;
@@ -527,32 +589,32 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
     try {
         const CommandLine cl = parseOptions(args);
         if (cl.file)
-            return calculateFile(cl, in, out, err);
-        calculate(cl, out);
+            return calculateFile(cl, in, out, err, decimalSeparator);
+        calculate(cl, out, decimalSeparator);
         finishOutput(out);
         return 0;
     } catch (const Refusal& r) {
-        printMessage(err, "pondo-calc : " + r.message + ".");
+        printMessage(err, messagePrefix() + r.message + ".");
         return 2;
     } catch (const Unreadable& u) {
-        printMessage(err, "pondo-calc : " + u.message);
+        printMessage(err, messagePrefix() + u.message);
         return 2;
     } catch (const OutputFailed&) {
-        printMessage(err, "pondo-calc : " + outputFailedMessage() + ".");
+        printMessage(err, messagePrefix() + outputFailedMessage() + ".");
         return 1;
     } catch (const CoreError& e) {
-        printMessage(err, "pondo-calc : " + text::messageUtf8(e.message()));
+        printMessage(err, messagePrefix() + text::messageUtf8(e.message()));
         return 1;
     } catch (const std::exception& e) {
         // A fault of the program itself: said, never a crash.
-        printMessage(err, "pondo-calc : " + internalErrorMessage(e.what()));
+        printMessage(err, messagePrefix() + internalErrorMessage(e.what()));
         return 1;
     }
 }
 
-int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, char decimalSeparator)
 {
-    return runPondoCalc(args, std::cin, out, err);
+    return runPondoCalc(args, std::cin, out, err, decimalSeparator);
 }
 
 int closeStandardOutput(int status, std::ostream& err)
@@ -564,7 +626,7 @@ int closeStandardOutput(int status, std::ostream& err)
     const bool flushedOut = std::fflush(stdout) == 0;
     const bool closed = ::close(STDOUT_FILENO) == 0 || errno == EBADF;
     if ((!flushedOut || !closed) && status == 0) {
-        err << "pondo-calc : " << outputFailedMessage() << ".\n";
+        err << messagePrefix() << outputFailedMessage() << ".\n";
         return 1;
     }
     return status;

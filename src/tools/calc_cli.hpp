@@ -13,10 +13,14 @@ namespace kardo {
 // write to `out` is checked: when one fails (a full disk, a closed output),
 // a French message goes to `err` and the status is 1. Messages show control
 // characters escaped (\x1b); the results keep the bytes of the file.
-int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// What is written for people (the table of one ranking, the report and its
+// summary, the Z in messages) takes `decimalSeparator`, the separator of
+// the regional settings; the export formats keep their own.
+int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, char decimalSeparator);
 
 // The same, with `in` as the standard input that "-" names as project file.
-int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                 char decimalSeparator);
 
 // The end of the program: flushes the C standard output (where std::cout
 // writes) and closes its descriptor; returns `status`, or 1 with a French

@@ -6,13 +6,19 @@
 namespace kardo {
 namespace {
 
-std::string quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
+// `text` between the quotation marks of the language.
+std::string quoted(std::string_view text) { return withValues(calcTranslate("kardo::Calc", "« %1 »"), {text}); }
 
 }  // namespace
 
 std::string calcTranslate(const char* context, const char* french)
 {
     return QCoreApplication::translate(context, french).toStdString();
+}
+
+std::string calcTranslate(const char* context, const char* french, const char* disambiguation, int n)
+{
+    return QCoreApplication::translate(context, french, disambiguation, n).toStdString();
 }
 
 std::string withValues(const std::string& text, std::initializer_list<std::string_view> values)
@@ -32,6 +38,8 @@ std::string withValues(const std::string& text, std::initializer_list<std::strin
     }
     return out;
 }
+
+std::string messagePrefix() { return calcTranslate("kardo::Calc", "pondo-calc : "); }
 
 std::string standardInputName() { return calcTranslate("kardo::Calc", "(entrée standard)"); }
 
@@ -60,12 +68,63 @@ std::string zRefusalMessage(const ZRefusal& refusal, std::string_view option)
     return withValues(calcTranslate("kardo::Calc", "%1 : valeur refusée : %2"), {option, value});
 }
 
-std::string unknownFormatMessage(std::string_view name)
+std::string listJoined(const std::vector<std::string>& items, ListEnd end)
 {
-    return withValues(calcTranslate("kardo::Calc", "--format vaut report, csv, csv2, tsv, json ou xmcda : %1"), {quoted(name)});
+    if (items.empty())
+        return {};
+    std::string head;
+    for (std::size_t k = 0; k + 1 < items.size(); ++k) {
+        if (k > 0)
+            head += ", ";
+        head += items[k];
+    }
+    if (items.size() == 1)
+        return items[0];
+    const std::string pattern =
+        end == ListEnd::Or ? calcTranslate("kardo::Calc", "%1 ou %2") : calcTranslate("kardo::Calc", "%1 et %2");
+    return withValues(pattern, {head, items.back()});
 }
 
-std::string summaryWithoutXmcdaMessage() { return calcTranslate("kardo::Calc", "--summary ne s'écrit pas au format xmcda"); }
+std::vector<std::string> formatNames()
+{
+    std::vector<std::string> names{kReportFormatName};
+    for (const ExportFormatInfo& f : kExportFormats)
+        names.emplace_back(f.id);
+    return names;
+}
+
+std::string formatCaption(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Csv:
+        return calcTranslate("kardo::Calc", "csv (virgule, point décimal)");
+    case ExportFormat::Csv2:
+        return calcTranslate("kardo::Calc", "csv2 (point-virgule, virgule décimale)");
+    case ExportFormat::Tsv:
+        return "tsv";
+    case ExportFormat::Json:
+        return "json";
+    case ExportFormat::Xmcda:
+        return calcTranslate("kardo::Calc", "xmcda (XMCDA 3)");
+    }
+    return std::string(exportFormat(format).id);
+}
+
+std::string reportFormatCaption()
+{
+    return calcTranslate("kardo::Calc", "report (par défaut : les tableaux de Pondois.log)");
+}
+
+std::string unknownFormatMessage(std::string_view name)
+{
+    return withValues(calcTranslate("kardo::Calc", "--format vaut %1 : %2"),
+                      {listJoined(formatNames(), ListEnd::Or), quoted(name)});
+}
+
+std::string summaryRefusedInFormatMessage(const ExportFormatInfo& format)
+{
+    return withValues(calcTranslate("kardo::Calc", "--summary ne s'écrit pas au format %1"), {format.id});
+}
 
 std::string fileOnlyOptionMessage(std::string_view option)
 {

@@ -5,7 +5,9 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/export_formats.hpp"
 #include "core/z_sweep.hpp"
 
 namespace kardo {
@@ -13,15 +15,33 @@ namespace kardo {
 // `french` in the language of the interface (context as for Qt's
 // QCoreApplication::translate), in UTF-8.
 std::string calcTranslate(const char* context, const char* french);
+// The same with %n replaced by `n`, which chooses the singular or the plural.
+std::string calcTranslate(const char* context, const char* french, const char* disambiguation, int n);
 // `text` with %1, %2… replaced by `values`, in one pass (a value holding
 // "%2" stays as it is).
 std::string withValues(const std::string& text, std::initializer_list<std::string_view> values);
 
+// What starts each of pondo-calc's messages: "pondo-calc : " in French,
+// "pondo-calc: " in English.
+std::string messagePrefix();
+
 // A value of --z or --z-range refused; `option` names the option.
 std::string zRefusalMessage(const ZRefusal& refusal, std::string_view option);
 
+// The name of the default output, the blocks of the results log.
+inline constexpr const char* kReportFormatName = "report";
+// Every name --format takes: report, then the export formats in order.
+std::vector<std::string> formatNames();
+// The caption of a format in the help: its name and what it is.
+std::string formatCaption(ExportFormat format);
+std::string reportFormatCaption();
+
+// "a, b, c ou d" (or "et"), in the language of the interface.
+enum class ListEnd { Or, And };
+std::string listJoined(const std::vector<std::string>& items, ListEnd end);
+
 std::string unknownFormatMessage(std::string_view name);
-std::string summaryWithoutXmcdaMessage();
+std::string summaryRefusedInFormatMessage(const ExportFormatInfo& format);
 std::string fileOnlyOptionMessage(std::string_view option);
 std::string standardInputUnreadableMessage();
 std::string standardInputTooLargeMessage();

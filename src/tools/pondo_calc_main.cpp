@@ -5,6 +5,7 @@
 
 #include "calc_cli.hpp"
 #include "calc_messages.hpp"
+#include "text/decimal_separator.hpp"
 #include "text/language.hpp"
 
 int main(int argc, char** argv)
@@ -37,9 +38,12 @@ int main(int argc, char** argv)
     QCoreApplication app(qtArgc, qtArgv);
     kardo::text::installTranslations(app, language, false);
     if (refused) {
-        std::cerr << "pondo-calc : "
+        std::cerr << kardo::messagePrefix()
                   << kardo::withValues(kardo::calcTranslate("kardo::Calc", "--lang vaut fr ou en : « %1 »"), {asked}) << ".\n";
         return 2;
     }
-    return kardo::closeStandardOutput(kardo::runPondoCalc(args, std::cin, std::cout, std::cerr), std::cerr);
+    // Numbers for people follow the regional settings as the desktop
+    // program reads them (whatever --lang says).
+    const char separator = kardo::text::decimalSeparator();
+    return kardo::closeStandardOutput(kardo::runPondoCalc(args, std::cin, std::cout, std::cerr, separator), std::cerr);
 }

@@ -144,7 +144,8 @@ int answer(int argc, char** argv, const CommandLine& line)
     QString why = commandLineText(line.refusal);
     if (!line.refusalValue.isNull())
         why = why.arg(line.refusalValue);
-    print(stderr, QStringLiteral("pondo : %1\n\n").arg(why) + helpText());
+    print(stderr, QCoreApplication::translate("kardo::CommandLine", "pondo : %1").arg(why) + QStringLiteral("\n\n") +
+                      helpText());
     return 2;
 }
 

@@ -128,10 +128,12 @@ TEST(Browser, RankTakesTheRankingBackWithItsClasses)
     }
 }
 
-TEST(Browser, RankTakesTheClassCountFromClassStartsOnlyWhenThereIsAVariant)
+TEST(Browser, RankTakesTheClassesFromTheRanksWhenClassStartsDisagree)
 {
-    // Class starts of one class only: they decide when the iteration has a
-    // variant; without one they are not looked at.
+    // Class starts of one class only: without a variant they are not looked
+    // at; with one they disagree with the ranks (a file written before such
+    // ranks were refused), and the classes are still those of the ranks,
+    // every criterion with one, ready to be stored again.
     auto s = archive();
     s->actors[2].iterations[2].classStart = ints({1, 6});
     s->resultsReady = true;
@@ -140,7 +142,7 @@ TEST(Browser, RankTakesTheClassCountFromClassStartsOnlyWhenThereIsAVariant)
     EXPECT_TRUE(s->working.enteredClass == ints({3, 1, 2, 3, 2}));
     s->actors[2].iterations[2].variantCount = 1;
     takeRankingBack(*s, 2, 2);
-    EXPECT_TRUE(s->working.enteredClass == ints({0, 1, 0, 0, 0}));
+    EXPECT_TRUE(s->working.enteredClass == ints({3, 1, 2, 3, 2}));
 }
 
 TEST(Browser, VariantTakesRanksClassStartsAndWhiteCardsBack)

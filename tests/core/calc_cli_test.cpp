@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -20,11 +21,12 @@ struct CalcRun {
     std::string err;
 };
 
-CalcRun run(const std::vector<std::string>& args)
+// Under French regional settings unless a separator is given.
+CalcRun run(const std::vector<std::string>& args, char decimalSeparator = ',')
 {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runPondoCalc(args, out, err);
+    const int status = runPondoCalc(args, out, err, decimalSeparator);
     return {status, out.str(), err.str()};
 }
 
@@ -154,8 +156,15 @@ TEST(PondoCalcFile, FilesThatDoNotLoadOrCalculate)
         {"damaged value", {dataFile("calc_damaged.pdo"), "--z", "5"}, 2, 0,
          "calc_damaged.pdo \u00bb, ligne 8 : \u00ab x \u00bb n'est pas un nombre entier d\u00e9cimal."},
         {"missing file", {dataFile("absent.pdo"), "--z", "5"}, 2, 0, "est introuvable"},
+        {"lines ended by carriage returns alone", {dataFile("calc_cr_only.pdo"), "--z", "5"}, 2, 0,
+         "calc_cr_only.pdo \u00bb ne sont pas reconnues : ses lignes se terminent par un retour chariot seul"},
         {"single class", {dataFile("calc_single_class.pdo"), "--z", "5"}, 1, 1,
          "acteur 1 \u00ab Solo \u00bb, it\u00e9ration 1, variante 1 : calcul impossible : "},
+        // Ranks changed after the white cards, in a file written before
+        // that was refused: the variant named with the reason.
+        {"ranks disagreeing with the white cards", {dataFile("calc_stale_class_starts.pdo"), "--z", "5"}, 1, 1,
+         "acteur 2 \u00ab Jean \u00bb, it\u00e9ration 1, variante 1 : calcul impossible : Les rangs de ce rangement "
+         "ne correspondent pas aux classes de ses cartes blanches"},
         // The command line is checked before the file is read.
         {"Z below 1", {dataFile("calc_damaged.pdo"), "--z", "0,5"}, 2, 0, "Z doit \u00eatre"},
         {"Z missing", {dataFile("calc_archive.pdo")}, 2, 0, "--z est obligatoire"},
@@ -180,6 +189,56 @@ TEST(PondoCalcFile, FilesThatDoNotLoadOrCalculate)
     EXPECT_NE(r.out.find("46,9"), std::string::npos);
 }
 
+TEST(PondoCalcFile, TextForPeopleTakesTheSeparatorOfTheSettings)
+{
+    // French settings (a comma) and English ones (a point): the table of a
+    // ranking, the report (each number on its separator's column) and the
+    // Z of a message follow them; the exports keep their own separators.
+    struct Case {
+        char separator;
+        const char* table;
+        const char* report;
+        const char* failedZ;
+    };
+    const Case cases[] = {
+        {',', "calc_example.txt", "calc_archive_z5.txt", "variante 1, Z = 6,5 : calcul impossible"},
+        {'.', "calc_example_point.txt", "calc_archive_z5_point.txt", "variante 1, Z = 6.5 : calcul impossible"},
+    };
+    std::map<std::string, std::string> exports;
+    for (const Case& c : cases) {
+        const CalcRun table = run({"--classes", "1,2,2,3", "--white", "0,1", "--z", "5"}, c.separator);
+        EXPECT_EQ(table.out, readAll(dataFile(c.table))) << c.separator;
+        const CalcRun report = run({dataFile("calc_archive.pdo"), "--z", "5"}, c.separator);
+        EXPECT_EQ(report.status, 0) << report.err;
+        EXPECT_EQ(report.out, readAll(dataFile(c.report))) << c.separator;
+        // Z typed with either separator.
+        EXPECT_EQ(run({dataFile("calc_archive.pdo"), "--z", "2.5"}, c.separator).out,
+                  run({dataFile("calc_archive.pdo"), "--z", "2,5"}, c.separator).out);
+        const CalcRun failing = run({dataFile("calc_single_class.pdo"), "--z", "5", "--z", "6,5"}, c.separator);
+        EXPECT_NE(failing.err.find(c.failedZ), std::string::npos) << failing.err;
+
+        for (const char* format : {"csv", "csv2", "tsv", "json", "xmcda"}) {
+            for (const bool summary : {false, true}) {
+                if (summary && std::string(format) == "xmcda")
+                    continue;
+                std::vector<std::string> args = {dataFile("calc_archive.pdo"), "--z", "2,5", "--format", format};
+                if (summary)
+                    args.push_back("--summary");
+                const CalcRun r = run(args, c.separator);
+                EXPECT_EQ(r.status, 0) << r.err;
+                const std::string key = format + std::string(summary ? " --summary" : "");
+                if (c.separator == ',')
+                    exports[key] = r.out;
+                else
+                    EXPECT_EQ(r.out, exports[key]) << key;
+            }
+        }
+    }
+    // The report of --summary: the statistics on the separators' columns.
+    const CalcRun summary = run({dataFile("calc_archive.pdo"), "--z", "5", "--summary"}, '.');
+    EXPECT_NE(summary.out.find("  7.1       9.400    19.400    41.7     \n"), std::string::npos) << summary.out;
+}
+
 TEST(PondoCalc, HelpPrintsTheUsage)
 {
     const CalcRun r = run({"--help"});
@@ -196,7 +255,7 @@ CalcRun runWithInput(const std::vector<std::string>& args, const std::string& in
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runPondoCalc(args, in, out, err);
+    const int status = runPondoCalc(args, in, out, err, ',');
     return {status, out.str(), err.str()};
 }
 
@@ -305,7 +364,7 @@ TEST(PondoCalcExports, AFailedWriteIsAnErrorNeverASuccess)
             std::istringstream in;
             std::ostringstream err;
             const int status =
-                runPondoCalc({dataFile("calc_archive.pdo"), "--z", "5", "--format", format}, in, out, err);
+                runPondoCalc({dataFile("calc_archive.pdo"), "--z", "5", "--format", format}, in, out, err, ',');
             EXPECT_EQ(status, 1) << format << " " << room;
             EXPECT_NE(err.str().find("\u00e9criture impossible sur la sortie standard"), std::string::npos)
                 << err.str();
@@ -315,7 +374,7 @@ TEST(PondoCalcExports, AFailedWriteIsAnErrorNeverASuccess)
     std::ostream out(&full);
     std::istringstream in;
     std::ostringstream err;
-    EXPECT_EQ(runPondoCalc({dataFile("calc_archive.pdo"), "--z", "5", "--summary"}, in, out, err), 1);
+    EXPECT_EQ(runPondoCalc({dataFile("calc_archive.pdo"), "--z", "5", "--summary"}, in, out, err, ','), 1);
 }
 
 }  // namespace

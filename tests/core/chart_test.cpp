@@ -155,6 +155,13 @@ TEST(CriterionChart, SixCriteria)
         scale("35", "26,25", "17,5", "8,75"),
     });
     EXPECT_EQ(drawCriterionChart(*s, r, ','), expected);
+
+    // Under English settings the scale labels carry points; nothing else moves.
+    std::vector<ChartOp> english = expected;
+    english.resize(expected.size() - scale("35", "26,25", "17,5", "8,75").size());
+    const std::vector<ChartOp> points = scale("35", "26.25", "17.5", "8.75");
+    english.insert(english.end(), points.begin(), points.end());
+    EXPECT_EQ(drawCriterionChart(*s, r, '.'), english);
 }
 
 TEST(RankChart, SixCriteriaInClassOrder)

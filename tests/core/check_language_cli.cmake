@@ -1,8 +1,9 @@
 # The command-line programs in either language: the language of the
 # regional settings or of --lang, a wrong --lang refused with status 2, and
-# pondo-calc's results the same in both.
-#   -DCALC=pondo-calc  [-DPONDO=pondo]  -DEXPECTED=calc_example.txt
-set(clean --unset=LC_ALL --unset=LC_MESSAGES --unset=LANGUAGE --unset=LANG)
+# pondo-calc's results the same in both languages, their decimal separator
+# that of the regional settings (LC_ALL, then LC_NUMERIC, then LANG).
+#   -DCALC=pondo-calc  [-DPONDO=pondo]  -DDATA=tests/core/data
+set(clean --unset=LC_ALL --unset=LC_MESSAGES --unset=LC_NUMERIC --unset=LANGUAGE --unset=LANG)
 
 function(run_case name env_args)
   cmake_parse_arguments(C "" "STATUS" "ARGS;OUT_HAS;OUT_LACKS;ERR_HAS" ${ARGN})
@@ -39,18 +40,60 @@ run_case("pondo-calc --help, LANGUAGE first" "LANGUAGE=en:fr;LANG=fr_FR.UTF-8" S
 run_case("pondo-calc --help, LANGUAGE ignored under C" "LANGUAGE=en;LC_ALL=C.UTF-8" STATUS 0 ARGS ${CALC} --help
          OUT_HAS "Usage : pondo-calc" "Statut de sortie")
 run_case("pondo-calc --lang en over French settings" "LANG=fr_FR.UTF-8" STATUS 2
-         ARGS ${CALC} --classes 1,x --z 3 --lang en ERR_HAS "is not a whole number: “x”")
+         ARGS ${CALC} --classes 1,x --z 3 --lang en
+         ERR_HAS "pondo-calc: the class of criterion 2 is not a whole number: “x”")
 run_case("pondo-calc --lang=fr over English settings" "LANG=en_US.UTF-8" STATUS 2
-         ARGS ${CALC} --lang=fr --classes 1,x --z 3 ERR_HAS "n'est pas un nombre entier")
+         ARGS ${CALC} --lang=fr --classes 1,x --z 3
+         ERR_HAS "pondo-calc : la classe du critère 2 n'est pas un nombre entier : « x »")
+# Each language's quotation marks around a value, and its plurals.
+run_case("pondo-calc Z refused, English" "LANG=en_US.UTF-8" STATUS 2 ARGS ${CALC} --classes 1,2 --z abc
+         ERR_HAS "pondo-calc: Z must be a number of at least 1: “abc”")
+run_case("pondo-calc Z refused, French" "LC_ALL=C.UTF-8" STATUS 2 ARGS ${CALC} --classes 1,2 --z abc
+         ERR_HAS "pondo-calc : Z doit être un nombre d'au moins 1 : « abc »")
+run_case("pondo-calc --white for one gap, English" "LANG=en_US.UTF-8" STATUS 2
+         ARGS ${CALC} --classes 1,2 --white 1,2 --z 3 ERR_HAS "--white must give 1 number, one for each")
+run_case("pondo-calc --white for two gaps, English" "LANG=en_US.UTF-8" STATUS 2
+         ARGS ${CALC} --classes 1,2,3 --white 1 --z 3 ERR_HAS "--white must give 2 numbers, one for each")
+run_case("pondo-calc --white for one gap, French" "LC_ALL=C.UTF-8" STATUS 2
+         ARGS ${CALC} --classes 1,2 --white 1,2 --z 3 ERR_HAS "--white doit donner 1 nombre(s), un par")
 run_case("pondo-calc --lang de" "LANG=en_US.UTF-8" STATUS 2 ARGS ${CALC} --lang de --help ERR_HAS "--lang is fr or en")
 run_case("pondo-calc --lang without a value" "LC_ALL=C.UTF-8" STATUS 2 ARGS ${CALC} --help --lang
          ERR_HAS "--lang vaut fr ou en")
 
-file(READ ${EXPECTED} expected)
-foreach(settings "LANG=en_US.UTF-8" "LC_ALL=C.UTF-8")
-  run_case("pondo-calc results, ${settings}" "${settings}" STATUS 0 ARGS ${CALC} --classes 1,2,2,3 --white 0,1 --z 5)
-  if(NOT last_out STREQUAL expected)
-    message(FATAL_ERROR "pondo-calc results differ under ${settings}:\n${last_out}")
+# The table of one ranking and the report of a project file: a comma under
+# French settings, a point under English ones and under C, whatever the
+# language of the messages. Each case: the settings (separated by
+# commas), the --lang given or "-", the separator.
+foreach(case
+        "LANG=fr_FR.UTF-8|-|comma" "LC_ALL=fr_FR.UTF-8|-|comma" "LANG=fr_FR.UTF-8|en|comma"
+        "LANG=en_US.UTF-8|-|point" "LC_ALL=en_US.UTF-8|-|point" "LANG=en_US.UTF-8|fr|point"
+        "LC_ALL=C.UTF-8|-|point" "LANG=fr_FR.UTF-8,LC_NUMERIC=en_US.UTF-8|-|point"
+        "LANG=en_US.UTF-8,LC_NUMERIC=fr_FR.UTF-8|-|comma"
+        "LC_ALL=en_US.UTF-8,LC_NUMERIC=fr_FR.UTF-8,LANG=fr_FR.UTF-8|-|point")
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 settings)
+  list(GET parts 1 lang)
+  list(GET parts 2 separator)
+  string(REPLACE "," ";" settings "${settings}")
+  set(lang_args)
+  if(NOT lang STREQUAL "-")
+    set(lang_args --lang ${lang})
+  endif()
+  if(separator STREQUAL "comma")
+    file(READ ${DATA}/calc_example.txt expected_table)
+    file(READ ${DATA}/calc_archive_z5.txt expected_report)
+  else()
+    file(READ ${DATA}/calc_example_point.txt expected_table)
+    file(READ ${DATA}/calc_archive_z5_point.txt expected_report)
+  endif()
+  run_case("pondo-calc table, ${case}" "${settings}" STATUS 0
+           ARGS ${CALC} ${lang_args} --classes 1,2,2,3 --white 0,1 --z 5)
+  if(NOT last_out STREQUAL expected_table)
+    message(FATAL_ERROR "pondo-calc table under ${case}:\n${last_out}")
+  endif()
+  run_case("pondo-calc report, ${case}" "${settings}" STATUS 0 ARGS ${CALC} ${lang_args} ${DATA}/calc_archive.pdo --z 5)
+  if(NOT last_out STREQUAL expected_report)
+    message(FATAL_ERROR "pondo-calc report under ${case}:\n${last_out}")
   endif()
 endforeach()
 
@@ -59,7 +102,8 @@ if(PONDO)
            OUT_HAS "Usage: pondo" "--lang fr|en" OUT_LACKS "affiche")
   run_case("pondo --lang fr --help, English settings" "LANG=en_US.UTF-8" STATUS 0 ARGS ${PONDO} --lang fr --help
            OUT_HAS "Usage : pondo [fichier.pdo]" "--lang fr|en")
-  run_case("pondo --lang xx" "LC_ALL=C.UTF-8" STATUS 2 ARGS ${PONDO} --lang xx ERR_HAS "--lang vaut fr ou en : « xx »")
+  run_case("pondo --lang xx" "LC_ALL=C.UTF-8" STATUS 2 ARGS ${PONDO} --lang xx
+           ERR_HAS "pondo : --lang vaut fr ou en : « xx »")
   run_case("pondo --lang xx, English settings" "LANG=en_US.UTF-8" STATUS 2 ARGS ${PONDO} --lang xx
-           ERR_HAS "--lang is fr or en: “xx”")
+           ERR_HAS "pondo: --lang is fr or en: “xx”")
 endif()

@@ -184,48 +184,68 @@ TEST(ExportEscaping, TextsStayOneFieldInEveryFormat)
         {"a\r\nb", "\"a\r\nb\"", "\"a\r\nb\"", "a\\r\\nb", "\"a\\u000d\\u000ab\"", "a&#13;&#10;b"},
         {"c:\\x", "c:\\x", "c:\\x", "c:\\\\x", "\"c:\\\\x\"", "c:\\x"},
         {"<&'>", "<&'>", "<&'>", "<&'>", "\"<&'>\"", "&lt;&amp;&apos;&gt;"},
-        // Formulas are kept from spreadsheets in csv2 only.
-        {"=1+2", "=1+2", "'=1+2", "=1+2", "\"=1+2\"", "=1+2"},
-        {"-x", "-x", "'-x", "-x", "\"-x\"", "-x"},
-        {"@x", "@x", "'@x", "@x", "\"@x\"", "@x"},
+        // A text a spreadsheet would take for a formula: an apostrophe
+        // first in every format a spreadsheet opens, decided before the
+        // escaping (so tsv's tab becomes '\t); json and xml keep the text.
+        {"=1+2", "'=1+2", "'=1+2", "'=1+2", "\"=1+2\"", "=1+2"},
+        {"+x", "'+x", "'+x", "'+x", "\"+x\"", "+x"},
+        {"-x", "'-x", "'-x", "'-x", "\"-x\"", "-x"},
+        {"@x", "'@x", "'@x", "'@x", "\"@x\"", "@x"},
+        {"\tx", "'\tx", "'\tx", "'\\tx", "\"\\u0009x\"", "&#9;x"},
+        {"\rx", "\"'\rx\"", "\"'\rx\"", "'\\rx", "\"\\u000dx\"", "&#13;x"},
+        {"=a,b", "\"'=a,b\"", "'=a,b", "'=a,b", "\"=a,b\"", "=a,b"},
+        // The same characters further on are plain text.
+        {"a=b+c-d@e", "a=b+c-d@e", "a=b+c-d@e", "a=b+c-d@e", "\"a=b+c-d@e\"", "a=b+c-d@e"},
+        {" =x", " =x", " =x", " =x", "\" =x\"", " =x"},
         // A control byte that XML 1.0 cannot hold at all.
         {std::string("a\x01" "b"), std::string("a\x01" "b"), std::string("a\x01" "b"), std::string("a\x01" "b"),
          "\"a\\u0001b\"", "a\xEF\xBF\xBD" "b"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(csvField(c.text, ',', false), c.csv) << c.text;
-        EXPECT_EQ(csvField(c.text, ';', true), c.csv2) << c.text;
-        EXPECT_EQ(tsvField(c.text), c.tsv) << c.text;
-        EXPECT_EQ(jsonString(c.text), c.json) << c.text;
-        EXPECT_EQ(xmlText(c.text), c.xml) << c.text;
+        EXPECT_EQ(exportText(exportFormat(ExportFormat::Csv), c.text), c.csv) << c.text;
+        EXPECT_EQ(exportText(exportFormat(ExportFormat::Csv2), c.text), c.csv2) << c.text;
+        EXPECT_EQ(exportText(exportFormat(ExportFormat::Tsv), c.text), c.tsv) << c.text;
+        EXPECT_EQ(exportText(exportFormat(ExportFormat::Json), c.text), c.json) << c.text;
+        EXPECT_EQ(exportText(exportFormat(ExportFormat::Xmcda), c.text), c.xml) << c.text;
     }
 }
 
 TEST(ExportFormats, NamesAndNumbersAsTheResultsTableShowsThem)
 {
-    for (const char* name : {"csv", "csv2", "tsv", "json", "xmcda"})
-        EXPECT_TRUE(exportFormatNamed(name).has_value()) << name;
+    for (const char* name : {"csv", "csv2", "tsv", "json", "xmcda"}) {
+        const ExportFormatInfo* f = exportFormatNamed(name);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_EQ(f->id, name);
+        EXPECT_EQ(&exportFormat(f->format), f) << name;
+    }
     for (const char* name : {"", "CSV", "report", "xml", "csv "})
-        EXPECT_FALSE(exportFormatNamed(name).has_value()) << name;
+        EXPECT_EQ(exportFormatNamed(name), nullptr) << name;
 
     // The worked example (Format 1): 2.33 non-normalized, 21.9 normalized;
-    // Z = 1.085 keeps its 6-byte value and shows as typed.
+    // Z = 1.085 keeps its 6-byte value and shows as typed. Alpha is the
+    // second actor of the file.
     StorePtr s = loaded("calc_archive.pdo");
     std::vector<ResultSet> sets;
     computeResultSets(*s, {ResultScope::AllActors, {*readZValue("1,085").z}, 1},
                       [&](const ResultSet& r) { sets.push_back(r); }, [](const ResultFailure&) { FAIL(); });
     sets.resize(1);
     const std::string csv2 = exportRows(ExportFormat::Csv2, *s, sets);
-    EXPECT_NE(csv2.find("Alpha;1;1;1,085;1;1;Cti;Co\xC3\xBBts d'implantation;1;1;"), std::string::npos) << csv2;
+    EXPECT_NE(csv2.find("Alpha;2;1;1;1,085;1;1;Cti;Co\xC3\xBBts d'implantation;1;1;"), std::string::npos) << csv2;
     computeResultSets(*s, {ResultScope::AllActors, {Real6(5)}, 1}, [&](const ResultSet& r) { sets.push_back(r); },
                       [](const ResultFailure&) {});
     sets.erase(sets.begin());
     sets.resize(1);
-    EXPECT_NE(exportRows(ExportFormat::Csv, *s, sets).find("Alpha,1,1,5,1,3,Q,Qualit\xC3\xA9,2,2.33,21.9\r\n"),
+    EXPECT_NE(exportRows(ExportFormat::Csv, *s, sets).find("Alpha,2,1,1,5,1,3,Q,Qualit\xC3\xA9,2,2.33,21.9\r\n"),
               std::string::npos);
-    EXPECT_NE(exportRows(ExportFormat::Csv2, *s, sets).find("Alpha;1;1;5;1;3;Q;Qualit\xC3\xA9;2;2,33;21,9\r\n"),
+    EXPECT_NE(exportRows(ExportFormat::Csv2, *s, sets).find("Alpha;2;1;1;5;1;3;Q;Qualit\xC3\xA9;2;2,33;21,9\r\n"),
               std::string::npos);
-    EXPECT_NE(exportRows(ExportFormat::Tsv, *s, sets).find("Alpha\t1\t1\t5\t1\t3\tQ\tQualit\xC3\xA9\t2\t2.33\t21.9\n"),
+    EXPECT_NE(
+        exportRows(ExportFormat::Tsv, *s, sets).find("Alpha\t2\t1\t1\t5\t1\t3\tQ\tQualit\xC3\xA9\t2\t2.33\t21.9\n"),
+        std::string::npos);
+    EXPECT_NE(exportRows(ExportFormat::Json, *s, sets).find("{\"acteur\":\"Alpha\",\"num_acteur\":2,\"iteration\":1,"),
+              std::string::npos);
+    // The actor's number as in the XMCDA ids.
+    EXPECT_NE(exportRows(ExportFormat::Xmcda, *s, sets).find("<criteriaValues id=\"a2-i1-v1-z5-s1\" name=\"Alpha,"),
               std::string::npos);
     EXPECT_EQ(exportRows(ExportFormat::Json, *s, {}), "[]\n");
 }
@@ -282,7 +302,7 @@ TEST(Summary, ReportLinesAlignTheDecimalCommas)
     std::uint64_t sets = 0;
     computeResultSets(*s, {ResultScope::AllActors, {Real6(5)}, 1},
                       [&](const ResultSet& r) { b.add(r); ++sets; }, [](const ResultFailure&) { FAIL(); });
-    const std::vector<std::string> lines = summaryReportLines(*s, b.rows(), 1, sets);
+    const std::vector<std::string> lines = summaryReportLines(*s, b.rows(), 1, sets, ',');
     // Title, Format and count, heading, rule; 4 lines of "tous", a blank
     // line, 4 of Alpha, a blank line, 4 of Bêta; the closing rule.
     ASSERT_EQ(lines.size(), 4u + 4 + 1 + 4 + 1 + 4 + 1);
@@ -300,6 +320,11 @@ TEST(Summary, ReportLinesAlignTheDecimalCommas)
     EXPECT_EQ(lines[8], std::string(100, ' '));
     EXPECT_EQ(lines[9].substr(0, 6), "Alpha ");
     EXPECT_EQ(lines[14].substr(0, 5), "B\xEAta ");
+
+    // Under English settings, points in the same columns.
+    const std::vector<std::string> english = summaryReportLines(*s, b.rows(), 1, sets, '.');
+    ASSERT_EQ(english.size(), lines.size());
+    EXPECT_EQ(english[4].substr(60, 35), "  7.1       9.400    19.400    41.7");
 }
 
 }  // namespace

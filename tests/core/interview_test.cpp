@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/interview.hpp"
@@ -236,7 +237,16 @@ TEST(ActorName, IdentifyAddsOrRefusesOrIgnores)
 {
     auto s = newProject();
     EXPECT_EQ(identifyActor(*s, Cp1252View("  ")), ActorEntry::Refused);
-    EXPECT_EQ(identifyActor(*s, Cp1252View("A|B")), ActorEntry::Refused);
+    // A bar is said rather than marked; wherever it stands, and before a
+    // character of another kind.
+    const std::pair<const char*, const char*> barred[] = {
+        {"A|B", "A|B"}, {"|", "|"}, {"??????|", "??????|"}, {"Wa?|", "Wał|"}, {"Jean\r|", "Jean\r|"}};
+    for (const auto& [name, typed] : barred) {
+        EXPECT_EQ(identifyActor(*s, Cp1252View(name), typed), ActorEntry::RefusedCharacter) << typed;
+        EXPECT_EQ(french(actorNameCharacterRefusal(Cp1252View(name), typed)),
+                  "Le caractère '|' n'est pas permis dans le nom de l'acteur")
+            << typed;
+    }
     EXPECT_EQ(s->actorCount, 1);
     EXPECT_EQ(s->cursor.currentActor, 0);
 

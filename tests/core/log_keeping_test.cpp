@@ -2,6 +2,7 @@
 // "Nouveau" or a load recreates it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -116,15 +117,85 @@ TEST(LogKeeping, NothingKeptWithoutResults)
     // A log with its header only.
     EXPECT_EQ(startResultsLog(log, rotationTime()), fs::path());
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"Pondois.log"});
-    // A link named like the log: recreating replaces the link only, its
-    // target (with its results) stays where it is.
-    const fs::path target = dir.path() / "ailleurs.log";
-    writeBytes(target, kHeader + kBlock);
-    fs::remove(log);
-    fs::create_symlink(target, log);
+    // A file that is no log, without results.
+    writeBytes(log, "notes\r\n");
     EXPECT_EQ(startResultsLog(log, rotationTime()), fs::path());
-    EXPECT_EQ(readBytes(target), kHeader + kBlock);
-    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"Pondois.log", "ailleurs.log"}));
+    EXPECT_EQ(readBytes(log), kHeader);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"Pondois.log"});
+}
+
+// The user's own link named like the log is followed: the log it leads to
+// is kept in its own folder, then started again there; the link stays.
+TEST(LogKeeping, ThroughTheUsersOwnLink)
+{
+    test::TempDir dir("kardo-keep-");
+    fs::create_directory(dir.path() / "journaux");
+    const fs::path target = dir.path() / "journaux" / "kardo.log";
+    writeBytes(target, kHeader + kBlock);
+    const fs::path log = dir.path() / kResultsLogName;
+    fs::create_symlink("journaux/kardo.log", log);
+
+    EXPECT_EQ(startResultsLog(log, rotationTime()), dir.path() / "journaux" / "Pondois-20261215-104530.log");
+    EXPECT_TRUE(fs::is_symlink(log));
+    EXPECT_EQ(readBytes(target), kHeader);
+    EXPECT_EQ(readBytes(dir.path() / "journaux" / "Pondois-20261215-104530.log"), kHeader + kBlock);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"Pondois.log", "journaux"}));
+}
+
+// The search for a block does not depend on how the bytes come in pieces.
+TEST(LogKeeping, TheSearchGoesPieceByPiece)
+{
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {kHeader + kBlock, true},
+        {"Ce fichier\n" + kEquals + "\nR\xC9SULTATS :\n", true},
+        {kHeader + kEquals, true},
+        {kHeader + kEquals + "\r", true},
+        {kHeader + std::string(79, '=') + "\r\n", false},
+        {kHeader + std::string(81, '=') + "\r\n", false},
+        {kHeader + kEquals + "\r=\r\n", false},
+        {kHeader + kEquals + "\r\r\n", false},
+        {kHeader + " " + kEquals + "\r\n", false},
+    };
+    for (const auto& [bytes, holds] : cases) {
+        for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+            ResultsBlockFinder finder;
+            finder.feed(std::string_view(bytes).substr(0, cut));
+            finder.feed(std::string_view(bytes).substr(cut));
+            finder.finish();
+            ASSERT_EQ(finder.found(), holds) << "cut at " << cut << " of " << bytes.size();
+        }
+        ResultsBlockFinder byteByByte;
+        for (const char c : bytes)
+            byteByByte.feed(std::string_view(&c, 1));
+        byteByByte.finish();
+        EXPECT_EQ(byteByByte.found(), holds);
+        EXPECT_EQ(logHoldsResults(bytes), holds);
+    }
+}
+
+// A log larger than 2 GiB (a sparse file: a header, a hole, then a block at
+// the very end) is read a piece at a time; the result is the same as for a
+// small one.
+TEST(LogKeeping, ALogOfAnySize)
+{
+    test::TempDir dir("kardo-keep-");
+    const fs::path log = dir.path() / kResultsLogName;
+    const off_t hole = (off_t{1} << 31) + 4096;
+    writeBytes(log, kHeader);
+    ASSERT_EQ(::truncate(log.c_str(), hole), 0);
+    {
+        std::ofstream out(log, std::ios::binary | std::ios::app);
+        out << "\r\n" << kBlock;
+    }
+    const fs::path kept = startResultsLog(log, rotationTime());
+    EXPECT_EQ(readBytes(log), kHeader);
+    EXPECT_EQ(kept, dir.path() / "Pondois-20261215-104530.log");
+    EXPECT_EQ(fs::file_size(kept), static_cast<std::uintmax_t>(hole) + 2 + kBlock.size());
+
+    // The block just across the end of the first piece read.
+    fs::remove(dir.path() / "Pondois-20261215-104530.log");
+    writeBytes(log, kHeader + std::string(65536 - kHeader.size() - 40, 'x') + "\r\n" + kBlock);
+    EXPECT_EQ(startResultsLog(log, rotationTime()), dir.path() / "Pondois-20261215-104530.log");
 }
 
 TEST(LogKeeping, ATakenNameIsNeverOverwritten)

@@ -125,8 +125,11 @@ TEST(FormatGeneral7, SixByteValuesPrintAsTyped)
 TEST(SeparatorForms, CommaAndPoint)
 {
     EXPECT_EQ(pointForm("2,5"), "2.5");
-    EXPECT_EQ(commaForm("2.5"), "2,5");
     EXPECT_EQ(pointForm("1,2.3"), "1.2.3");
+    EXPECT_EQ(separatorForm("2.5", ','), "2,5");
+    EXPECT_EQ(separatorForm("2,5", '.'), "2.5");
+    EXPECT_EQ(separatorForm("1,2.3e4", ','), "1,2,3e4");
+    EXPECT_EQ(separatorForm("1,2.3e4", '.'), "1.2.3e4");
 }
 
 }  // namespace

@@ -107,14 +107,18 @@ TEST(OutputTemplates, ReportBlocksAndRowsAreThePlainBuildersText)
             const std::vector<ResultSet> sets = resultSets(*store, digits);
             ASSERT_EQ(sets.size(), 6u * 4 * 3 * 7);
 
-            LogBlockText blocks(*store);
-            std::string fast;
-            std::string plain;
-            for (const ResultSet& s : sets) {
-                blocks.append(fast, s);
-                blocks.appendPlain(plain, s);
-                ASSERT_EQ(fast, plain) << "n " << n << ", Format " << digits << ", actor " << s.actor << ", iteration "
-                                       << s.iteration << ", variant " << s.variant;
+            // Under French settings (a comma) and English ones (a point).
+            for (const char separator : {',', '.'}) {
+                LogBlockText blocks(*store, separator);
+                std::string fast;
+                std::string plain;
+                for (const ResultSet& s : sets) {
+                    blocks.append(fast, s);
+                    blocks.appendPlain(plain, s);
+                    ASSERT_EQ(fast, plain) << "n " << n << ", Format " << digits << ", separator " << separator
+                                           << ", actor " << s.actor << ", iteration " << s.iteration << ", variant "
+                                           << s.variant;
+                }
             }
 
             for (const ExportFormat f : {ExportFormat::Csv, ExportFormat::Csv2, ExportFormat::Tsv, ExportFormat::Json,
@@ -140,7 +144,7 @@ TEST(OutputTemplates, SetsOutsideTheTemplatesGoThroughThePlainBuilders)
     const StorePtr store = campaign(12, 7);
     const std::vector<ResultSet> sets = resultSets(*store, 1);
     ASSERT_FALSE(sets.empty());
-    LogBlockText blocks(*store);
+    LogBlockText blocks(*store, ',');
 
     struct Case {
         const char* what;
@@ -196,8 +200,11 @@ TEST(OutputTemplates, NumberTextsAreTheFormattersText)
                 const NumberTexts::Text c = comma.text(x);
                 const std::string expected = formatGeneral7(x, ',');
                 ASSERT_EQ(c.text, expected) << k;
-                EXPECT_EQ(c.comma, expected.find(',')) << k;
-                ASSERT_EQ(point.text(x).text, formatGeneral7(x, '.')) << k;
+                EXPECT_EQ(c.separator, expected.find(',')) << k;
+                const NumberTexts::Text p = point.text(x);
+                const std::string expectedPoint = formatGeneral7(x, '.');
+                ASSERT_EQ(p.text, expectedPoint) << k;
+                EXPECT_EQ(p.separator, expectedPoint.find('.')) << k;
             }
         }
 }

@@ -13,6 +13,8 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #if defined(__GLIBC__)
@@ -549,6 +551,14 @@ TEST(ProjectFileReader, RefusedFilesLeaveTheProjectUntouched)
         {kTwoCriteria, "Le fichier « essai.pdo » se termine à la ligne 2 sans sa marque de fin « e »."},
         {kTwoCriteria + actor, "Le fichier « essai.pdo » se termine à la ligne 5 sans sa marque de fin « e »."},
         {"e\r\n", "Le fichier « essai.pdo » se termine à la ligne 1 sans sa marque de fin « e »."},
+        // Lines ended by carriage returns alone (an old Mac editor): read as
+        // one line, which is not the reason to give.
+        {"c A|a|1\rc B|b|2\ra 1|\rd Al|\rn 0|\re\re\r",
+         "Les fins de ligne du fichier « essai.pdo » ne sont pas reconnues : ses lignes se terminent par un retour "
+         "chariot seul, au lieu d'un retour chariot suivi d'un saut de ligne."},
+        {kTwoCriteria + "a 1|\rd Al|\rn 0|\re\re",
+         "Les fins de ligne du fichier « essai.pdo » ne sont pas reconnues : ses lignes se terminent par un retour "
+         "chariot seul, au lieu d'un retour chariot suivi d'un saut de ligne."},
         {kTwoCriteria + "\r\n" + kEnd, line + "3 : ligne vide."},
         {"\r\n" + kTwoCriteria + kEnd, line + "1 : ligne vide."},
         {"c Titre sans barre\r\n" + kEnd, line + "1 : la barre « | » qui ferme l'intitulé manque."},
@@ -762,6 +772,43 @@ TEST(ProjectFileReader, UnreadableFilesLeaveTheProjectUntouched)
         }
         EXPECT_EQ(firstDifference(*live, *snapshot), "");
     }
+}
+
+// A file the user may not read: said so. As root (who reads every file),
+// the reading is done by nobody in a child process.
+TEST(ProjectFileReader, AFileTheUserMayNotRead)
+{
+    TempDir dir;
+    const fs::path file = dir.path() / "secret.pdo";
+    writeWhole(file, kTwoCriteria + kEnd);
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    const auto attempt = [&]() -> int {
+        auto live = liveStore({3, 2, 1});
+        auto staging = std::make_unique<ProjectStore>();
+        try {
+            loadProjectFile(file, *live, *staging);
+            return 1;
+        } catch (const IoError& e) {
+            return french(e.message()) == "Vous n'avez pas le droit de lire le fichier « " + file.string() + " »."
+                       ? 0
+                       : 2;
+        }
+    };
+    if (::geteuid() != 0) {
+        ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
+        EXPECT_EQ(attempt(), 0);
+        return;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        ::_exit(attempt());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 #if defined(__GLIBC__)

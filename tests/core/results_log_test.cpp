@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/errors.hpp"
 #include "core/ranking.hpp"
@@ -189,25 +196,101 @@ TEST_F(ResultsLog, CreationAndWriteFailures)
     }
 }
 
-TEST_F(ResultsLog, CreationReplacesALinkAndLeavesItsTarget)
+// The user's own link named like the log (in a folder only the user
+// writes) is followed: the log lives where it leads, the link stays.
+TEST_F(ResultsLog, TheUsersOwnLinkIsFollowed)
 {
-    const fs::path target = dir / "autre.txt";
-    {
-        std::ofstream other(target, std::ios::binary);
-        other << "un autre fichier";
-    }
-    fs::create_symlink(target, log);
+    fs::create_directory(dir / "journaux");
+    const fs::path target = dir / "journaux" / "kardo.log";
+    fs::create_symlink("journaux/kardo.log", log);  // to nowhere yet
     createResultsLog(log);
-    EXPECT_FALSE(fs::is_symlink(log));
-    EXPECT_EQ(readBytes(log), kHeaderBytes);
-    EXPECT_EQ(readBytes(target), "un autre fichier");
+    EXPECT_TRUE(fs::is_symlink(log));
+    EXPECT_EQ(readBytes(target), kHeaderBytes);
+    ASSERT_TRUE(appendResults(log, *s, r, table, ','));
+    const std::string once = readBytes(target);
+    EXPECT_GT(once.size(), kHeaderBytes.size());
+    createResultsLog(log);
+    EXPECT_TRUE(fs::is_symlink(log));
+    EXPECT_EQ(readBytes(target), kHeaderBytes);
+}
 
-    // A link to nowhere is replaced as well.
-    fs::remove(log);
-    fs::create_symlink(dir / "nulle-part", log);
-    createResultsLog(log);
-    EXPECT_FALSE(fs::is_symlink(log));
-    EXPECT_FALSE(fs::exists(dir / "nulle-part"));
+// A link that another user put in a folder that others may write is not
+// followed, by any write to the log: the file it leads to stays as it was.
+TEST_F(ResultsLog, AnotherUsersLinkInASharedFolderIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs a link of another user (made with lchown, as root)";
+    const fs::path victim = dir / "victime.txt";
+    {
+        std::ofstream other(victim, std::ios::binary);
+        other << "un fichier de l'utilisateur";
+    }
+    const fs::path shared = dir / "partage";
+    fs::create_directory(shared);
+    ::chmod(shared.c_str(), 0777);
+    const fs::path planted = shared / kResultsLogName;
+    fs::create_symlink(victim, planted);
+    ASSERT_EQ(::lchown(planted.c_str(), 4242, 4242), 0);
+    const std::string refused = "« " + planted.string() +
+                                " » est un lien symbolique qu'un autre utilisateur a pu placer dans ce dossier, où "
+                                "d'autres que vous peuvent écrire : Kardo ne le suit pas et n'a rien écrit.";
+
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"Enregistrer", [&] { appendResults(planted, *s, r, table, ','); }},
+        {"Nouveau", [&] { startResultsLog(planted, 0); }},
+        {"the log created", [&] { createResultsLog(planted); }},
+    };
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        try {
+            write();
+            ADD_FAILURE() << "written";
+        } catch (const IoError& e) {
+            const std::string text = french(e.message());
+            EXPECT_EQ(text.substr(0, refused.size()), refused);
+        }
+        EXPECT_EQ(readBytes(victim), "un fichier de l'utilisateur");
+        EXPECT_TRUE(fs::is_symlink(planted));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
+}
+
+// "Nouveau" on a full disk: the log is left as it was, with nothing kept
+// beside it, and the message says that the project is unchanged. The disk
+// is made full for the process by a limit on the size of the files it
+// writes.
+TEST_F(ResultsLog, ALogThatCannotBeWrittenIsLeftAsItWas)
+{
+    const std::string block = std::string(80, '=') + "\r\nR\xC9SULTATS :\r\n";
+    for (const std::string& old : {kHeaderBytes, kHeaderBytes + block}) {
+        SCOPED_TRACE(old.size());
+        {
+            std::ofstream f(log, std::ios::binary | std::ios::trunc);
+            f << old;
+        }
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit small {};
+            ::getrlimit(RLIMIT_FSIZE, &small);
+            small.rlim_cur = 16;
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            try {
+                startResultsLog(log, 0);
+            } catch (const IoError& e) {
+                const std::string expected = "Le fichier « " + log.string() +
+                                             " » n'a pas pu être créé à nouveau : erreur d'écriture (disque plein ?). "
+                                             "Il est resté tel qu'il était, et le projet en cours n'a pas changé.";
+                ::_exit(french(e.message()) == expected ? 0 : 1);
+            }
+            ::_exit(2);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(readBytes(log), old);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    }
 }
 
 TEST_F(ResultsLog, ControlCharacterInALineWritesNothing)

@@ -110,12 +110,54 @@ TEST_F(WorkedTable, LinesColumnByColumn)
     EXPECT_EQ(lines[7].find_first_not_of(' '), 70u);
 }
 
-TEST_F(WorkedTable, AlignmentLooksForACommaWhateverTheSeparator)
+TEST_F(WorkedTable, NumbersStandOnTheSeparatorOfTheSettings)
 {
-    // With a point separator no comma is found: the numbers end before the comma columns.
-    const std::vector<std::string> lines = resultsTableLines(*s, r, '.');
-    EXPECT_EQ(cols(lines[2], 57, 62), " 2.33 ");
-    EXPECT_EQ(cols(lines[2], 69, 74), " 21.8 ");
+    // Under English settings the points take the columns of the French
+    // commas: the tables of both differ only in that character.
+    const std::vector<std::string> comma = resultsTableLines(*s, r, ',');
+    const std::vector<std::string> point = resultsTableLines(*s, r, '.');
+    ASSERT_EQ(point.size(), comma.size());
+    for (std::size_t i = 0; i < comma.size(); ++i) {
+        std::string expected = comma[i];
+        for (std::size_t k = kResultsLastDotColumn; k < expected.size(); ++k)
+            if (expected[k] == ',')
+                expected[k] = '.';
+        EXPECT_EQ(point[i], expected) << "line " << i;
+    }
+    EXPECT_EQ(cols(point[2], 60, 65), " 2.33 ");
+    EXPECT_EQ(cols(point[2], 71, 76), " 21.8 ");
+    EXPECT_EQ(cols(comma[2], 60, 65), " 2,33 ");
+}
+
+TEST(ResultsLines, NumbersAlignOnEitherSeparator)
+{
+    struct Case {
+        Extended value;
+        char separator;
+        std::size_t column;  // the separator's column, or where the number ends + 1
+        const char* text;    // from the column before the separator's
+    };
+    const Case cases[] = {
+        {4.67L, ',', 62, "4,67"},   {4.67L, '.', 62, "4.67"},
+        {12.25L, ',', 62, "12,25"}, {12.25L, '.', 62, "12.25"},
+        {20, ',', 62, "20"},        {20, '.', 62, "20"},         // no separator: ends in column 61
+        {0.01L, ',', 74, "0,01"},   {0.01L, '.', 74, "0.01"},
+        {18.3L, ',', 74, "18,3"},   {18.3L, '.', 74, "18.3"},
+        // Scientific notation keeps its separator after the first digit.
+        {12345678, ',', 74, "1,234568E+0007"}, {12345678, '.', 74, "1.234568E+0007"},
+    };
+    const CriterionRecord c = criterion("1", "C", "T");
+    for (const Case& k : cases) {
+        const std::string text = k.text;
+        const std::size_t p = text.find(k.separator);
+        const std::size_t before = p == std::string::npos ? text.size() : p;
+        const std::string line = k.column == kResultsWeightComma
+                                     ? resultsCriterionLine(c, 1, k.value, 1, k.separator)
+                                     : resultsCriterionLine(c, 1, 1, k.value, k.separator);
+        EXPECT_EQ(cols(line, k.column - before, k.column - before + text.size() - 1), text) << k.text;
+        EXPECT_EQ(line[k.column - before - 2], ' ') << k.text;
+        EXPECT_EQ(line[k.column - before + text.size() - 1], ' ') << k.text;
+    }
 }
 
 TEST_F(WorkedTable, HeaderFields)

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -249,6 +252,7 @@ TEST(SaveFile, EveryReasonHasItsText)
         {SaveFailure::ModeNotKept, "ses droits d'accès n'ont pas pu être conservés"},
         {SaveFailure::LinkLoop, "trop de liens symboliques à suivre"},
         {SaveFailure::NoAccess, "son dossier n'est pas accessible"},
+        {SaveFailure::FolderGone, "le dossier où il devait être écrit n'existe plus"},
     };
     for (const Case& c : cases) {
         const auto reason = static_cast<std::int64_t>(c.reason);
@@ -263,3 +267,334 @@ TEST(SaveFile, EveryReasonHasItsText)
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uid_t kSomeoneElse = 4242;  // another user, who owns nothing on the machine
+constexpr uid_t kFolderOwner = 4343;
+
+std::string refusedLink(const fs::path& link)
+{
+    return "« " + link.string() +
+           " » est un lien symbolique qu'un autre utilisateur a pu placer dans ce dossier, où d'autres que vous "
+           "peuvent écrire : Kardo ne le suit pas et n'a rien écrit.";
+}
+
+}  // namespace
+
+// A link in a folder that others may write is followed only when it is the
+// user's own or the folder owner's: another one may have been put there to
+// have the user's save replace one of the user's files.
+TEST(WritePlace, LinksOfOtherUsersInSharedFolders)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs links of other users (made with lchown, as root)";
+    const uid_t me = ::geteuid();
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const std::vector<Case> cases = {
+        {"anyone may write the folder, another user's link", 0777, me, kSomeoneElse, false},
+        {"the same with the sticky bit", 01777, me, kSomeoneElse, false},
+        {"the folder's group may write it", 0775, me, kSomeoneElse, false},
+        {"a folder only its owner writes", 0755, me, kSomeoneElse, true},
+        {"the user's own link", 0777, kFolderOwner, me, true},
+        {"the folder owner's link", 0777, kFolderOwner, kFolderOwner, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kardo::test::TempDir dir("kardo-links-");
+        const fs::path mine = dir.path() / "mine";
+        fs::create_directory(mine);
+        const fs::path victim = mine / "victime.pdo";
+        writeWhole(victim, "à garder", 0644);
+        const fs::path shared = dir.path() / "partage";
+        fs::create_directory(shared);
+        const fs::path link = shared / "trap.pdo";
+        fs::create_symlink(victim, link);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+
+        try {
+            SaveFile::writeWhole(link, "nouveau");
+            EXPECT_TRUE(c.followed) << "followed";
+            EXPECT_EQ(readWhole(victim), "nouveau");
+        } catch (const IoError& e) {
+            EXPECT_FALSE(c.followed) << french(e.message());
+            EXPECT_EQ(french(e.message()), refusedLink(link));
+            EXPECT_EQ(readWhole(victim), "à garder");
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(mine), fs::directory_iterator()), 1);
+    }
+}
+
+// Every link on the way is judged, in the folder that holds it: the user's
+// own link that leads to another user's link in a shared folder, and a
+// shared folder reached through a link.
+TEST(WritePlace, EveryLinkOnTheWay)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs links of other users (made with lchown, as root)";
+    kardo::test::TempDir dir("kardo-links-");
+    const fs::path victim = dir.path() / "victime.pdo";
+    writeWhole(victim, "à garder", 0644);
+    const fs::path shared = dir.path() / "partage";
+    fs::create_directory(shared);
+    ::chmod(shared.c_str(), 0777);
+    const fs::path relay = shared / "relais";
+    fs::create_symlink(victim, relay);
+    ASSERT_EQ(::lchown(relay.c_str(), kSomeoneElse, kSomeoneElse), 0);
+    const fs::path own = dir.path() / "mien.pdo";
+    fs::create_symlink("partage/relais", own);
+
+    try {
+        SaveFile::writeWhole(own, "nouveau");
+        ADD_FAILURE() << "followed";
+    } catch (const IoError& e) {
+        EXPECT_EQ(french(e.message()), refusedLink(relay));
+    }
+    // The shared folder reached through the user's link to it.
+    const fs::path toShared = dir.path() / "vers-partage";
+    fs::create_symlink("partage", toShared);
+    try {
+        SaveFile::writeWhole(toShared / "relais", "nouveau");
+        ADD_FAILURE() << "followed";
+    } catch (const IoError& e) {
+        EXPECT_EQ(french(e.message()), refusedLink(relay));
+    }
+    EXPECT_EQ(readWhole(victim), "à garder");
+
+    // A new file in the shared folder, through the user's own links, is
+    // written.
+    SaveFile::writeWhole(toShared / "neuf.pdo", "neuf");
+    EXPECT_EQ(readWhole(shared / "neuf.pdo"), "neuf");
+}
+
+// "Sauver" keeps the group of the file it replaces, as well as its mode.
+TEST(SaveFile, TheGroupIsKept)
+{
+    // A group the test may give a file: any, as root; otherwise one of the
+    // user's supplementary groups.
+    gid_t team = 0;
+    if (::geteuid() == 0) {
+        team = 4444;
+    } else {
+        std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+        const int n = ::getgroups(static_cast<int>(groups.size()), groups.data());
+        for (int i = 0; i < n; ++i)
+            if (groups[static_cast<std::size_t>(i)] != ::getegid())
+                team = groups[static_cast<std::size_t>(i)];
+        if (team == 0)
+            GTEST_SKIP() << "the user belongs to no other group";
+    }
+    kardo::test::TempDir dir("kardo-group-");
+    const fs::path shared = dir.path() / "shared.pdo";
+    writeWhole(shared, "ancien", 0664);
+    ASSERT_EQ(::chown(shared.c_str(), static_cast<uid_t>(-1), team), 0);
+    struct stat before {};
+    ::stat(shared.c_str(), &before);
+
+    SaveFile f(shared);
+    f.write("nouveau");
+    f.commit();
+    EXPECT_FALSE(f.wroteInPlace());
+    struct stat after {};
+    ASSERT_EQ(::stat(shared.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not written over
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, team);
+    EXPECT_EQ(after.st_mode & 07777, 0664u);
+    EXPECT_EQ(readWhole(shared), "nouveau");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"shared.pdo"});
+}
+
+// A group that the user cannot give a new file (the user is no member of
+// it): the file is written in place, and keeps it.
+TEST(SaveFile, AGroupThatCannotBeGivenIsKeptByWritingInPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs a file of the user's in a group the user is no member of (set as root)";
+    TempDir dir;
+    const fs::path shared = dir.path() / "shared.pdo";
+    writeWhole(shared, "ancien contenu, plus long", 0664);
+    ASSERT_EQ(::chown(shared.c_str(), kNobody, 4444), 0);
+    struct stat before {};
+    ::stat(shared.c_str(), &before);
+
+    EXPECT_EQ(saveAsUser(shared, "nouveau"), kWritten);
+    struct stat after {};
+    ASSERT_EQ(::stat(shared.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, kNobody);
+    EXPECT_EQ(after.st_gid, 4444u);
+    EXPECT_EQ(after.st_mode & 07777, 0664u);
+    EXPECT_EQ(readWhole(shared), "nouveau");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"shared.pdo"});
+}
+
+// A temporary file left by a save that was killed is removed by the next
+// save of the same file, unless a running save holds it or it is not the
+// user's.
+TEST(SaveFile, TemporaryFilesLeftBehind)
+{
+    const std::string stale = SaveFile::temporaryName("largest.pdo");
+    ASSERT_EQ(stale, ".largest.pdo.kardo-tmp");
+    struct Case {
+        const char* what;
+        bool locked;        // held by a running save
+        bool anotherUsers;  // needs root
+        bool link;          // a link under that name
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {"left by a killed save", false, false, false, true},
+        {"held by a save still running", true, false, false, false},
+        {"another user's", false, true, false, false},
+        {"a link under that name", false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.anotherUsers && ::geteuid() != 0)
+            continue;  // a file of another user needs root
+        kardo::test::TempDir dir("kardo-tmp-");
+        const fs::path file = dir.path() / "largest.pdo";
+        writeWhole(file, "ancien", 0644);
+        const fs::path left = dir.path() / stale;
+        const fs::path victim = dir.path() / "victime";
+        int holder = -1;
+        if (c.link) {
+            writeWhole(victim, "à garder", 0644);
+            fs::create_symlink(victim, left);
+        } else {
+            writeWhole(left, std::string(100000, 'x'), 0600);
+            if (c.anotherUsers) {
+                ASSERT_EQ(::chown(left.c_str(), kNobody, kNobody), 0);
+            }
+            if (c.locked) {
+                holder = ::open(left.c_str(), O_RDONLY | O_CLOEXEC);
+                ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+            }
+        }
+
+        SaveFile::writeWhole(file, "nouveau");
+        EXPECT_EQ(readWhole(file), "nouveau");
+        EXPECT_EQ(fs::exists(fs::symlink_status(left)), !c.removed);
+        std::vector<std::string> expected = {"largest.pdo"};
+        if (!c.removed)
+            expected.insert(expected.begin(), stale);
+        if (c.link) {
+            expected.push_back("victime");
+            EXPECT_EQ(readWhole(victim), "à garder");
+        }
+        EXPECT_EQ(dir.entries(), expected);
+        if (holder >= 0)
+            ::close(holder);
+    }
+}
+
+// The working folder removed (and perhaps made again under the same name):
+// the save says that the folder no longer exists, and writes nothing.
+TEST(SaveFile, WorkingFolderRemoved)
+{
+    for (const bool madeAgain : {false, true}) {
+        SCOPED_TRACE(madeAgain ? "made again" : "removed");
+        kardo::test::TempDir dir("kardo-gone-");
+        const fs::path work = dir.path() / "travail";
+        fs::create_directory(work);
+        const fs::path before = fs::current_path();
+        ASSERT_EQ(::chdir(work.c_str()), 0);
+        fs::remove(work);
+        if (madeAgain)
+            fs::create_directory(work);
+        try {
+            SaveFile::writeWhole("P.pdo", "x");
+            ADD_FAILURE() << "written";
+        } catch (const IoError& e) {
+            EXPECT_EQ(french(e.message()), "Le fichier « P.pdo » n'a pas pu être enregistré : le dossier où il devait "
+                                           "être écrit n'existe plus. Un fichier de ce nom déjà présent reste "
+                                           "inchangé.");
+        }
+        fs::current_path(before);
+        EXPECT_EQ(dir.entries(), madeAgain ? std::vector<std::string>{"travail"} : std::vector<std::string>{});
+        if (madeAgain) {
+            EXPECT_TRUE(fs::is_empty(work));
+        }
+    }
+}
+
+namespace {
+
+// An access list as the kernel stores it (version 2, then entries of tag,
+// permissions and id, in order of tag and id).
+std::string accessList(std::initializer_list<std::array<std::uint32_t, 3>> entries)
+{
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t v, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put(2, 4);
+    for (const auto& e : entries) {
+        put(e[0], 2);
+        put(e[1], 2);
+        put(e[2], 4);
+    }
+    return bytes;
+}
+
+std::string accessListOf(const fs::path& p, const char* name)
+{
+    std::string bytes(1024, '\0');
+    const ssize_t n = ::getxattr(p.c_str(), name, bytes.data(), bytes.size());
+    return n < 0 ? std::string() : bytes.substr(0, static_cast<std::size_t>(n));
+}
+
+constexpr std::uint32_t kNoId = 0xFFFFFFFF;
+
+}  // namespace
+
+// A file shared through an access list (a colleague named in it) keeps the
+// list when it is replaced; a file without one gets none, even in a folder
+// that gives one to new files.
+TEST(SaveFile, TheAccessListIsKept)
+{
+    TempDir dir;
+    const fs::path shared = dir.path() / "shared.pdo";
+    writeWhole(shared, "ancien", 0644);
+    // Owner rw, user 4242 rw, group r, mask rw, others r.
+    const std::string list = accessList({{0x01, 6, kNoId}, {0x02, 6, 4242}, {0x04, 4, kNoId}, {0x10, 6, kNoId},
+                                         {0x20, 4, kNoId}});
+    if (::setxattr(shared.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0)
+        GTEST_SKIP() << "the file system of " << dir.path() << " keeps no access lists";
+    const std::string before = accessListOf(shared, "system.posix_acl_access");
+    ASSERT_FALSE(before.empty());
+
+    SaveFile f(shared);
+    f.write("nouveau");
+    f.commit();
+    EXPECT_FALSE(f.wroteInPlace());
+    EXPECT_EQ(readWhole(shared), "nouveau");
+    EXPECT_EQ(accessListOf(shared, "system.posix_acl_access"), before);
+    EXPECT_EQ(modeOf(shared), 0664u);
+
+    // A folder that gives every new file an access list.
+    const fs::path folder = dir.path() / "equipe";
+    fs::create_directory(folder);
+    const fs::path plain = folder / "simple.pdo";
+    writeWhole(plain, "ancien", 0640);
+    const std::string inherited = accessList({{0x01, 7, kNoId}, {0x02, 7, 4242}, {0x04, 5, kNoId},
+                                              {0x10, 7, kNoId}, {0x20, 5, kNoId}});
+    ASSERT_EQ(::setxattr(folder.c_str(), "system.posix_acl_default", inherited.data(), inherited.size(), 0), 0);
+    SaveFile::writeWhole(plain, "nouveau");
+    EXPECT_EQ(readWhole(plain), "nouveau");
+    EXPECT_EQ(accessListOf(plain, "system.posix_acl_access"), "");
+    EXPECT_EQ(modeOf(plain), 0640u);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"equipe", "shared.pdo"}));
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,7 +109,7 @@ TEST_F(SummaryLayout, ListingSeparatesGroupsAndSaysWhichRowEachLineShows)
     std::vector<SummaryRow> rows = {row(0, 1, 1250, 1250, 1250), row(0, 2, 8750, 8750, 8750),
                                     row(3, 1, 1250, 1250, 1250), row(3, 2, 8750, 8750, 8750)};
     rows[2].actorName = Cp1252Text(cp("Hélène Dupont-Lefèvre"));  // cut to 10 characters
-    const SummaryListing listing = summaryListing(*store, rows, 0);
+    const SummaryListing listing = summaryListing(*store, rows, 0, ',');
     ASSERT_EQ(listing.lines.size(), 5u);
     EXPECT_EQ(listing.rowOfLine, (std::vector<int>{0, 1, -1, 2, 3}));
     EXPECT_EQ(listing.lines[2], std::string(100, ' '));
@@ -125,7 +126,26 @@ TEST_F(SummaryLayout, ListingSeparatesGroupsAndSaysWhichRowEachLineShows)
     EXPECT_EQ(l.substr(91, 4), "12,5");
     EXPECT_EQ(listing.lines[1].substr(91, 4), "87,5");
 
-    EXPECT_TRUE(summaryListing(*store, {}, 1).lines.empty());
+    EXPECT_TRUE(summaryListing(*store, {}, 1, ',').lines.empty());
+}
+
+TEST_F(SummaryLayout, ListingUnderEnglishSettingsAlignsThePoints)
+{
+    // The same columns, a point where French settings put a comma; whole
+    // numbers end before the separator's column.
+    setCriteria(2);
+    const std::vector<SummaryRow> rows = {row(0, 1, 1250, 1250, 1250), row(0, 2, 700, 8750, 10000)};
+    const SummaryListing comma = summaryListing(*store, rows, 0, ',');
+    const SummaryListing point = summaryListing(*store, rows, 0, '.');
+    ASSERT_EQ(point.lines.size(), 2u);
+    // Points in columns 64, 74, 84 and 94.
+    EXPECT_EQ(point.lines[0].substr(60, 36), " 12.5      12.50     12.50     12.5 ");
+    EXPECT_EQ(point.lines[1].substr(60, 36), "  7        87.50     87.50    100   ");
+    for (std::size_t i = 0; i < comma.lines.size(); ++i) {
+        std::string expected = comma.lines[i];
+        std::replace(expected.begin() + kSummaryLastDotColumn, expected.end(), ',', '.');
+        EXPECT_EQ(point.lines[i], expected) << i;
+    }
 }
 
 // ------------------------------------------------------------------ chart
@@ -244,7 +264,7 @@ TEST_F(SummaryLayout, PrintedSummaryHeaderAndOnePage)
     header.calculations = 4;
     const std::vector<PrintedDocument> docs = composeSummaryReport(*store, rows, header, ',');
     ASSERT_EQ(docs.size(), 1u);
-    const SummaryListing listing = summaryListing(*store, rows, 0);
+    const SummaryListing listing = summaryListing(*store, rows, 0, ',');
     std::vector<PrintedText> expected = {
         {100, 100, cp("SYNTHÈSE DES ACTEURS :"), 7, true},
         {100, 260, "    Valeur Z : 2,5", 7, true},

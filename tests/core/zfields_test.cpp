@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,39 +13,47 @@ namespace {
 
 TEST(ValidateZField, CorrectionsAndValues)
 {
+    // A point or a comma may be typed; the field is written back with the
+    // separator of the regional settings: a comma under French ones, a
+    // point under English ones.
     const struct {
         const char* typed;
-        const char* text;
+        const char* french;   // the field afterwards under French settings
+        const char* english;  // ... under English settings
         bool error;
-        const char* value;  // formatGeneral7 of the value, point separator
+        const char* value;    // formatGeneral7 of the value, point separator
     } cases[] = {
-        {"2.5", "2,5", false, "2.5"},         // a point is shown as a comma
-        {"2,5", "2,5", false, "2.5"},
-        {"1", "1", false, "1"},
-        {" 3", " 3", false, "3"},             // leading blanks are allowed and kept
-        {"+4", "+4", false, "4"},
-        {"1e2", "1e2", false, "100"},
-        {"1,5E+1", "1,5E+1", false, "15"},
-        {"1e38", "1e38", false, "1E+0038"},   // still a 6-byte real
-        {"0,5", "1", true, "1"},              // below 1
-        {"0", "1", true, "1"},
-        {"-2", "1", true, "1"},
-        {"0,99999999", "1", true, "1"},
-        {"", "1", true, "1"},                 // empty
-        {"   ", "1", true, "1"},
-        {"abc", "1", true, "1"},              // letters
-        {"3 ", "1", true, "1"},               // trailing blank
-        {"1,2,3", "1", true, "1"},            // second separator
-        {"1.5,", "1", true, "1"},
-        {"2e", "1", true, "1"},
-        {"1e39", "1", true, "1"},             // too large for the 6-byte real
-        {"1e5000", "1", true, "1"},
+        {"2.5", "2,5", "2.5", false, "2.5"},
+        {"2,5", "2,5", "2.5", false, "2.5"},
+        {"6.5", "6,5", "6.5", false, "6.5"},
+        {"1", "1", "1", false, "1"},
+        {" 3", " 3", " 3", false, "3"},             // leading blanks are allowed and kept
+        {"+4", "+4", "+4", false, "4"},
+        {"1e2", "1e2", "1e2", false, "100"},
+        {"1,5E+1", "1,5E+1", "1.5E+1", false, "15"},
+        {"1e38", "1e38", "1e38", false, "1E+0038"},   // still a 6-byte real
+        {"0,5", "1", "1", true, "1"},                 // below 1
+        {"0.5", "1", "1", true, "1"},
+        {"0", "1", "1", true, "1"},
+        {"-2", "1", "1", true, "1"},
+        {"0,99999999", "1", "1", true, "1"},
+        {"", "1", "1", true, "1"},                    // empty
+        {"   ", "1", "1", true, "1"},
+        {"abc", "1", "1", true, "1"},                 // letters
+        {"3 ", "1", "1", true, "1"},                  // trailing blank
+        {"1,2,3", "1", "1", true, "1"},               // second separator
+        {"1.5,", "1", "1", true, "1"},
+        {"2e", "1", "1", true, "1"},
+        {"1e39", "1", "1", true, "1"},                // too large for the 6-byte real
+        {"1e5000", "1", "1", true, "1"},
     };
     for (const auto& c : cases) {
-        const ZFieldCheck r = validateZField(c.typed);
-        EXPECT_EQ(r.text, c.text) << '"' << c.typed << '"';
-        EXPECT_EQ(r.error, c.error) << '"' << c.typed << '"';
-        EXPECT_EQ(formatGeneral7(r.value, '.'), c.value) << '"' << c.typed << '"';
+        for (const char separator : {',', '.'}) {
+            const ZFieldCheck r = validateZField(c.typed, separator);
+            EXPECT_EQ(r.text, separator == ',' ? c.french : c.english) << '"' << c.typed << "\" " << separator;
+            EXPECT_EQ(r.error, c.error) << '"' << c.typed << "\" " << separator;
+            EXPECT_EQ(formatGeneral7(r.value, '.'), c.value) << '"' << c.typed << "\" " << separator;
+        }
     }
 }
 
@@ -113,18 +122,29 @@ TEST(CheckZForDisplay, CorrectionsOfEachMode)
          ErrorIndicator::Shown, "1"},
     };
     for (const DisplayCase& c : cases) {
-        const ZDisplayOutcome out = checkZForDisplay(c.before, c.mode);
+        const ZDisplayOutcome out = checkZForDisplay(c.before, c.mode, ',');
         EXPECT_FALSE(out.showHelp) << c.name;
         EXPECT_EQ(out.fields, c.after) << c.name;
         EXPECT_EQ(out.indicator, c.indicator) << c.name;
         EXPECT_EQ(formatGeneral7(out.z, ','), c.z) << c.name;
+
+        // Under English settings the same, with points where the French
+        // fields have commas.
+        const ZDisplayOutcome english = checkZForDisplay(c.before, c.mode, '.');
+        ZFields after = c.after;
+        for (std::string* f : {&after.single, &after.lower, &after.upper, &after.intervalCurrent, &after.three[0],
+                               &after.three[1], &after.three[2], &after.threeCurrent})
+            std::replace(f->begin(), f->end(), ',', '.');
+        EXPECT_EQ(english.fields, after) << c.name;
+        EXPECT_EQ(english.indicator, c.indicator) << c.name;
+        EXPECT_EQ(english.z.value(), out.z.value()) << c.name;
     }
 }
 
 TEST(CheckZForDisplay, NoModeShowsHelpAndTouchesNothing)
 {
     const ZFields f = interval("5", "2", "");
-    const ZDisplayOutcome out = checkZForDisplay(f, ZMode::None);
+    const ZDisplayOutcome out = checkZForDisplay(f, ZMode::None, ',');
     EXPECT_TRUE(out.showHelp);
     EXPECT_EQ(out.fields, f);
     EXPECT_EQ(out.indicator, ErrorIndicator::Unchanged);
@@ -134,7 +154,7 @@ TEST(CheckZForDisplay, OnlyTheCheckedModeIsTouched)
 {
     ZFields f = interval("5", "2", "x");
     f.single = "3.25";
-    const ZDisplayOutcome out = checkZForDisplay(f, ZMode::Single);
+    const ZDisplayOutcome out = checkZForDisplay(f, ZMode::Single, ',');
     ZFields expected = f;
     expected.single = "3,25";
     EXPECT_EQ(out.fields, expected);
@@ -143,7 +163,7 @@ TEST(CheckZForDisplay, OnlyTheCheckedModeIsTouched)
 TEST(CheckZForDisplay, ZIsStoredAsASixByteReal)
 {
     // 1,085 kept in 6 bytes lies just below 1.085.
-    const ZDisplayOutcome out = checkZForDisplay(singleValue("1,085"), ZMode::Single);
+    const ZDisplayOutcome out = checkZForDisplay(singleValue("1,085"), ZMode::Single, ',');
     EXPECT_EQ(out.z.value(), keep(1.085L));
     EXPECT_LT(out.z.value(), 1.085L);
 }
@@ -182,22 +202,27 @@ TEST(StepZ, DownFromTwoToOneEndsOnTheLowerBound)
 
 TEST(StepZ, BoundTextsAreCopiedAsChecked)
 {
-    // The step lands on the bound's text in its comma form, not on a formatted value.
+    // The step lands on the bound's text as checked (with the separator),
+    // not on a formatted value.
     EXPECT_EQ(stepZUp(interval("1", "1.50", "1,48"), ZMode::Interval, ',').fields.intervalCurrent, "1,50");
     EXPECT_EQ(stepZDown(interval("1.00", "3", "1,02"), ZMode::Interval, ',').fields.intervalCurrent, "1,00");
+    EXPECT_EQ(stepZUp(interval("1", "1,50", "1.48"), ZMode::Interval, '.').fields.intervalCurrent, "1.50");
+    EXPECT_EQ(stepZDown(interval("1,00", "3", "1.02"), ZMode::Interval, '.').fields.intervalCurrent, "1.00");
 }
 
 TEST(StepZ, StepsWithThePointSeparator)
 {
-    // The stepped value carries the given separator; the next step reads it back.
+    // The stepped value and the checked bounds carry the given separator;
+    // the next step reads the value back.
     const std::vector<std::string> expected = {"1.02", "1.04"};
-    ZFields f = interval("1", "2", "1");
+    ZFields f = interval("1", "2,5", "1");
     std::vector<std::string> seen;
     for (int i = 0; i < 2; ++i) {
         f = stepZUp(f, ZMode::Interval, '.').fields;
         seen.push_back(f.intervalCurrent);
     }
     EXPECT_EQ(seen, expected);
+    EXPECT_EQ(f.upper, "2.5");
 }
 
 TEST(StepZ, ChecksTheIntervalFirst)
@@ -238,17 +263,18 @@ TEST(StepZ, ButtonsDoNothingOutsideTheirMode)
     }
     const ZFields g = threeValues("2", "3", "4", "2");
     for (ZMode mode : {ZMode::None, ZMode::Single, ZMode::Interval}) {
-        const ZStepOutcome out = cycleZ(g, mode);
+        const ZStepOutcome out = cycleZ(g, mode, ',');
         EXPECT_FALSE(out.acted);
         EXPECT_EQ(out.fields, g);
     }
 }
 
-std::vector<std::string> cycle(ZFields f, int times, std::vector<ErrorIndicator>* indicators = nullptr)
+std::vector<std::string> cycle(ZFields f, int times, std::vector<ErrorIndicator>* indicators = nullptr,
+                               char separator = ',')
 {
     std::vector<std::string> seen;
     for (int i = 0; i < times; ++i) {
-        const ZStepOutcome out = cycleZ(f, ZMode::Three);
+        const ZStepOutcome out = cycleZ(f, ZMode::Three, separator);
         EXPECT_TRUE(out.acted);
         if (indicators)
             indicators->push_back(out.indicator);
@@ -264,8 +290,10 @@ TEST(CycleZ, GoesRoundTheThreeTexts)
     EXPECT_EQ(cycle(threeValues("2", "3", "4", "2"), 4, &ind), (std::vector<std::string>{"3", "4", "2", "3"}));
     EXPECT_EQ(ind, std::vector<ErrorIndicator>(4, ErrorIndicator::Cleared));
 
-    // The current value is normalized to its comma form before the comparison.
+    // The current value is written with the separator before the comparison.
     EXPECT_EQ(cycle(threeValues("2,5", "3", "4", "2.5"), 1), std::vector<std::string>{"3"});
+    EXPECT_EQ(cycle(threeValues("2.5", "3", "4.5", "2,5"), 3, nullptr, '.'),
+              (std::vector<std::string>{"3", "4.5", "2.5"}));
 
     // Two equal first texts: the third value is never reached.
     EXPECT_EQ(cycle(threeValues("2", "2", "4", "2"), 3), (std::vector<std::string>{"2", "2", "2"}));

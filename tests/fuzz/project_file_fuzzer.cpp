@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/browser.hpp"
+#include "core/errors.hpp"
 #include "core/project_file.hpp"
 #include "core/store.hpp"
 
@@ -55,6 +56,16 @@ void browseEverything(ProjectStore& s)
                 return;
             takeRankingBack(s, a, i);
             (void)rankScreenLines(s);
+            // A ranking whose ranks disagree with its white cards: the
+            // browser says so and takes none of its variants back.
+            if (!variantTakeBackRefusal(s, a, i).empty()) {
+                try {
+                    takeVariantBack(s, a, i, 1);
+                    finding("a variant of a ranking that disagrees with it is taken back");
+                } catch (const CalculationError&) {
+                }
+                continue;
+            }
             const int variants = s.actors[a].iterations[i].variantCount;
             for (int v = 1; v <= variants; ++v) {
                 if (++loads > kBrowserLoads)

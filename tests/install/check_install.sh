@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix with `cmake --install` and checks
 # what a desktop finds there: the two programs, the desktop entry, the
-# project-file type, the icons, the AppStream description and the manual
-# pages, each validated by the desktop's own tools and matched against the
-# others (the entry's type and icon must be those installed).
+# project-file type, the icons, the AppStream description, the manual
+# pages, the copyright notice and the changelog, each validated by the
+# desktop's own tools and matched against the others (the entry's type and
+# icon must be those installed).
 #
 #   check_install.sh BUILD-DIR SCRATCH-DIR
 set -euo pipefail
@@ -34,7 +35,8 @@ for f in "$prefix/bin/pondo" "$prefix/bin/pondo-calc"; do
   [ -x "$f" ] || fail "$f n'est pas installé"
 done
 for f in "$desktop" "$metainfo" "$mime" "$share/icons/hicolor/scalable/apps/kardo.svg" \
-         "$share/man/man1/pondo.1" "$share/man/man1/pondo-calc.1"; do
+         "$share/man/man1/pondo.1.gz" "$share/man/man1/pondo-calc.1.gz" \
+         "$share/doc/kardo/copyright" "$share/doc/kardo/changelog.gz"; do
   [ -f "$f" ] || fail "$f n'est pas installé"
 done
 
@@ -45,6 +47,13 @@ value() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(value Categories)" = "Office;Science;" ] || fail "Categories=$(value Categories)"
 [ "$(value MimeType)" = "application/x-kardo-project;" ] || fail "MimeType=$(value MimeType)"
 icon=$(value Icon)
+# Its texts in French, the reference, and in English for an English desktop.
+[ "$(value Name)" = Kardo ] || fail "Name=$(value Name)"
+[ "$(value 'Name\[en\]')" = Kardo ] || fail "Name[en]=$(value 'Name\[en\]')"
+[ "$(value 'GenericName\[en\]')" = "Criteria weighting" ] || fail "GenericName[en]=$(value 'GenericName\[en\]')"
+[ "$(value 'Comment\[en\]')" = "Compute the weights of the criteria of a multi-criteria problem by the card technique" ] ||
+  fail "Comment[en]=$(value 'Comment\[en\]')"
+[[ "$(value 'Keywords\[en\]')" == *";criteria;"* ]] || fail "Keywords[en]=$(value 'Keywords\[en\]')"
 
 # The AppStream description, and that it names this entry and this type.
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli refuse $metainfo"
@@ -60,6 +69,8 @@ grep -qx '[0-9]*:application/x-kardo-project:\*\.pdo' "$share/mime/globs2" ||
   fail "*.pdo n'est pas associé à application/x-kardo-project"
 grep -q '<comment>Projet Kardo</comment>' "$share/mime/application/x-kardo-project.xml" ||
   fail "le type des projets ne s'appelle pas « Projet Kardo »"
+grep -q '<comment xml:lang="en">Kardo project</comment>' "$share/mime/application/x-kardo-project.xml" ||
+  fail "le type des projets ne s'appelle pas « Kardo project » en anglais"
 
 # The icons: the entry's icon in the hicolor theme, the drawing and each
 # picture at its size (width and height from the PNG header).
@@ -79,9 +90,10 @@ xmllint --noout "$share/icons/hicolor/scalable/apps/$icon.svg" || fail "le dessi
 # The manual pages, formatted with every warning on.
 if command -v groff >/dev/null 2>&1; then
   for page in pondo pondo-calc; do
-    out=$(groff -K utf8 -man -ww -z "$share/man/man1/$page.1" 2>&1) || fail "groff refuse $page.1"
+    text=$(zcat "$share/man/man1/$page.1.gz") || fail "$page.1.gz n'est pas lisible"
+    out=$(groff -K utf8 -man -ww -z <<<"$text" 2>&1) || fail "groff refuse $page.1"
     [ -z "$out" ] || fail "$page.1 : $out"
-    grep -q '^\.SH NOM' "$share/man/man1/$page.1" || fail "$page.1 n'est pas en français"
+    grep -q '^\.SH NOM' <<<"$text" || fail "$page.1 n'est pas en français"
   done
 fi
 

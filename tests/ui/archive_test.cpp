@@ -199,6 +199,7 @@ private slots:
     void directoriesAndFilesOfTheDialogs();
     void aFileThatDisappearsStaysChosen();
     void newProjectWithoutALogChangesNothing();
+    void earlierFileWithStaleClassStarts();
 };
 
 void ArchiveTest::clicksFillTheLowerLists()
@@ -592,14 +593,16 @@ void ArchiveTest::directoriesAndFilesOfTheDialogs()
     QVERIFY(combo->count() >= 1);
     QCOMPARE(h.find<QComboBox>(dialog, "ListeLsiteFichiers")->currentText(), QStringLiteral("Fichiers Kardo  (*.pdo)"));
 
-    // A directory chosen becomes the working directory; the file list shows
-    // its project files only.
+    // A directory chosen: the file list shows its project files only; the
+    // working directory stays until a file is opened there.
+    const QString here = QDir(h.dir()).canonicalPath();
     auto* dirs = h.find<QTreeView>(dialog, "ListeRepertoireListeFichiers");
     auto* dirModel = qobject_cast<QFileSystemModel*>(dirs->model());
     QVERIFY(dirModel != nullptr);
     QTRY_VERIFY(dirModel->index(sub).isValid());
     emit dirs->clicked(dirModel->index(sub));
-    QCOMPARE(QDir::current().canonicalPath(), sub);
+    QCOMPARE(dialog->browser()->directory(), sub);
+    QCOMPARE(QDir::current().canonicalPath(), here);
     QCOMPARE(h.text(dialog, "Edit1"), QStringLiteral("*.pdo"));
     QAbstractItemModel* model = dialog->browser()->fileListModel();
     QCOMPARE(files->model(), model);
@@ -614,18 +617,21 @@ void ArchiveTest::directoriesAndFilesOfTheDialogs()
     QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualRect(file).center());
     QCOMPARE(h.text(dialog, "Edit1"), QStringLiteral("dans.pdo"));
 
-    // The save dialog follows the working directory, and writes there.
+    // Closed without a file: the save dialog shows the working directory,
+    // and writes there.
     h.click(dialog, "Button1");
     save(h, QStringLiteral("ici"));
     QVERIFY(h.sink().all.isEmpty());
-    QCOMPARE(QFileInfo(h.screens().saveDialog->browser()->directory()).canonicalFilePath(), sub);
-    QVERIFY(QFile::exists(sub + QStringLiteral("/ici.pdo")));
+    QCOMPARE(QFileInfo(h.screens().saveDialog->browser()->directory()).canonicalFilePath(), here);
+    QVERIFY(QFile::exists(here + QStringLiteral("/ici.pdo")));
+    QVERIFY(!QFile::exists(sub + QStringLiteral("/ici.pdo")));
 
-    // A directory changed elsewhere while the open dialog stays open: its
-    // file is read from the directory it shows.
+    // The file is read from the directory the dialog shows, which becomes
+    // the working directory.
     h.menu("Ouvrir1");
+    QCOMPARE(dialog->browser()->directory(), here);
+    emit dirs->clicked(dirModel->index(sub));
     dialog->chooseFile(QStringLiteral("dans.pdo"));
-    QVERIFY(QDir::setCurrent(h.dir()));
     h.click(dialog, "Button2");
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
     QCOMPARE(h.store().criteriaCount, 2);
@@ -707,6 +713,60 @@ void ArchiveTest::newProjectWithoutALogChangesNothing()
     save(h, QStringLiteral("sauve"));
     QVERIFY2(h.sink().errors.size() == 1, qPrintable(h.sink().all.join('\n')));
     QCOMPARE(fileBytes(QStringLiteral("sauve.pdo")).toStdString(), before);
+}
+
+// A file written before ranks changed after the white cards were refused:
+// iteration 1 of "Jean" holds ranks beside the class starts of earlier
+// ones. It opens; "Résult." and "Interv." on its variant say which ranking
+// disagrees and change nothing; once its ranks are stored again ("Rang",
+// "Fermer") it calculates.
+void ArchiveTest::earlierFileWithStaleClassStarts()
+{
+    Harness h;
+    writeFile(QStringLiteral("ancien.pdo"),
+              "c A|A|1\r\nc B|B|2\r\nc C|C|3\r\nc D|D|4\r\nc E|E|5\r\nc F|F|6\r\nc G|G|7\r\nc H|H|8\r\nc I|I|9\r\n"
+              "a 1|\r\nd |\r\nn 0|\r\na 2|\r\nd Jean|\r\nn 2|\r\n"
+              "i1 8 2 6 4 6 1 8 4 2|\r\np1 1 3 6 8 9 10|\r\nk 1|\r\nv1 2 0 1 3|\r\n"
+              "i2 1 3 3 6 8 1 9 6 3|\r\np2 1 3 6 8 9 10|\r\nk 1|\r\nv1 2 0 1 3|\r\ne\r\ne\r\n");
+    open(h, QStringLiteral("ancien.pdo"));
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+    const QString refusal = QStringLiteral(
+        "Le rangement de l'acteur 2 « Jean », itération 1, ne correspond pas à ses cartes blanches : ses rangs ont "
+        "été changés après la saisie de ses variantes. Ses rangs doivent être enregistrés à nouveau : choisir cette "
+        "itération, « Rang », puis « Fermer ».");
+    const ProjectStore& s = h.store();
+    const kardo::WorkingRanking working = s.working;
+    const kardo::SessionCursor cursor = s.cursor;
+    for (const char* button : {"Button6", "Button5"}) {
+        h.sink().clear();
+        choose(h, 2, 1, 1);
+        h.click(browser(h), button);
+        QCOMPARE(h.sink().all, QStringList{refusal});
+        QVERIFY(h.sink().errors.isEmpty());
+        QVERIFY(sameWorking(s.working, working));
+        QCOMPARE(s.cursor.currentIteration, cursor.currentIteration);
+        QCOMPARE(s.cursor.currentVariant, cursor.currentVariant);
+        QVERIFY(!h.menuEnabled("ValeurdeZ1"));
+        QVERIFY(!h.screens().whiteCards->isVisible());
+    }
+
+    // Its ranks stored again, with the classes "Rang" recovers from them.
+    h.sink().clear();
+    choose(h, 2, 1, 0);
+    h.click(browser(h), "Button3");
+    std::vector<int> classes;
+    for (int t = 1; t <= 9; ++t)
+        classes.push_back(s.working.enteredClass[t]);
+    QCOMPARE(classes, (std::vector<int>{5, 2, 4, 3, 4, 1, 5, 3, 2}));
+    h.click(h.screens().ranks, "Button3");
+    QVERIFY(h.sink().questions.isEmpty());
+    QVERIFY(s.unsavedChanges);
+    choose(h, 2, 1, 1);
+    h.click(browser(h), "Button6");
+    h.showWeightsForZ(QStringLiteral("5"));
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+    QCOMPARE(s.cursor.currentIteration, 1);
+    QVERIFY(h.screens().results->table()->lineCount() > 0);
 }
 
 QTEST_MAIN(ArchiveTest)

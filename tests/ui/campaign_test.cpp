@@ -10,8 +10,14 @@
 // Checked: the results tables of a few calculations against weights worked
 // out by hand; the results log before and after the opening, and the saved
 // project file, byte for byte against frozen copies in
-// data/campaign; pondo-calc, run on the saved file, printing the blocks the
-// log holds for the same Z and Format; and the printed page.
+// data/campaign; pondo-calc, run on the saved file under the same regional
+// settings, printing the blocks the log holds for the same Z and Format;
+// and the printed page.
+//
+// Run under French regional settings and under English ones: the numbers of
+// the screens, the log, the printout and pondo-calc's report carry a comma,
+// or a point, on the same columns (the frozen logs *_point.log); the Z
+// fields read either separator and are written back with the settings' one.
 //
 // The printed page needs the tests' own print server, whose default queue
 // writes PDF files (ctest starts it, tests/print): without it that step is
@@ -27,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtTest>
@@ -115,8 +122,28 @@ const Ranking kDupont2{{{2}, {3, 5}, {1}, {4}}, {2, 0, 1}, {3, 1, 2, 4, 2}};
 const Ranking kHelene1{{{2}, {1, 5}, {3, 4}}, {1, 3}, {2, 1, 3, 3, 2}};
 const Ranking kHelene2{{{2}, {1, 5}, {3, 4}}, {1, 0}, {2, 1, 3, 3, 2}};
 
+// The decimal separator of the regional settings the test was started for.
+QChar separator()
+{
+    return kardo::test::expectedLanguage() == kardo::text::Language::English ? QLatin1Char('.') : QLatin1Char(',');
+}
+
+// A number written below with a comma, as the screens show it under the
+// regional settings.
+QString shown(const QString& frenchNumber)
+{
+    return QString(frenchNumber).replace(QLatin1Char(','), separator());
+}
+
+// The frozen copy of a log: the French one, or the one with points.
+const char* logFixture(const char* french, const char* point)
+{
+    return separator() == QLatin1Char(',') ? french : point;
+}
+
 // What the campaign calculates after the project is opened again: every
-// variant, in the order of the file, with this Z and no decimals.
+// variant, in the order of the file, with this Z (typed with a comma) and
+// no decimals.
 const QString kZAfterOpen = QStringLiteral("3,5");
 const int kDigitsAfterOpen = 0;
 struct StoredVariant {
@@ -238,11 +265,11 @@ void putEnding(QString& line, int last, const QString& s)
     line.replace(last - static_cast<int>(s.size()), s.size(), s);
 }
 
-// A number with its comma in column `comma`, or, without a comma, ending
-// just before it.
+// A number with its decimal separator in column `comma`, or, without one,
+// ending just before it.
 void putNumber(QString& line, int comma, const QString& s)
 {
-    const qsizetype p = s.indexOf(QLatin1Char(','));
+    const qsizetype p = s.indexOf(separator());
     if (p < 0)
         putEnding(line, comma - 1, s);
     else
@@ -262,8 +289,8 @@ QString criterionRow(int t, int typedClass, const QString& weight, const QString
     for (int column = static_cast<int>(text.size()) + 1; column <= 39; ++column)
         line[column - 1] = QLatin1Char('.');
     putEnding(line, 43, QString::number(typedClass));
-    putNumber(line, 62, weight);
-    putNumber(line, 74, normalized);
+    putNumber(line, 62, shown(weight));
+    putNumber(line, 74, shown(normalized));
     return line;
 }
 
@@ -275,7 +302,8 @@ QString whiteCardRow(int count)
 }
 
 // The whole table: criterion rows class by class, white-card rows between
-// the classes, the rule and the total. Weights are given for criteria 1..5.
+// the classes, the rule and the total. Weights are given for criteria 1..5,
+// with commas.
 QStringList resultsTable(const Ranking& r, const QStringList& weights, const QStringList& normalized)
 {
     QStringList lines;
@@ -453,6 +481,8 @@ void CampaignTest::runCampaign(bool screensAtStart)
     // it found.
     h_.reset();
     h_ = std::make_unique<Harness>();
+    // The screens take the separator this run is for.
+    QCOMPARE(QLocale().decimalPoint(), QString(separator()));
     if (screensAtStart)
         h_->app().creationOrder();
     fixtureFaults_.clear();
@@ -550,10 +580,10 @@ void CampaignTest::zAsOneValueAndInterval()
     chooseMode(h, kSingleBox);
     h.type(z, kSingle, QStringLiteral("4.2"));
     afficher(h);
-    QCOMPARE(h.text(z, kSingle), QStringLiteral("4,2"));
+    QCOMPARE(h.text(z, kSingle), shown(QStringLiteral("4,2")));
     h.menu("Histogramme1");
     QVERIFY(h.screens().results->isVisible());
-    QCOMPARE(headerOfResults(h), QStringLiteral("Dupont|2|1|1|4,2"));
+    QCOMPARE(headerOfResults(h), shown(QStringLiteral("Dupont|2|1|1|4,2")));
     // u = 3,2 / 6 = 0,533333; classes 1, 2,6, 3,13, 4,2 (sum 13,53); shares
     // 23,13 7,39 19,22 31,04 19,22 truncated to 23,1 7,3 19,2 31 19,2 leave
     // two tenths; all but criterion 2 cost more up than down (count 4, and
@@ -570,11 +600,11 @@ void CampaignTest::zAsOneValueAndInterval()
     h.click(z, kActualiser);
     QCOMPARE(h.text(z, kIntervalCurrent), QStringLiteral("3"));
     h.click(z, kUp);
-    QCOMPARE(h.text(z, kIntervalCurrent), QStringLiteral("3,07"));
+    QCOMPARE(h.text(z, kIntervalCurrent), shown(QStringLiteral("3,07")));
     h.click(z, kUp);
-    QCOMPARE(h.text(z, kIntervalCurrent), QStringLiteral("3,14"));
+    QCOMPARE(h.text(z, kIntervalCurrent), shown(QStringLiteral("3,14")));
     afficher(h);
-    QCOMPARE(headerOfResults(h), QStringLiteral("Dupont|2|1|1|3,14"));
+    QCOMPARE(headerOfResults(h), shown(QStringLiteral("Dupont|2|1|1|3,14")));
     // u = 0,356666; classes 1, 2,07, 2,43, 3,14 (sum 10,71); truncated
     // 22,6 9,3 19,3 29,3 19,3; criterion 1 (not costly) and then criterion 4
     // get the two tenths.
@@ -582,9 +612,9 @@ void CampaignTest::zAsOneValueAndInterval()
                                       {"22,7", "9,3", "19,3", "29,4", "19,3"}));
     h.click(z, kEnregistrer);
     h.click(z, kDown);
-    QCOMPARE(h.text(z, kIntervalCurrent), QStringLiteral("3,06"));
+    QCOMPARE(h.text(z, kIntervalCurrent), shown(QStringLiteral("3,06")));
     afficher(h);
-    QCOMPARE(headerOfResults(h), QStringLiteral("Dupont|2|1|1|3,06"));
+    QCOMPARE(headerOfResults(h), shown(QStringLiteral("Dupont|2|1|1|3,06")));
     h.click(z, kEnregistrer);
     noMessages(h);
 }
@@ -700,7 +730,8 @@ void CampaignTest::interviewHelene()
     chooseMode(h, kSingleBox);
     h.type(z, kSingle, QStringLiteral("7,5"));
     afficher(h);
-    QCOMPARE(headerOfResults(h), QStringLiteral("Hélène|1|2|2|7,5"));
+    QCOMPARE(h.text(z, kSingle), shown(QStringLiteral("7,5")));
+    QCOMPARE(headerOfResults(h), shown(QStringLiteral("Hélène|1|2|2|7,5")));
     // u = 6,5 / 3 = 2,166666; classes 1, 5,33, 7,5 (sum 26,66); truncated
     // 19,99 3,75 28,13 28,13 19,99 leave one hundredth; every criterion
     // costs at least as much up as down, so it goes to the first of the up
@@ -730,7 +761,7 @@ void CampaignTest::saveProject()
     const QByteArray log = logBytes();
     QVERIFY(log.startsWith(kLogHeader));
     QCOMPARE(log.count("R\xC9SULTATS :\r\n"), 6);
-    compareWithFixture(log, "before_open.log", fixtureFaults_);
+    compareWithFixture(log, logFixture("before_open.log", "before_open_point.log"), fixtureFaults_);
 }
 
 // "&Ouvrir": the file chosen, "Continuer". The log starts anew; the browser
@@ -786,7 +817,7 @@ void CampaignTest::calculateEveryVariant()
                                          .arg(v.iteration)
                                          .arg(v.variant)
                                          .arg(kDigitsAfterOpen)
-                                         .arg(kZAfterOpen));
+                                         .arg(shown(kZAfterOpen)));
         if (v.actor == 2 && v.iteration == 1) {
             // u = 2,5 / 6 = 0,416666; classes 1, 1,42, 3,5 (sum 10,84);
             // truncated 32 9 13 32 13 leave one unit; all five are costly,
@@ -800,22 +831,26 @@ void CampaignTest::calculateEveryVariant()
     noMessages(h);
     const QByteArray log = logBytes();
     QCOMPARE(log.count("R\xC9SULTATS :\r\n"), 4);
-    compareWithFixture(log, "after_open.log", fixtureFaults_);
+    compareWithFixture(log, logFixture("after_open.log", "after_open_point.log"), fixtureFaults_);
 }
 
-// pondo-calc on the saved file, with the same Z and Format, prints the
-// blocks of the log.
+// pondo-calc on the saved file, with the same Z and Format under the same
+// regional settings, prints the blocks of the log.
 void CampaignTest::pondoCalcPrintsTheSameBlocks()
 {
-    const ProgramRun r = runProgram(QStringLiteral(PONDO_CALC),
-                             {QDir::current().absoluteFilePath(kProjectFile), QStringLiteral("--z"), kZAfterOpen,
-                              QStringLiteral("--decimals"), QString::number(kDigitsAfterOpen)});
-    QVERIFY2(r.code == 0, r.err.constData());
-    QCOMPARE(r.err, QByteArray());
     const QByteArray log = logBytes();
     // Every line of the log ends with a carriage return and a line feed.
     QCOMPARE(log.count('\n'), log.count("\r\n"));
-    QCOMPARE(r.out, blocksAsPrinted(log));
+    using kardo::test::SettingsBy;
+    for (const SettingsBy by : {SettingsBy::Lang, SettingsBy::LcAll}) {
+        const ProgramRun r = runProgram(QStringLiteral(PONDO_CALC),
+                                        {QDir::current().absoluteFilePath(kProjectFile), QStringLiteral("--z"),
+                                         kZAfterOpen, QStringLiteral("--decimals"), QString::number(kDigitsAfterOpen)},
+                                        QString(), kardo::test::regionalEnvironment(by));
+        QVERIFY2(r.code == 0, r.err.constData());
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.out, blocksAsPrinted(log));
+    }
 }
 
 // "Tableau des Résultats" of Hélène's variant 2 with two decimals, on the
@@ -840,20 +875,20 @@ void CampaignTest::printedResults()
     h.menu("N2Chiffresdefaut1");
     h.type(z, kSingle, zText);
     afficher(h);
-    QCOMPARE(headerOfResults(h), QStringLiteral("Hélène|1|2|2|%1").arg(zText));
+    QCOMPARE(headerOfResults(h), QStringLiteral("Hélène|1|2|2|%1").arg(shown(zText)));
     QVERIFY(h.menuEnabled("Rsultats1"));
 
     const QDateTime since = QDateTime::currentDateTime();
     h.menu("Rsultats1");
     noMessages(h);
     PrintedFiles pdf;
-    collectPdfs(pdf, queue.directory, since, QStringLiteral("Valeur Z : ") + zText);
+    collectPdfs(pdf, queue.directory, since, QStringLiteral("Valeur Z : ") + shown(zText));
     QCOMPARE(pdf.text.size(), 1);
 
     QStringList expected{QStringLiteral("RAPPORT D'ACTIVITÉ :"),
                          QStringLiteral("Acteur : Hélène Iteration : 1 Variante : 2"),
                          QStringLiteral("Format : 2"),
-                         QStringLiteral("Valeur Z : ") + zText,
+                         QStringLiteral("Valeur Z : ") + shown(zText),
                          QString(80, QLatin1Char('=')),
                          QStringLiteral("RÉSULTATS :"),
                          QStringLiteral("Numéro - (Code) Intitulé Rang Intervalle P. Non Nor. P. Normés"),
@@ -871,7 +906,7 @@ void CampaignTest::printedResults()
     // row, as pondo-calc gives them (tab-separated, after a heading line).
     QStringList rows;
     static const QRegularExpression criterionRowPattern(
-        QStringLiteral("^(\\d+) - \\(.* (\\d+) ([0-9,]+) ([0-9,]+)$"));
+        QStringLiteral("^(\\d+) - \\(.* (\\d+) ([0-9,.]+) ([0-9,.]+)$"));
     for (const QString& line : printed) {
         const QRegularExpressionMatch m = criterionRowPattern.match(line);
         if (m.hasMatch())
@@ -882,7 +917,8 @@ void CampaignTest::printedResults()
     const ProgramRun calc = runProgram(QStringLiteral(PONDO_CALC),
                                 {QStringLiteral("--classes"), QStringLiteral("2,1,3,3,2"), QStringLiteral("--white"),
                                  QStringLiteral("1,0"), QStringLiteral("--z"), zText, QStringLiteral("--decimals"),
-                                 QStringLiteral("2")});
+                                 QStringLiteral("2")},
+                                QString(), kardo::test::regionalEnvironment(kardo::test::SettingsBy::Lang));
     QVERIFY2(calc.code == 0, calc.err.constData());
     QStringList expectedRows = QString::fromUtf8(calc.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(expectedRows.value(0), QStringLiteral("critère\tclasse\tpoids\tnormé"));
@@ -925,7 +961,8 @@ void CampaignTest::screensBuiltLateActAsScreensBuiltAtStart()
     }
 }
 
-// Run twice by ctest: in French, and in English (the log, the project file,
-// the printout and pondo-calc's output stay the same French).
+// Run twice by ctest: under French regional settings and in French, and
+// under English ones and in English (the log, the project file, the printout
+// and pondo-calc's output stay French, their numbers written with points).
 KARDO_TEST_MAIN_IN_LANGUAGE(CampaignTest)
 #include "campaign_test.moc"

@@ -316,32 +316,37 @@ void EntryTest::actorNameMarkers_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("blanks") << "    " << false;
-    QTest::newRow("marker") << "??????" << false;
-    QTest::newRow("bar") << "Al|ce" << false;
-    QTest::newRow("blanks around") << " Bob " << true;
-    QTest::newRow("accented") << "Hélène" << true;
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("blanks") << "    " << false << "";
+    QTest::newRow("marker") << "??????" << false << "";
+    QTest::newRow("bar") << "Al|ce" << false << "Le caractère '|' n'est pas permis dans le nom de l'acteur";
+    QTest::newRow("blanks around") << " Bob " << true << "";
+    QTest::newRow("accented") << "Hélène" << true << "";
 }
 
+// An empty name is marked in the field; a name the project file cannot
+// hold is said, and stays in the field to be put right.
 void EntryTest::actorNameMarkers()
 {
     QFETCH(QString, name);
     QFETCH(bool, accepted);
+    QFETCH(QString, message);
     Harness h;
     h.newProjectWithCriteria({{QStringLiteral("Un"), QStringLiteral("A"), QStringLiteral("1")},
                               {QStringLiteral("Deux"), QStringLiteral("B"), QStringLiteral("2")}});
     h.identifyActor(name);
-    QVERIFY(h.sink().all.isEmpty());
+    QCOMPARE(h.sink().all, message.isEmpty() ? QStringList{} : QStringList{message});
     if (accepted) {
         QCOMPARE(h.store().actorCount, 2);
         QCOMPARE(kardo::ui::toQ(h.store().actors[2].name.text()), name);
         QVERIFY(!h.screens().actorDialog->isVisible());
     } else {
         QCOMPARE(h.store().actorCount, 1);
-        QCOMPARE(h.text(h.screens().actorDialog, "EditerActeurDialogue10"), QStringLiteral("??????"));
+        QCOMPARE(h.text(h.screens().actorDialog, "EditerActeurDialogue10"),
+                 message.isEmpty() ? QStringLiteral("??????") : name);
         QVERIFY(h.screens().actorDialog->isVisible());
-        // The marker left in place is refused again.
+        // Refused again as it stands.
         h.click(h.screens().actorDialog, "BoutonContinueDialogue10");
         QCOMPARE(h.store().actorCount, 1);
     }

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QListWidget>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QMenu>
 #include <QMessageBox>
@@ -288,6 +289,8 @@ private slots:
     void summaryOfASmallCampaign();
     void summaryExportedAndStaleAfterNewProject();
     void summaryPrintedOnTheDefaultPrinter();
+    void numbersFollowTheRegionalSettings_data();
+    void numbersFollowTheRegionalSettings();
 };
 
 void ExportsTest::menuItemsFollowTheProject()
@@ -369,14 +372,20 @@ void ExportsTest::exportedRowsAreThoseOfTheResultsTable()
         }
         return;
     }
-    QCOMPARE(strings(back[0]), (QStringList{"acteur", "iteration", "variante", "z", "decimales", "numero", "code",
-                                            "intitule", "classe", "poids", "poids_norme"}));
+    QCOMPARE(strings(back[0]), (QStringList{"acteur", "num_acteur", "iteration", "variante", "z", "decimales",
+                                            "numero", "code", "intitule", "classe", "poids", "poids_norme"}));
     QCOMPARE(back.size(), 5);
+    // The title "=Risque" of criterion 3 after an apostrophe where a
+    // spreadsheet opens the file.
+    const QString risque = kind == QLatin1String("json") ? QStringLiteral("=Risque") : QStringLiteral("'=Risque");
     for (int k = 0; k < 4; ++k) {
         const QStringList r = strings(back[k + 1]);
-        QCOMPARE(r.mid(0, 6), (QStringList{"Émile", "2", "1", "2.5", "2", table[k][0]}));
+        // Émile is the second actor of the file.
+        QCOMPARE(r.mid(0, 7), (QStringList{"Émile", "2", "2", "1", "2.5", "2", table[k][0]}));
+        if (table[k][0] == QLatin1String("3"))
+            QCOMPARE(r.mid(7, 2), (QStringList{"R", risque}));
         // Class, weight and normalized weight as the table shows them.
-        QCOMPARE(r.mid(8), table[k].mid(1));
+        QCOMPARE(r.mid(9), table[k].mid(1));
     }
 }
 
@@ -408,9 +417,9 @@ void ExportsTest::sweepOverEveryActor()
     QStringList zoeAt3;
     for (int k = 1; k < back.size(); ++k) {
         const QStringList r = strings(back[k]);
-        ++perZ[r[3]];
-        if (r[0] == QStringLiteral("Zoé") && r[3] == QStringLiteral("3"))
-            zoeAt3 << r[10];
+        ++perZ[r[4]];
+        if (r[0] == QStringLiteral("Zoé") && r[4] == QStringLiteral("3"))
+            zoeAt3 << r[11];
     }
     QCOMPARE(perZ.keys(), (QStringList{"2", "2.5", "3"}));
     QCOMPARE(perZ.values(), (QList<int>{12, 12, 12}));
@@ -536,7 +545,7 @@ void ExportsTest::chartImagesAsDrawn()
             if (menu == nullptr)
                 return;
             for (QAction* a : menu->actions()) {
-                if (a->text() == QStringLiteral("Enregistrer l'image…")) {
+                if (a->text() == QStringLiteral("&Enregistrer l'image…")) {
                     offered = true;
                     menu->setActiveAction(a);
                     QTest::keyClick(menu, Qt::Key_Return);
@@ -599,23 +608,37 @@ void ExportsTest::summaryExportedAndStaleAfterNewProject()
     openCampaign(h);
     showSummary(h, QStringLiteral("3"), 1);
     QWidget* w = h.screens().actorsSummary;
-    {
-        // csv2, the second filter.
-        SaveDialogAnswer answer(QStringLiteral("synthese"), 1);
-        h.click(w, "ButtonExporterSynthese");
-        QCOMPARE(answer.dialogs, 1);
-        QCOMPARE(answer.filters.size(), 4);
-    }
-    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
-    const QJsonArray back = readBack(QStringLiteral("csv2"), h.dir() + QStringLiteral("/synthese.csv"));
-    QCOMPARE(strings(back[0]),
-             (QStringList{"groupe", "numero", "code", "intitule", "n", "min", "mediane", "moyenne", "max"}));
-    QCOMPARE(back.size(), 1 + kHandSummary.size());
-    for (int k = 0; k < kHandSummary.size(); ++k) {
-        const QStringList r = strings(back[k + 1]);
-        QStringList figures = r.mid(0, 2);
-        figures << r.mid(4);
-        QCOMPARE(figures, kHandSummary[k]);
+    // csv, csv2 and tsv, the first three filters; json is the fourth.
+    const char* const kinds[] = {"csv", "csv2", "tsv"};
+    for (int filter = 0; filter < 3; ++filter) {
+        {
+            SaveDialogAnswer answer(QStringLiteral("synthese%1").arg(filter), filter);
+            h.click(w, "ButtonExporterSynthese");
+            QCOMPARE(answer.dialogs, 1);
+            QCOMPARE(answer.filters.size(), 4);
+        }
+        QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+        const QString kind = QString::fromLatin1(kinds[filter]);
+        const QJsonArray back =
+            readBack(kind, h.dir() + QStringLiteral("/synthese%1.%2").arg(filter).arg(filter == 2 ? "tsv" : "csv"));
+        QCOMPARE(strings(back[0]), (QStringList{"groupe", "num_acteur", "numero", "code", "intitule", "n", "min",
+                                                "mediane", "moyenne", "max"}));
+        QCOMPARE(back.size(), 1 + kHandSummary.size());
+        for (int k = 0; k < kHandSummary.size(); ++k) {
+            const QStringList r = strings(back[k + 1]);
+            QStringList figures{r[0], r[2]};
+            figures << r.mid(5);
+            QCOMPARE(figures, kHandSummary[k]);
+            // The actor's number: 0 for all actors, then the number of its
+            // line in the file.
+            const QString& group = kHandSummary[k][0];
+            const QString number = group == QLatin1String("tous")    ? QStringLiteral("0")
+                                   : group == QStringLiteral("Émile") ? QStringLiteral("2")
+                                                                      : QStringLiteral("3");
+            QCOMPARE(r[1], number);
+            if (r[2] == QLatin1String("3"))
+                QCOMPARE(r[4], QStringLiteral("'=Risque"));
+        }
     }
 
     // A project opened: the figures belonged to the one in hand.
@@ -657,6 +680,67 @@ void ExportsTest::summaryPrintedOnTheDefaultPrinter()
     // The figures of the list, on paper.
     QVERIFY2(lines.filter(QStringLiteral("13,033")).size() == 1, qPrintable(lines.join('\n')));
     QVERIFY2(lines.filter(tag).size() == 4, qPrintable(lines.join('\n')));
+}
+
+void ExportsTest::numbersFollowTheRegionalSettings_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");  // Z typed with the other separator
+    QTest::addColumn<QChar>("separator");
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << "2.5" << QChar(',');
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "2,5" << QChar('.');
+}
+
+// The Z field, the results table, the export dialog and the summary list
+// write their numbers with the separator of the regional settings, and the
+// tables align on it.
+void ExportsTest::numbersFollowTheRegionalSettings()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QChar, separator);
+    Harness h;
+    QLocale::setDefault(locale);
+    const QChar other = separator == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    const QString z = QStringLiteral("2") + separator + QStringLiteral("5");
+    openCampaign(h);
+    h.screens().menu->state().setFormat(2);
+    calculateVariant(h, 2, 2, 1, typed);
+    QCOMPARE(h.text(h.screens().zEntry, "Editer1val_RectangleDialogue5"), z);
+    QCOMPARE(h.text(h.screens().results, "EditValRes"), z);
+
+    // Each weight on the column of its separator (62 and 74).
+    int withDecimals = 0;
+    for (const std::string& line : h.screens().results->tableLines()) {
+        const QString l = ui::toQ(kardo::Cp1252View(line));
+        if (l.isEmpty() || !l.at(0).isDigit())
+            continue;
+        QVERIFY2(!l.mid(39).contains(other), qPrintable(l));
+        for (const int column : {62, 74}) {
+            // The units in the column before; the separator and the
+            // decimals from the column on, or a blank.
+            QVERIFY2(l.at(column - 2).isDigit(), qPrintable(l));
+            if (l.at(column - 1) == separator) {
+                QVERIFY2(l.at(column).isDigit(), qPrintable(l));
+                ++withDecimals;
+            } else {
+                QVERIFY2(l.at(column - 1) == QLatin1Char(' '), qPrintable(l));
+            }
+        }
+    }
+    QVERIFY(withDecimals >= 4);
+
+    h.menu("ExporterPoids1");
+    QCOMPARE(h.text(exportDialog(h), "EditZ"), z);
+    h.click(exportDialog(h), "ButtonAnnuler");
+
+    showSummary(h, QStringLiteral("3"), 1);
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+    QCOMPARE(summaryList(h), kHandSummary);
+    // Minimum, median, mean and maximum on their separators' columns 64,
+    // 74, 84 and 94: "tous", criterion 1 is 10, 12.500, 13.033, 16.6.
+    const QString first = ui::toQ(kardo::Cp1252View(h.screens().actorsSummary->list()->lines().front()));
+    QCOMPARE(first.mid(60, 36), QStringLiteral(" 10        12,500    13,033    16,6 ").replace(QLatin1Char(','), separator));
 }
 
 QTEST_MAIN(ExportsTest)

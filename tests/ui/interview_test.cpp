@@ -1,6 +1,8 @@
 // The interview of one actor on the real screens: the rank screen and its
 // dialogs, the white-card table with its count and total dialogs, further
 // rankings and white-card variants.
+#include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <string>
@@ -11,6 +13,8 @@
 #include "app/widgets.hpp"
 #include "archive/PondoActeur.hpp"
 #include "core/interview.hpp"
+#include "core/project_file.hpp"
+#include "core/weights.hpp"
 #include "entry/PondoDialogue11.hpp"
 #include "entry/PondoDialogue12.hpp"
 #include "entry/PondoDialogue14.hpp"
@@ -25,6 +29,7 @@
 #include "help/PondoDialogue4.hpp"
 #include "help/PondoDialogue7.hpp"
 #include "support/harness.hpp"
+#include "support/keys.hpp"
 
 using kardo::test::Harness;
 using kardo::ui::LineListBox;
@@ -126,6 +131,7 @@ private slots:
     void noticeWhenAnOlderIterationIsCurrent();
     void noticeForAnOlderVariantAndForWhiteCardsAgain();
     void helpAndCloseButtons();
+    void ranksStoredAgainForARankingWithVariants();
 };
 
 void InterviewTest::wholeInterview()
@@ -753,6 +759,173 @@ void InterviewTest::countForAnotherVariantThanTheTableIsNotStored()
     QCOMPARE(iteration.variants[1].whiteCards[2], 0);
     QCOMPARE(iteration.variants[2].whiteCards[2], 0);
     QVERIFY(!tableList(h)->item(8)->text().contains(QLatin1Char('9')));
+}
+
+// "Rang" in the browser on a ranking that has white-card variants: the
+// classes of two criteria changed, their number kept, then "Fermer" stores
+// them with the class starts derived again and the variants kept (they
+// calculate as a fresh ranking would). With another number of classes the
+// question comes first, in the real box: Enter and Escape answer "Non",
+// which changes nothing and leaves the rank screen open; "Oui" stores the
+// ranks as a further ranking, from "Fermer" as from "Continuer".
+void InterviewTest::ranksStoredAgainForARankingWithVariants()
+{
+    Harness h;
+    const auto& s = h.screens();
+    startInterview(h, 9);
+    typeClasses(h, {1, 2, 2, 3, 4, 1, 5, 3, 2});
+    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(s.furtherRankings, "BoutonNonDialogue2");
+    const std::vector<int> gaps = s.whiteCards->gapLines();
+    QCOMPARE(gaps.size(), std::size_t{4});
+    const int counts[] = {2, 0, 1, 3};
+    for (std::size_t g = 0; g < gaps.size(); ++g)
+        typeCount(h, gaps[g], QString::number(counts[g]));
+    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+    typeTotal(h, QStringLiteral("6"));
+    h.click(s.furtherVariants, "OKBtn");  // variant 2, the same counts
+    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+    typeTotal(h, QStringLiteral("6"));
+    h.click(s.furtherVariants, "CancelBtn");
+    QVERIFY(h.sink().all.isEmpty());
+
+    const kardo::ActorRecord& actor = h.store().actors[2];
+    const kardo::IterationRecord& first = actor.iterations[1];
+    auto takeRankingBack = [&] {
+        s.browser->actors()->selectIndex(1);
+        s.browser->onActorChosen();
+        s.browser->iterations()->selectIndex(0);
+        s.browser->onIterationChosen();
+        h.click(s.browser, "Button3");
+        QVERIFY(s.ranks->isVisible());
+    };
+
+    // The same number of classes: stored with the ranks, nothing asked.
+    takeRankingBack();
+    typeClass(h, 0, QStringLiteral("5"));
+    typeClass(h, 2, QStringLiteral("4"));
+    h.store().markSaved();
+    h.click(s.ranks, "Button3");
+    QVERIFY(h.sink().questions.isEmpty());
+    QVERIFY(h.sink().all.isEmpty());
+    QVERIFY(!s.ranks->isVisible());
+    QVERIFY(s.browser->isVisible());
+    QCOMPARE(entries(first.rank, 9), (std::vector<int>{8, 2, 6, 4, 6, 1, 8, 4, 2}));
+    QCOMPARE(entries(first.classStart, 6), (std::vector<int>{1, 2, 4, 6, 8, 10}));
+    QCOMPARE(first.variantCount, 2);
+    QVERIFY(h.store().unsavedChanges);
+
+    // "Résult." then the calculation: the weights of the new classes with
+    // the same white cards, no error box.
+    s.browser->variants()->selectIndex(0);
+    h.click(s.browser, "Button6");
+    h.showWeightsForZ(QStringLiteral("5"));
+    QVERIFY(h.sink().all.isEmpty());
+    kardo::WorkingRanking fresh;
+    const std::vector<int> moved = {5, 2, 4, 3, 4, 1, 5, 3, 2};
+    for (int t = 1; t <= 9; ++t)
+        fresh.enteredClass[t] = moved[static_cast<std::size_t>(t - 1)];
+    QCOMPARE(kardo::deriveRanks(9, fresh.enteredClass, fresh.rank, nullptr), kardo::RankingCheck::Ok);
+    kardo::deriveClassStarts(9, fresh.rank, fresh.classStart);
+    for (int g = 1; g <= 4; ++g)
+        fresh.whiteCards[g] = counts[g - 1];
+    fresh.zValue = kardo::Real6(5);
+    const kardo::WeightResults expected = kardo::computeWeights(9, fresh, 10);
+    for (int t = 1; t <= 9; ++t)
+        QCOMPARE(h.ctx().results.normalizedWeight[t].value(), expected.normalizedWeight[t].value());
+
+    // Another number of classes (criterion 1 to class 4, criterion 7 too).
+    kardo::ui::BoxMessageSink boxes;
+    h.sink().askWith = &boxes;
+    takeRankingBack();
+    typeClass(h, 0, QStringLiteral("4"));
+    typeClass(h, 6, QStringLiteral("4"));
+    h.store().markSaved();
+    const std::string saved = kardo::projectFileBytes(h.store()).bytes();
+    const QString question = QStringLiteral(
+        "Le nombre de classes a changé et ce rangement a 2 variantes de cartes blanches. Enregistrer ces rangs comme "
+        "un nouveau rangement ?");
+    // Answers the box once it is up and active, with `key` (a key pressed
+    // where the focus sends it, or the name of the button clicked).
+    QString shown;
+    QStringList buttons;
+    bool keyReachedTheBox = false;
+    auto answerWith = [&](const QString& key) {
+        keyReachedTheBox = false;
+        QTimer::singleShot(0, [&, key] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;  // no box: the question checks below fail
+            shown = box->text();
+            buttons.clear();
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text();
+            if (key == QLatin1String("Oui")) {
+                h.click(box, "BoutonOui");
+                return;
+            }
+            keyReachedTheBox = kardo::test::keys::waitActive(box) && kardo::test::keys::target() != nullptr &&
+                               kardo::test::keys::target()->window() == box;
+            if (keyReachedTheBox)
+                kardo::test::keys::press(key == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Escape);
+            if (box->isVisible())
+                box->reject();  // never left waiting
+        });
+    };
+    for (const char* key : {"Enter", "Escape"}) {
+        for (const char* button : {"Button3", "BoutonContinuerPanneauBasRangs"}) {
+            const QString what = QStringLiteral("%1 then %2").arg(QLatin1String(button), QLatin1String(key));
+            h.sink().clear();
+            answerWith(QLatin1String(key));
+            h.click(s.ranks, button);
+            QCOMPARE(h.sink().questions, QStringList{question});
+            QVERIFY2(keyReachedTheBox, qPrintable(what));
+            QVERIFY2(h.sink().all.isEmpty(), qPrintable(what));
+            QCOMPARE(shown, question);
+            buttons.sort();
+            QCOMPARE(buttons, (QStringList{QStringLiteral("Non"), QStringLiteral("Oui")}));
+            QVERIFY2(s.ranks->isVisible(), qPrintable(what));
+            QVERIFY2(!s.furtherRankings->isVisible(), qPrintable(what));
+            QVERIFY2(kardo::projectFileBytes(h.store()).bytes() == saved, qPrintable(what));
+            QVERIFY2(!h.store().unsavedChanges, qPrintable(what));
+        }
+    }
+
+    // "Oui" from "Fermer": iteration 2, chosen in the browser.
+    h.sink().clear();
+    answerWith(QStringLiteral("Oui"));
+    h.click(s.ranks, "Button3");
+    QCOMPARE(h.sink().questions, QStringList{question});
+    QVERIFY(!s.ranks->isVisible());
+    QVERIFY(s.browser->isVisible());
+    QCOMPARE(actor.iterationCount, 2);
+    QCOMPARE(entries(actor.iterations[2].rank, 9), (std::vector<int>{6, 2, 6, 4, 6, 1, 6, 4, 2}));
+    QCOMPARE(actor.iterations[2].variantCount, 0);
+    QCOMPARE(entries(first.rank, 9), (std::vector<int>{8, 2, 6, 4, 6, 1, 8, 4, 2}));
+    QCOMPARE(entries(first.classStart, 6), (std::vector<int>{1, 2, 4, 6, 8, 10}));
+    QCOMPARE(s.browser->iterations()->lineCount(), 2);
+    QCOMPARE(s.browser->iterations()->selectedIndex(), 1);
+    QCOMPARE(s.browser->variants()->lineCount(), 0);
+    QVERIFY(h.store().unsavedChanges);
+
+    // "Oui" from "Continuer": iteration 3, then the rankings question.
+    takeRankingBack();
+    typeClass(h, 0, QStringLiteral("4"));
+    typeClass(h, 6, QStringLiteral("4"));
+    h.sink().clear();
+    answerWith(QStringLiteral("Oui"));
+    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+    QCOMPARE(h.sink().questions, QStringList{question});
+    QCOMPARE(actor.iterationCount, 3);
+    QCOMPARE(h.store().cursor.currentIteration, 3);
+    QCOMPARE(h.text(s.ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("3"));
+    QVERIFY(!s.ranks->isVisible());
+    QVERIFY(s.furtherRankings->isVisible());
+    // Its white cards next, as for any ranking without variants.
+    h.click(s.furtherRankings, "BoutonNonDialogue2");
+    QVERIFY(s.whiteCards->isVisible());
+    QCOMPARE(s.whiteCards->gapLines().size(), std::size_t{3});
+    QVERIFY(h.sink().all.isEmpty());
 }
 
 QTEST_MAIN(InterviewTest)

@@ -111,6 +111,7 @@ private slots:
     void tabOrderOfTheEntryScreens();
     void criteriaTypedOneAfterTheOther();
     void actorAndClassTypedAndEnter();
+    void barInTheActorNameSaysWhy();
     void whiteCardDialogsAnswerEnter();
     void menuShortcuts_data();
     void menuShortcuts();
@@ -256,6 +257,31 @@ void KeyboardTest::actorAndClassTypedAndEnter()
     QVERIFY(!dialog->isVisible());
     QVERIFY(h.sink().all.isEmpty());
     QCOMPARE(list->item(1)->text().mid(54, 2), QStringLiteral(" 2"));
+}
+
+// A "|" typed in the actor's name: Enter says why the name cannot be taken
+// and leaves it in the field, where the bar is taken back.
+void KeyboardTest::barInTheActorNameSaysWhy()
+{
+    Harness h;
+    typeCriteria(h, kThreeCriteria);
+    QVERIFY(keys::waitActive(h.screens().actorDialog));
+    QCOMPARE(focusName(), QStringLiteral("EditerActeurDialogue10"));
+    typeText(QStringLiteral("Marc|B"));
+    press(Qt::Key_Return);
+    QCOMPARE(h.sink().messages,
+             QStringList{QStringLiteral("Le caractère '|' n'est pas permis dans le nom de l'acteur")});
+    QVERIFY(h.screens().actorDialog->isVisible());
+    QCOMPARE(h.text(h.screens().actorDialog, "EditerActeurDialogue10"), QStringLiteral("Marc|B"));
+    QCOMPARE(h.store().actorCount, 1);
+    QCOMPARE(focusName(), QStringLiteral("EditerActeurDialogue10"));
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Return);
+    QCOMPARE(h.sink().messages.size(), 1);
+    QVERIFY(!h.screens().actorDialog->isVisible());
+    QCOMPARE(h.store().actorCount, 2);
+    QCOMPARE(kardo::ui::toQ(h.store().actors[2].name.text()), QStringLiteral("Marc"));
 }
 
 // The count and the total of white cards: typed, Enter.

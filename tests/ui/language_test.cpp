@@ -3,11 +3,14 @@
 // the language those settings choose, as pondo does.
 //
 // Checked: the rule that reads the settings; Qt's own texts (a text field's
-// context menu) in the chosen language; and every text of every screen
-// (captions, labels, buttons, menus, tool tips, accessible names) and the
+// context menu) in the chosen language; every text of every screen
+// (captions, labels, buttons, menus, tool tips, accessible names, and what
+// the steps of an interview put into lists, fields and choice boxes) and the
 // messages a user meets on the way, without a French word under English
 // settings. The same walk under French settings must find French on every
-// screen, so that the English run cannot pass by seeing nothing.
+// screen, and in each text the steps put there, so that the English run
+// cannot pass by seeing nothing. And every menu item with a mnemonic of its
+// own, in either language.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +26,9 @@
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +39,9 @@
 #include "app/widgets.hpp"
 #include "archive/PondoActeur.hpp"
 #include "entry/PondoDialogue10.hpp"
+#include "entry/PondoDialogue11.hpp"
+#include "entry/PondoDialogue12.hpp"
+#include "entry/PondoDialogue2.hpp"
 #include "entry/PondoDialogue8.hpp"
 #include "entry/PondoDialogue9.hpp"
 #include "entry/PondoIntervalle.hpp"
@@ -43,10 +51,10 @@
 #include "weights/Graphic2.hpp"
 #include "weights/PondoDialogue5.hpp"
 #include "weights/PondoResultats.hpp"
-#include "weights/Synthese.hpp"
 #include "support/harness.hpp"
 #include "support/language.hpp"
 #include "text/language.hpp"
+#include "weights/Synthese.hpp"
 
 using kardo::test::Harness;
 using kardo::text::Language;
@@ -62,10 +70,11 @@ const QRegularExpression& frenchText()
 {
     static const QRegularExpression re(
         QStringLiteral("[àâçéèêëîïôûùüœ«»]|\\b(de|des|du|le|la|les|et|est|un|une|pour|sur|dans|avec|ou|au|aux|par|"
-                       "Fermer|Continuer|Aide|Oui|Non|Saisie|Saisir|Valeur|Poids|Tableau|Rang|Acteur|Variante|"
-                       "Quitter|Fichier|Ouvrir|Sauver|Imprimer|Editer|Ajouter|Afficher|Recherche|Chiffres?|"
-                       "Histogramme|Liste|cartes?|blanches?|Enregistrer|Actualiser|Exemple|"
-                       "Choisir|Remplir|Numéro|Logiciel|Nombre|Introduire|Itération)\\b"),
+                       "Fermer|Continuer|Aide|Oui|Non(?!-)|Saisie|Saisir|Valeur|Poids|Tableau|Rangs?|Acteurs?|"
+                       "Variantes?|Quitter|Fichiers?|Ouvrir|Sauver|Imprimer|Editer|Ajouter|Afficher|Recherche|"
+                       "Chiffres?|Histogramme|Liste|cartes?|blanches?|Enregistrer|Actualiser|Exemple|Exporter|"
+                       "Annuler|Choisir|Remplir|Numéro|Logiciel|Nombre|Introduire|Itération|Erreur|tous|toutes|"
+                       "Calculs|Groupe|Moyenne|Graphique|Intervalles?|Barre|Trait|Synthese)\\b"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     return re;
 }
@@ -101,8 +110,19 @@ QStringList screenTexts(QWidget* screen)
             out << where + QStringLiteral(" label: ") + l->text();
         if (const auto* b = qobject_cast<const QAbstractButton*>(w))
             out << where + QStringLiteral(" button: ") + b->text();
-        if (const auto* e = qobject_cast<const QLineEdit*>(w); e != nullptr && !e->placeholderText().isEmpty())
-            out << where + QStringLiteral(" placeholder: ") + e->placeholderText();
+        if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+            if (!e->placeholderText().isEmpty())
+                out << where + QStringLiteral(" placeholder: ") + e->placeholderText();
+            // What a step wrote into the field, as the user reads it.
+            if (!e->text().isEmpty())
+                out << where + QStringLiteral(" text: ") + e->text();
+        }
+        if (const auto* list = qobject_cast<const QListWidget*>(w))
+            for (int row = 0; row < list->count(); ++row)
+                out << where + QStringLiteral(" row %1: ").arg(row) + list->item(row)->text();
+        if (const auto* combo = qobject_cast<const QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                out << where + QStringLiteral(" choice %1: ").arg(i) + combo->itemText(i);
     }
     if (const auto* m = qobject_cast<const kardo::ui::TPondoMenuForm*>(screen))
         for (const QAction* a : m->menuBar()->actions()) {
@@ -123,6 +143,44 @@ QStringList french(const QStringList& texts)
     return found;
 }
 
+// The letter a caption's "&" underlines, in lower case ("&&" is a plain
+// "&"); empty when there is none.
+QString mnemonicOf(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// The items of one menu, then of each of its submenus: every item with a
+// mnemonic, none taken twice in the same menu. `captions` receives each
+// item's caption by its objectName.
+void checkMnemonics(const QString& where, const QList<QAction*>& items, QStringList& faults,
+                    std::map<QString, QString>& captions)
+{
+    std::map<QString, QString> taken;
+    for (const QAction* a : items) {
+        if (a->isSeparator())
+            continue;
+        const QString item = where + QStringLiteral(" > ") + a->text();
+        captions[a->objectName()] = a->text();
+        const QString key = mnemonicOf(a->text());
+        if (key.isEmpty())
+            faults << item + QStringLiteral(": no mnemonic");
+        else if (const auto other = taken.find(key); other != taken.end())
+            faults << item + QStringLiteral(": the mnemonic of \"") + other->second + QLatin1Char('"');
+        else
+            taken[key] = a->text();
+        if (a->menu() != nullptr)
+            checkMnemonics(item, a->menu()->actions(), faults, captions);
+    }
+}
+
 }  // namespace
 
 class LanguageTest : public QObject {
@@ -133,7 +191,9 @@ private slots:
     void languageNames();
     void qtOwnTextsFollowTheLanguage();
     void everyScreenInTheLanguage();
+    void textsOfAnInterviewInTheLanguage();
     void messagesMetOnTheWayInTheLanguage();
+    void everyMenuItemHasItsOwnMnemonic();
     void nothingCut();
     void namesCodesAndNumbersShownWhole();
     void titlesWhole();
@@ -223,6 +283,79 @@ void LanguageTest::everyScreenInTheLanguage()
     }
 }
 
+// What the steps of an interview put on the screens: the rank and
+// white-card tables with their gap lines, the Z screen with its error
+// indicator, the results table, the charts' headers and the summary of the
+// actors with its all-actors group. Criteria and actor are given English
+// names, so that any French found is the program's own.
+void LanguageTest::textsOfAnInterviewInTheLanguage()
+{
+    Harness h;
+    auto& s = h.screens();
+    QStringList texts;
+    const auto gather = [&] {
+        for (QWidget* screen : h.app().creationOrder())
+            texts << screenTexts(screen);
+    };
+    h.click(s.present, "Button1");
+    h.newProjectWithCriteria({{QStringLiteral("Cost"), QStringLiteral("C"), QStringLiteral("1")},
+                              {QStringLiteral("Noise"), QStringLiteral("N"), QStringLiteral("2")},
+                              {QStringLiteral("Safety"), QStringLiteral("S"), QStringLiteral("3")}});
+    h.identifyActor(QStringLiteral("Smith"));
+    auto* ranks = h.find<QListWidget>(s.ranks, "ListBox1");
+    for (int row = 0; row < 3; ++row) {
+        ranks->setCurrentRow(row);
+        h.click(s.ranks, "Button1");
+        h.type(s.rankDialog, "EditerRangDialogue8", QString::number(row + 1));
+        h.click(s.rankDialog, "BoutonContinueDialogue8");
+    }
+    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(s.furtherRankings, "BoutonNonDialogue2");
+    QVERIFY(s.whiteCards->isVisible());
+    gather();  // the gap lines still without a count
+
+    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+    h.type(s.whiteCardTotal, "Edit1", QStringLiteral("0"));
+    h.click(s.whiteCardTotal, "Button1");
+    h.click(s.furtherVariants, "CancelBtn");
+    // A Z that does not read: the indicator speaks, the weights come for 1.
+    h.showWeightsForZ(QStringLiteral("x"));
+    h.menu("Histogramme1");
+    h.menu("parcritre1");
+    h.menu("parrang1");
+    h.menu("SyntheseActeurs1");
+    h.type(s.actorsSummary, "EditZSynthese", QStringLiteral("5"));
+    h.click(s.actorsSummary, "ButtonAfficher");
+    QVERIFY(h.sink().all.isEmpty());
+    gather();
+
+    const QStringList found = french(texts);
+    const auto shown = [&](const QString& where) {
+        QStringList at;
+        for (const QString& t : texts)
+            if (t.startsWith(where))
+                at << t.mid(where.size());
+        return at;
+    };
+    const QString gapLine =
+        QStringLiteral("TPondoIntervalleForm/ListIntervalleIntervalle row %1: ").arg(s.whiteCards->gapLines().at(0));
+    const QString indicator = QStringLiteral("TPondoDialogue5Boite/Erro text: ");
+    const QString firstGroup = QStringLiteral("TSyntheseForm/ListSynthese row 0: ");
+    if (english()) {
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        QCOMPARE(shown(gapLine).value(0).mid(43).trimmed(), QStringLiteral("#white cards"));
+        QCOMPARE(shown(indicator), QStringList{QStringLiteral("  Error!")});
+        QCOMPARE(shown(firstGroup).value(0).left(10), QStringLiteral("All actors"));
+    } else {
+        // The walk sees the texts the steps put there.
+        for (const QString& where : {gapLine, indicator, firstGroup})
+            QVERIFY2(std::any_of(found.begin(), found.end(), [&](const QString& t) { return t.startsWith(where); }),
+                     qPrintable(where + QStringLiteral("no French found")));
+        QCOMPARE(shown(indicator), QStringList{QStringLiteral("  Erreur!")});
+        QCOMPARE(shown(firstGroup).value(0).left(10), QStringLiteral("tous      "));
+    }
+}
+
 // A few messages of each source: a screen's own notice, the core's refusals
 // turned into text, the reminder on leaving.
 void LanguageTest::messagesMetOnTheWayInTheLanguage()
@@ -255,6 +388,70 @@ void LanguageTest::messagesMetOnTheWayInTheLanguage()
         QCOMPARE(shown.constLast(), QStringLiteral("N'oubliez pas de sauver vos données"));
         QCOMPARE(shown.value(2), QStringLiteral("Choisir une Ligne"));
     }
+}
+
+// Every menu as the keyboard walks it: the menu bar of the main menu
+// window with its submenus, and the context menu of every control that has
+// one (a chart's "Enregistrer l'image…"). Under French settings the
+// captions are those of the program's description, with a mnemonic added
+// only where the description gives none, so that the text shown stays.
+void LanguageTest::everyMenuItemHasItsOwnMnemonic()
+{
+    Harness h;
+    QStringList faults;
+    std::map<QString, QString> captions;
+    checkMnemonics(QStringLiteral("menu bar"), h.screens().menu->menuBar()->actions(), faults, captions);
+    QStringList contextMenus;
+    for (QWidget* screen : h.app().creationOrder())
+        for (QWidget* w : screen->findChildren<QWidget*>())
+            if (w->contextMenuPolicy() == Qt::ActionsContextMenu) {
+                const QString where = screen->objectName() + QLatin1Char('/') + w->objectName();
+                contextMenus << where;
+                checkMnemonics(where, w->actions(), faults, captions);
+            }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QCOMPARE(contextMenus, (QStringList{QStringLiteral("TGraphForm/Image1"), QStringLiteral("TGraph2Form/Image1")}));
+    if (english())
+        return;
+    const std::map<QString, QString> described = {
+        {QStringLiteral("Fichier1"), QStringLiteral("&Fichier")},
+        {QStringLiteral("Nouveau1"), QStringLiteral("&Nouveau")},
+        {QStringLiteral("Ouvrir1"), QStringLiteral("&Ouvrir")},
+        {QStringLiteral("Sauver1"), QStringLiteral("&Sauver")},
+        {QStringLiteral("ExporterPoids1"), QStringLiteral("&Exporter les poids…")},
+        {QStringLiteral("Imprimer"), QStringLiteral("&Imprimer")},
+        {QStringLiteral("ListedeCritres1"), QStringLiteral("Liste des Critères")},
+        {QStringLiteral("Rsultats1"), QStringLiteral("Tableau des Résultats")},
+        {QStringLiteral("Sortir1"), QStringLiteral("&Quitter")},
+        {QStringLiteral("Editer1"), QStringLiteral("&Editer")},
+        {QStringLiteral("Ajouter1"), QStringLiteral("&Ajouter Acteur")},
+        {QStringLiteral("AfficherArchives1"), QStringLiteral("A&fficher Archives")},
+        {QStringLiteral("Recherche1"), QStringLiteral("&Options")},
+        {QStringLiteral("Rechercheacteur1"), QStringLiteral("&Recherche acteur")},
+        {QStringLiteral("Format1"), QStringLiteral("&Format")},
+        {QStringLiteral("N0Chiffres1"), QStringLiteral("0 Chiffres")},
+        {QStringLiteral("N1Chiffre1"), QStringLiteral("1 Chiffre (défaut)")},
+        {QStringLiteral("N2Chiffresdefaut1"), QStringLiteral("2 Chiffres")},
+        {QStringLiteral("ValeurdeZ1"), QStringLiteral("&Valeur de Z ...")},
+        {QStringLiteral("Resultats1"), QStringLiteral("&Résultats")},
+        {QStringLiteral("Tableau1"), QStringLiteral("&Histogramme")},
+        {QStringLiteral("parcritre1"), QStringLiteral("par critère")},
+        {QStringLiteral("parrang1"), QStringLiteral("par rang")},
+        {QStringLiteral("Histogramme1"), QStringLiteral("&Tableau")},
+        {QStringLiteral("SyntheseActeurs1"), QStringLiteral("&Synthèse des acteurs")},
+        {QStringLiteral("AproposdeKardo1"), QStringLiteral("&A propos de Kardo")},
+        {QStringLiteral("EnregistrerImage"), QStringLiteral("Enregistrer l'image…")},
+    };
+    for (const auto& [name, caption] : described) {
+        const auto found = captions.find(name);
+        QVERIFY2(found != captions.end(), qPrintable(name));
+        // A described mnemonic stays as it is; one added leaves the text.
+        if (mnemonicOf(caption).isEmpty())
+            QCOMPARE(QString(found->second).remove(QLatin1Char('&')), caption);
+        else
+            QCOMPARE(found->second, caption);
+    }
+    QCOMPARE(captions.size(), described.size());
 }
 
 // A caption longer in one language than in the other is given room within

@@ -3,7 +3,7 @@
 what it holds as one JSON array, for the screen tests to compare:
 
   csv, csv2, tsv   the header, then each row (csv2's decimal commas turned
-                   into points in the number columns)
+                   into points in the number columns, tsv's escapes undone)
   json             the keys of the first object, then each object's values
                    in that order (numbers as written)
   xmcda            [criteriaValues id, criterionID, real] per value
@@ -20,10 +20,23 @@ from decimal import Decimal
 NUMBER_COLUMNS = {"z", "poids", "poids_norme", "min", "mediane", "moyenne", "max"}
 
 
+def tsv_text(field):
+    """A tsv field with its escapes \\t, \\n, \\r and \\\\ undone."""
+    out, i = [], 0
+    while i < len(field):
+        if field[i] == "\\":
+            out.append({"t": "\t", "n": "\n", "r": "\r", "\\": "\\"}[field[i + 1]])
+            i += 2
+        else:
+            out.append(field[i])
+            i += 1
+    return "".join(out)
+
+
 def tabular(path, delimiter, decimal_comma):
     with open(path, newline="", encoding="utf-8") as f:
         if delimiter == "\t":
-            rows = [line.rstrip("\n").split("\t") for line in f]
+            rows = [[tsv_text(v) for v in r] for r in csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE)]
         else:
             rows = list(csv.reader(f, delimiter=delimiter, strict=True))
     header = rows[0]

@@ -50,8 +50,8 @@ TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), 
     fichier->addSeparator()->setObjectName(QStringLiteral("N3"));
     QMenu* imprimer = addMenu(fichier, "Imprimer", tr("&Imprimer"));
     a.printMenu = imprimer->menuAction();
-    addItem(imprimer, "ListedeCritres1", tr("Liste des Critères"), [this] { onPrintCriteria(); });
-    a.printResults = addItem(imprimer, "Rsultats1", tr("Tableau des Résultats"), [this] { onPrintResults(); });
+    addItem(imprimer, "ListedeCritres1", tr("&Liste des Critères"), [this] { onPrintCriteria(); });
+    a.printResults = addItem(imprimer, "Rsultats1", tr("&Tableau des Résultats"), [this] { onPrintResults(); });
     fichier->addSeparator()->setObjectName(QStringLiteral("N4"));
     QAction* quitter = addItem(fichier, "Sortir1", tr("&Quitter"), [this] { onQuit(); });
     // The usual keys, shown in the menu. They answer in every window of the
@@ -75,9 +75,9 @@ TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), 
     a.optionsMenu = options->menuAction();
     addItem(options, "Rechercheacteur1", tr("&Recherche acteur"), [this] { onBrowse(); });
     QMenu* format = addMenu(options, "Format1", tr("&Format"));
-    a.formatDigits[0] = addItem(format, "N0Chiffres1", tr("0 Chiffres"), [this] { onFormat(0); });
-    a.formatDigits[1] = addItem(format, "N1Chiffre1", tr("1 Chiffre (défaut)"), [this] { onFormat(1); });
-    a.formatDigits[2] = addItem(format, "N2Chiffresdefaut1", tr("2 Chiffres"), [this] { onFormat(2); });
+    a.formatDigits[0] = addItem(format, "N0Chiffres1", tr("&0 Chiffres"), [this] { onFormat(0); });
+    a.formatDigits[1] = addItem(format, "N1Chiffre1", tr("&1 Chiffre (défaut)"), [this] { onFormat(1); });
+    a.formatDigits[2] = addItem(format, "N2Chiffresdefaut1", tr("&2 Chiffres"), [this] { onFormat(2); });
     for (QAction* digits : a.formatDigits)
         digits->setCheckable(true);
     a.zValue = addItem(options, "ValeurdeZ1", tr("&Valeur de Z ..."), [this] { onZValue(); });
@@ -86,8 +86,8 @@ TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), 
     a.resultsMenu = resultats->menuAction();
     QMenu* histogramme = addMenu(resultats, "Tableau1", tr("&Histogramme"));
     a.charts = histogramme->menuAction();
-    addItem(histogramme, "parcritre1", tr("par critère"), [this] { onChartByCriterion(); });
-    addItem(histogramme, "parrang1", tr("par rang"), [this] { onChartByRank(); });
+    addItem(histogramme, "parcritre1", tr("par &critère"), [this] { onChartByCriterion(); });
+    addItem(histogramme, "parrang1", tr("par &rang"), [this] { onChartByRank(); });
     a.resultsTable = addItem(resultats, "Histogramme1", tr("&Tableau"), [this] { onResultsTable(); });
     resultats->addSeparator()->setObjectName(QStringLiteral("N5"));
     a.actorsSummary =

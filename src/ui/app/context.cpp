@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -11,6 +10,7 @@
 #include "app/form.hpp"
 #include "app/widgets.hpp"
 #include "core/text.hpp"
+#include "text/decimal_separator.hpp"
 
 namespace kardo::ui {
 
@@ -60,13 +60,7 @@ bool BoxMessageSink::question(QWidget* parent, const QString& text)
     return box.clickedButton() == yes;
 }
 
-char decimalSeparator()
-{
-    const QString point = QLocale().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80)
-        return static_cast<char>(point.at(0).unicode());
-    return ',';
-}
+char decimalSeparator() { return text::decimalSeparator(); }
 
 QString toQ(Cp1252View text)
 {

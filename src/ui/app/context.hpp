@@ -197,7 +197,8 @@ void announceChanges(Context& ctx);
 // needed, here or when it is shown.
 MenuState& mainMenuState(Context& ctx);
 
-// The decimal separator of the system's regional settings.
+// The decimal separator of the regional settings (text::decimalSeparator,
+// the rule pondo-calc follows too).
 char decimalSeparator();
 
 // Windows-1252 text of the store and of laid-out lines, to and from the

@@ -190,6 +190,18 @@ void TPondoActeurForm::onIterationChosen()
         variants_->setLines(variantListLines(store(), selectedActor(), i));
 }
 
+void TPondoActeurForm::showRanking(int actor, int iteration)
+{
+    if (actor < 1 || actor > actors_->lineCount())
+        return;
+    const Refilling r(refilling_);
+    actors_->selectIndex(actor - 1);
+    variants_->clearLines();
+    iterations_->setLines(iterationListLines(store(), actor));
+    iterations_->selectIndex(iteration - 1);
+    variants_->setLines(variantListLines(store(), actor, iteration));
+}
+
 void TPondoActeurForm::leaveResults()
 {
     ScreenTable& s = screens();
@@ -224,6 +236,12 @@ bool TPondoActeurForm::takeSelectedVariantBack()
     const int v = selectedVariant();
     if (a < 1 || i < 1 || v < 1)
         return false;
+    // A ranking whose ranks disagree with its white cards: said, nothing
+    // taken back.
+    if (const Message refusal = variantTakeBackRefusal(store(), a, i); !refusal.empty()) {
+        message(refusal);
+        return false;
+    }
     takeVariantBack(store(), a, i, v);
     return true;
 }

@@ -33,6 +33,10 @@ public:
     // A click on the iteration list: the variants of the selected iteration
     // listed.
     void onIterationChosen();
+    // The iterations of `actor` listed with `iteration` selected, and its
+    // variants, as clicks on them would leave the lists: for a ranking just
+    // added. Nothing when the actor list has no line for the actor.
+    void showRanking(int actor, int iteration);
     // "Rang".
     void onTakeRanking();
     // "Interv.".

@@ -11,8 +11,9 @@ TPondoDialogue10Boite::TPondoDialogue10Boite(Context& ctx)
     : KardoForm(ctx, "TPondoDialogue10Boite", tr("Identification de l'acteur"), 330, 180, true)
 {
     setBackground(colors::silver);
-    QLabel* heading =
-        makeLabel(this, "Label1", tr("Identification de l'acteur"), 24, 12, sansSerif(16, true));
+    // The field's caption, which the messages about the name quote.
+    QLabel* heading = makeLabel(this, "Label1", tr("Identification de l'acteur", "caption of the name field"), 24,
+                                12, sansSerif(16, true));
     name_ = makeEdit(this, "EditerActeurDialogue10", 24, 44, 180, 30, 10, heading);
     name_->setFont(sansSerif(16, true));
     makeLabel(this, "Label2", tr("( Pour ajouter un  nouvel  acteur dans un projet"), 24, 90);

@@ -95,7 +95,14 @@ void TPondoIntervalleForm::showFilledTable(const WhiteCardTable& table)
 {
     const ProjectStore& st = store();
     setHeader(toQ(st.working.actorName.text()), st.cursor.currentIteration, st.cursor.currentVariant);
-    setTable(table.lines, table.gapLines);
+    // The gaps still without a count read in the language of the screen.
+    std::vector<std::string> lines = table.lines;
+    const std::string french = whiteCardGapTitleLine();
+    const std::string shown = whiteCardGapTitleLine(fromQ(tr("#cartes blanches")).bytes());
+    for (const int g : table.gapLines)
+        if (g >= 0 && static_cast<std::size_t>(g) < lines.size() && lines[static_cast<std::size_t>(g)] == french)
+            lines[static_cast<std::size_t>(g)] = shown;
+    setTable(lines, table.gapLines);
     if (table.show)
         showForm();
 }

@@ -124,19 +124,38 @@ void TPondoRangsForm::onShowInformation()
 
 void TPondoRangsForm::onHelp() { screens().rankHelp->showForm(); }
 
-bool TPondoRangsForm::checkRanking()
+QString TPondoRangsForm::newRankingQuestion(int variants)
 {
-    const RankScreenCheck check = checkRankScreen(store());
+    if (variants == 1)
+        return tr("Le nombre de classes a changé et ce rangement a une variante de cartes blanches. Enregistrer "
+                  "ces rangs comme un nouveau rangement ?");
+    return tr("Le nombre de classes a changé et ce rangement a %n variantes de cartes blanches. Enregistrer ces "
+              "rangs comme un nouveau rangement ?",
+              nullptr, variants);
+}
+
+RankScreenCheck TPondoRangsForm::checkRanking()
+{
+    RankScreenCheck check = checkRankScreen(store());
+    if (check.askNewRanking) {
+        // "Non" (also Enter and Escape) leaves the ranking and its variants
+        // as they were, and the screen open.
+        if (!ctx().messages.question(this, newRankingQuestion(check.variantCount)))
+            return check;
+        check = checkRankScreen(store(), ClassCountChange::StoreAsNewRanking);
+    }
     if (check.showExample)
         screens().rankExample->showForm();
     else if (!check.message.empty())
         message(check.message);
-    return check.passed();
+    if (check.storedAsNewRanking)
+        setIteration(store().cursor.currentIteration);
+    return check;
 }
 
 void TPondoRangsForm::onContinue()
 {
-    if (!checkRanking())
+    if (!checkRanking().passed())
         return;
     closeForm();
     screens().furtherRankings->showForm();
@@ -144,8 +163,12 @@ void TPondoRangsForm::onContinue()
 
 void TPondoRangsForm::onClose()
 {
-    if (!checkRanking())
+    const RankScreenCheck check = checkRanking();
+    if (!check.passed())
         return;
+    // A ranking just added is chosen in the browser's lists.
+    if (check.storedAsNewRanking)
+        screens().browser->showRanking(store().cursor.currentActor, store().cursor.currentIteration);
     screens().browser->showForm();
     closeForm();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/form.hpp"
+#include "core/interview.hpp"
 
 namespace kardo::ui {
 
@@ -40,10 +41,14 @@ public:
     // "Fermer": the ranking check, then the browser.
     void onClose();
 
+    // The question asked before ranks whose number of classes changed are
+    // stored as a new ranking, for a ranking with `variants` variants.
+    static QString newRankingQuestion(int variants);
+
 private:
-    // Derives the ranks and shows what the check asks for; true when the
-    // ranking passed.
-    bool checkRanking();
+    // Derives the ranks, asks and shows what the check asks for; passed()
+    // when the ranks were stored.
+    RankScreenCheck checkRanking();
 
     QLineEdit* actor_;
     QLineEdit* iteration_;

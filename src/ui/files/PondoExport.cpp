@@ -16,16 +16,6 @@ namespace kardo::ui {
 
 namespace {
 
-struct FileFormat {
-    ExportFormat format;
-    const char* suffix;
-};
-constexpr FileFormat kFormats[] = {{ExportFormat::Csv, "csv"},
-                                   {ExportFormat::Csv2, "csv"},
-                                   {ExportFormat::Tsv, "tsv"},
-                                   {ExportFormat::Json, "json"},
-                                   {ExportFormat::Xmcda, "xml"}};
-
 // The value that "Afficher" of the Z screen would take, as typed.
 std::string zScreenValue(const ZFields& f, ZMode mode)
 {
@@ -44,10 +34,35 @@ std::string zScreenValue(const ZFields& f, ZMode mode)
 
 }  // namespace
 
+QString exportFormatCaption(ExportFormat format)
+{
+    switch (format) {
+    case ExportFormat::Csv:
+        return TPondoExportForm::tr("csv (virgule, point décimal)");
+    case ExportFormat::Csv2:
+        return TPondoExportForm::tr("csv2 (point-virgule, virgule décimale)");
+    case ExportFormat::Tsv:
+        return TPondoExportForm::tr("tsv (tabulation)");
+    case ExportFormat::Json:
+        return TPondoExportForm::tr("json");
+    case ExportFormat::Xmcda:
+        return TPondoExportForm::tr("xmcda (XMCDA v3)");
+    }
+    return QString::fromLatin1(exportFormat(format).id.data(), static_cast<qsizetype>(exportFormat(format).id.size()));
+}
+
+SaveKind exportSaveKind(const ExportFormatInfo& format)
+{
+    const QString suffix =
+        QString::fromLatin1(format.suffix.data(), static_cast<qsizetype>(format.suffix.size()));
+    return {exportFormatCaption(format.format) + QStringLiteral(" (*.") + suffix + QLatin1Char(')'), suffix};
+}
+
 QString zRefusalText(const ZRefusal& refusal)
 {
-    const QString value = QStringLiteral("« %1 »").arg(QString::fromUtf8(refusal.text.data(),
-                                                                         static_cast<qsizetype>(refusal.text.size())));
+    // The value as typed, between the quotation marks of the language.
+    const QString value = TPondoExportForm::tr("« %1 »").arg(
+        QString::fromUtf8(refusal.text.data(), static_cast<qsizetype>(refusal.text.size())));
     switch (refusal.problem) {
     case ZProblem::None:
         break;
@@ -127,8 +142,8 @@ TPondoExportForm::TPondoExportForm(Context& ctx)
     QLabel* formatLabel = makeLabel(this, "LabelFichier", tr("Format du &fichier :"), 16, 260);
     format_ = new QComboBox(this);
     nameControl(format_, "ComboFichier", formatLabel->text());
-    format_->addItems({tr("csv (virgule, point décimal)"), tr("csv2 (point-virgule, virgule décimale)"),
-                       tr("tsv (tabulation)"), tr("json"), tr("xmcda (XMCDA v3)")});
+    for (const ExportFormatInfo& f : kExportFormats)
+        format_->addItem(exportFormatCaption(f.format), static_cast<int>(f.format));
     format_->setGeometry(150, 256, 282, 22);
     formatLabel->setBuddy(format_);
 
@@ -194,9 +209,10 @@ std::optional<std::vector<Real6>> TPondoExportForm::zValues()
     return sweep.values;
 }
 
-ExportFormat TPondoExportForm::fileFormat() const
+const ExportFormatInfo& TPondoExportForm::fileFormat() const
 {
-    return kFormats[std::clamp<qsizetype>(format_->currentIndex(), 0, std::size(kFormats) - 1)].format;
+    const QVariant chosen = format_->currentData();
+    return exportFormat(chosen.isValid() ? static_cast<ExportFormat>(chosen.toInt()) : kExportFormats[0].format);
 }
 
 std::optional<std::string> TPondoExportForm::composeExport()
@@ -218,7 +234,7 @@ std::optional<std::string> TPondoExportForm::composeExport()
         return std::nullopt;
     }
 
-    RowExporter exporter(fileFormat(), store());
+    RowExporter exporter(fileFormat().format, store());
     std::string out = exporter.begin();
     std::size_t sets = 0;
     std::optional<ResultFailure> failure;
@@ -257,11 +273,9 @@ void TPondoExportForm::onExport()
     const std::optional<std::string> content = composeExport();
     if (!content)
         return;
-    const FileFormat& f = kFormats[std::clamp<qsizetype>(format_->currentIndex(), 0, std::size(kFormats) - 1)];
-    const QString suffix = QString::fromLatin1(f.suffix);
-    const QString filter = format_->currentText() + QStringLiteral(" (*.") + suffix + QLatin1Char(')');
+    const SaveKind kind = exportSaveKind(fileFormat());
     const SaveChoice choice =
-        chooseSaveFile(this, tr("Exporter les poids"), tr("poids") + QLatin1Char('.') + suffix, {{filter, suffix}}, 0);
+        chooseSaveFile(this, tr("Exporter les poids"), tr("poids") + QLatin1Char('.') + kind.suffix, {kind}, 0);
     if (choice.cancelled())
         return;
     writeWholeFile(choice.path, *content);

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "app/form.hpp"
+#include "core/export_formats.hpp"
 #include "core/exports.hpp"
 #include "core/real6.hpp"
 #include "core/results_model.hpp"
 #include "core/z_sweep.hpp"
+#include "files/SaveChooser.hpp"
 
 namespace kardo::ui {
 
@@ -38,7 +40,7 @@ public:
 
 private:
     std::optional<std::vector<Real6>> zValues();
-    ExportFormat fileFormat() const;
+    const ExportFormatInfo& fileFormat() const;
 
     QRadioButton* oneZ_;
     QRadioButton* rangeZ_;
@@ -52,6 +54,11 @@ private:
     QRadioButton* allActors_;
     QComboBox* format_;
 };
+
+// The caption of an export format in the screens' language, and the kind
+// of file it saves as ("csv (virgule, point décimal) (*.csv)").
+QString exportFormatCaption(ExportFormat format);
+SaveKind exportSaveKind(const ExportFormatInfo& format);
 
 // The French text of a refused Z (one value or a sweep).
 QString zRefusalText(const ZRefusal& refusal);

@@ -15,7 +15,10 @@
 #include <QStorageInfo>
 #include <QTreeView>
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "app/style.hpp"
@@ -37,15 +40,57 @@ QString canonical(const QString& path)
     return c.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : c;
 }
 
-// Makes `target` (canonical) the working directory; DesktopError when it
-// cannot.
-void enterWorkingDirectory(const QString& target)
+QString cannotEnterText(const QString& target)
 {
-    if (!QDir::setCurrent(target))
-        throw DesktopError(QCoreApplication::translate("kardo::ui::ProjectFileBrowser",
-                                                   "Le dossier « %1 » ne peut pas devenir le dossier de travail.")
-                               .arg(QDir::toNativeSeparators(target)));
+    return QCoreApplication::translate("kardo::ui::ProjectFileBrowser",
+                                       "Le dossier « %1 » ne peut pas devenir le dossier de travail.")
+        .arg(QDir::toNativeSeparators(target));
 }
+
+// The working directory's name as last known: set whenever the program
+// enters a directory or asks for its name.
+QString& knownWorkingDirectory()
+{
+    static QString name;
+    return name;
+}
+
+// The nearest existing folder at or above `path`.
+QString nearestFolder(const QString& path)
+{
+    for (QString p = QDir::cleanPath(path); !p.isEmpty();) {
+        if (QFileInfo(p).isDir())
+            return canonical(p);
+        const QString up = QFileInfo(p).path();
+        if (up == p)
+            break;
+        p = up;
+    }
+    return QDir::homePath();
+}
+
+// The working directory as it is when made, given back when it goes unless
+// kept.
+class WorkingDirectoryKeeper {
+public:
+    WorkingDirectoryKeeper() : fd_(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)), name_(knownWorkingDirectory()) {}
+    ~WorkingDirectoryKeeper()
+    {
+        if (fd_ < 0)
+            return;
+        if (!kept_ && ::fchdir(fd_) == 0)
+            knownWorkingDirectory() = name_;
+        ::close(fd_);
+    }
+    WorkingDirectoryKeeper(const WorkingDirectoryKeeper&) = delete;
+    WorkingDirectoryKeeper& operator=(const WorkingDirectoryKeeper&) = delete;
+    void keep() { kept_ = true; }
+
+private:
+    int fd_;
+    QString name_;
+    bool kept_ = false;
+};
 
 // The mounted file systems that are directories one can enter.
 QStringList volumeRoots()
@@ -157,7 +202,8 @@ ProjectFileBrowser::ProjectFileBrowser(Context& ctx, KardoForm* form, const Cont
         const QString root = drives_->itemData(index).toString();
         guarded([this, root] { chooseDirectory(root); });
     });
-    // A directory chosen: the working directory and the file list follow.
+    // A directory chosen: the file list follows (the working directory
+    // only once a file is opened or saved there).
     auto dirChosen = [this](const QModelIndex& index) {
         const QString path = dirModel_->filePath(index);
         guarded([this, path] { chooseDirectory(path); });
@@ -213,9 +259,10 @@ void ProjectFileBrowser::fillDrives()
         drives_->addItem(QDir::toNativeSeparators(r), r);
 }
 
-void ProjectFileBrowser::showDirectory(const QString& path)
+void ProjectFileBrowser::showDirectory(const QString& path, const FolderId& id)
 {
     directory_ = canonical(path);
+    shown_ = id;
     const QString volume = volumeOf(directory_);
     int d = drives_->findData(volume);
     if (d < 0) {
@@ -283,24 +330,52 @@ void ProjectFileBrowser::restoreFileRoot()
         fileModel_->fetchMore(source);
 }
 
+ProjectFileBrowser::FolderId ProjectFileBrowser::folderId(const QString& path)
+{
+    // A folder removed (while it is the working directory, it can still be
+    // looked at) has no identity any more.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_nlink == 0)
+        return {};
+    return {true, static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
+QString ProjectFileBrowser::workingDirectoryName()
+{
+    const QString now = QDir::currentPath();
+    if (!now.isEmpty())
+        knownWorkingDirectory() = canonical(now);
+    else if (knownWorkingDirectory().isEmpty())
+        // Removed before the program ever asked: the shell's word for it.
+        knownWorkingDirectory() = qEnvironmentVariable("PWD", QDir::homePath());
+    return knownWorkingDirectory();
+}
+
+void ProjectFileBrowser::enterWorkingDirectory(const QString& path)
+{
+    if (!QDir::setCurrent(path))
+        throw DesktopError(cannotEnterText(path));
+    knownWorkingDirectory() = path;
+}
+
 void ProjectFileBrowser::chooseDirectory(const QString& path)
 {
     const QString target = canonical(path);
-    try {
-        enterWorkingDirectory(target);
-    } catch (const DesktopError&) {
-        showDirectory(directory_);
-        throw;
+    const FolderId id = folderId(target);
+    if (!id.valid || ::access(QFile::encodeName(target).constData(), X_OK) != 0) {
+        showDirectory(directory_, shown_);
+        throw DesktopError(cannotEnterText(target));
     }
-    showDirectory(target);
+    showDirectory(target, id);
 }
 
 void ProjectFileBrowser::followWorkingDirectory()
 {
     if (drives_->count() == 0)
         fillDrives();
-    if (canonical(QDir::currentPath()) != directory_)
-        showDirectory(QDir::currentPath());
+    const FolderId here = folderId(QStringLiteral("."));
+    if (directory_.isEmpty() || here != shown_)
+        showDirectory(workingDirectoryName(), here);
     else
         revealDirectory();
     // Once the dialog is laid out on the screen, and again whenever the
@@ -309,15 +384,34 @@ void ProjectFileBrowser::followWorkingDirectory()
     QMetaObject::invokeMethod(this, [this] { revealDirectory(); }, Qt::QueuedConnection);
 }
 
-void ProjectFileBrowser::enterDirectory()
+void ProjectFileBrowser::workInDirectory(const std::function<void()>& work)
 {
+    WorkingDirectoryKeeper before;
     // A dialog never shown lists nothing yet: the working directory is the
     // one it would show.
-    if (directory_.isEmpty() || canonical(QDir::currentPath()) == directory_)
-        return;
-    if (!QDir::setCurrent(directory_))
-        throw DesktopError(tr("Le dossier « %1 » n'est plus accessible : choisissez un autre dossier.")
-                               .arg(QDir::toNativeSeparators(directory_)));
+    if (!directory_.isEmpty()) {
+        // The directory shown is not the working directory: one browsed
+        // to, or the working directory removed since.
+        if (!shown_.valid || folderId(QStringLiteral(".")) != shown_) {
+            // It must still be the folder that was shown: one removed
+            // (perhaps made again under its name) is no place to read or
+            // write.
+            if (!shown_.valid || folderId(directory_) != shown_) {
+                const QString gone = directory_;
+                const QString instead = nearestFolder(gone);
+                showDirectory(instead, folderId(instead));
+                throw DesktopError(tr("Le dossier « %1 » n'existe plus : il a été supprimé, ou remplacé par un autre "
+                                      "du même nom. Choisissez un dossier dans la liste.")
+                                       .arg(QDir::toNativeSeparators(gone)));
+            }
+            if (!QDir::setCurrent(directory_))
+                throw DesktopError(tr("Le dossier « %1 » n'est plus accessible : choisissez un autre dossier.")
+                                       .arg(QDir::toNativeSeparators(directory_)));
+            knownWorkingDirectory() = directory_;
+        }
+    }
+    work();
+    before.keep();
 }
 
 // ---------------------------------------------------------------------------
@@ -375,21 +469,16 @@ void TListeFichiersForm::onLoad()
     }
     if (!mayDropProject(ctx(), this))
         return;
-    browser_->enterDirectory();
-    load(name);
+    browser_->workInDirectory([&] { load(name); });
 }
 
 void TListeFichiersForm::openFile(const QString& path)
 {
     const QFileInfo file(path);
-    const QString before = QDir::currentPath();
-    enterWorkingDirectory(canonical(file.absolutePath()));
-    try {
-        load(file.fileName());
-    } catch (...) {
-        QDir::setCurrent(before);
-        throw;
-    }
+    WorkingDirectoryKeeper before;
+    ProjectFileBrowser::enterWorkingDirectory(canonical(file.absolutePath()));
+    load(file.fileName());
+    before.keep();
 }
 
 void TListeFichiersForm::load(const QString& name)

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/form.hpp"
@@ -22,8 +23,9 @@ namespace kardo::ui {
 // The drive box, the directory list, the file list and the filter box of
 // the two project-file dialogs. The drive box (the mounted file systems)
 // sets the directory list's volume, a directory chosen in the directory
-// list becomes the process's working directory and the directory of the
-// file list, which shows the files matching the filter there.
+// list becomes the directory of the file list, which shows the files
+// matching the filter there. It becomes the process's working directory
+// only when a file is opened or saved there (workInDirectory).
 class ProjectFileBrowser : public QObject {
     Q_OBJECT
 public:
@@ -37,15 +39,29 @@ public:
 
     // The directory shown (absolute).
     QString directory() const { return directory_; }
-    // Shows `path` and makes it the working directory; throws IoError,
-    // showing what it showed before, when it cannot become it.
+    // Shows `path`, for the file to open or save there; throws
+    // DesktopError, showing what it showed before, when it cannot be
+    // entered. The working directory stays as it is: browsing moves
+    // nothing, only a file opened or saved does.
     void chooseDirectory(const QString& path);
-    // Shows the working directory when another dialog has changed it since.
+    // Shows the working directory when the dialog shows another one (the
+    // user browsed and left without a file, or another dialog opened or
+    // saved a file elsewhere).
     void followWorkingDirectory();
-    // Before reading or writing a bare file name: the directory shown
-    // becomes the working directory again if it no longer is (IoError when
-    // it cannot).
-    void enterDirectory();
+    // Reads or writes a bare file name in the directory shown: it becomes
+    // the working directory for `work`, and stays so when `work` succeeds;
+    // when `work` throws, the working directory goes back to what it was.
+    // A directory shown that no longer exists (removed, or removed and
+    // made again under the same name) is said so (DesktopError) and the
+    // dialog shows the nearest folder above it instead, for the user to
+    // choose one.
+    void workInDirectory(const std::function<void()>& work);
+
+    // The working directory's name, also once it no longer exists (the
+    // system then no longer gives it): the last one known.
+    static QString workingDirectoryName();
+    // Makes `path` the working directory (DesktopError when it cannot).
+    static void enterWorkingDirectory(const QString& path);
 
     // The label above the directory list that writes the directory shown
     // in full (shortened in its middle only when it cannot fit; the
@@ -66,7 +82,17 @@ signals:
     void fileChosen(const QString& name);
 
 private:
-    void showDirectory(const QString& path);
+    // A folder as the file system knows it, whatever its name.
+    struct FolderId {
+        bool valid = false;
+        unsigned long long device = 0;
+        unsigned long long inode = 0;
+        bool operator==(const FolderId&) const = default;
+    };
+    static FolderId folderId(const QString& path);
+
+    // Shows `path`, which is the folder `id`.
+    void showDirectory(const QString& path, const FolderId& id);
     // Expands the directory list down to the directory shown and scrolls
     // it into sight.
     void revealDirectory();
@@ -86,6 +112,7 @@ private:
     QFileSystemModel* fileModel_;
     QSortFilterProxyModel* fileList_;
     QString directory_;
+    FolderId shown_;
     bool removingFiles_ = false;
 };
 

@@ -60,10 +60,9 @@ void TPondoSauverForm::onSave()
         message(Message(MessageId::SaveNameRefused));
         return;
     }
-    browser_->enterDirectory();
     // The old file is replaced only once the new one is complete; a failure
-    // leaves the dialog open.
-    saveProjectFile(store(), projectFileName(name));
+    // leaves the dialog open and the working directory as it was.
+    browser_->workInDirectory([&] { saveProjectFile(store(), projectFileName(name)); });
     store().markSaved();
     closeForm();
 }

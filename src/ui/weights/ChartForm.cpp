@@ -179,7 +179,7 @@ ChartForm::ChartForm(Context& ctx, const char* className, const QString& caption
     nameControl(view_, "Image1");
     view_->setGeometry(15, 82, kChartWidth, kChartHeight);
     // A right click on the chart offers to save it as an image.
-    saveImage_ = new QAction(tr("Enregistrer l'image…"), view_);
+    saveImage_ = new QAction(tr("&Enregistrer l'image…"), view_);
     saveImage_->setObjectName(QStringLiteral("EnregistrerImage"));
     view_->addAction(saveImage_);
     view_->setContextMenuPolicy(Qt::ActionsContextMenu);

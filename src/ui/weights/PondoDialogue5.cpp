@@ -163,7 +163,7 @@ void TPondoDialogue5Boite::showIndicator(ErrorIndicator indicator)
     if (indicator == ErrorIndicator::Unchanged)
         return;
     const bool shown = indicator == ErrorIndicator::Shown;
-    erro_->setText(shown ? QString::fromLatin1(kZErrorText) : QString());
+    erro_->setText(shown ? tr("  Erreur!") : QString());
     setColour(erro_, QPalette::Base, shown ? colors::aqua : colors::buttonFace);
 }
 
@@ -190,7 +190,7 @@ void TPondoDialogue5Boite::onShowResults()
     }
     screens().results->clearTable();
 
-    const ZDisplayOutcome out = checkZForDisplay(fields(), m);
+    const ZDisplayOutcome out = checkZForDisplay(fields(), m, decimalSeparator());
     setFields(out.fields);
     showIndicator(out.indicator);
     st.working.zValue = out.z;
@@ -247,7 +247,7 @@ void TPondoDialogue5Boite::applyStep(const ZStepOutcome& out)
     showIndicator(out.indicator);
 }
 
-void TPondoDialogue5Boite::onStepOther() { applyStep(cycleZ(fields(), mode())); }
+void TPondoDialogue5Boite::onStepOther() { applyStep(cycleZ(fields(), mode(), decimalSeparator())); }
 
 void TPondoDialogue5Boite::onStepUp() { applyStep(stepZUp(fields(), mode(), decimalSeparator())); }
 

@@ -166,7 +166,10 @@ void TSyntheseForm::onShowSummary()
     }
     // Everything laid out before anything is shown.
     std::vector<SummaryRow> rows = builder.rows();
-    const SummaryListing listing = summaryListing(store(), rows, digits);
+    // The exports and the printed pages name the all-actors group "tous";
+    // the list names it in the language of the screen.
+    const SummaryListing listing =
+        summaryListing(store(), rows, digits, decimalSeparator(), fromQ(tr("tous")).bytes());
 
     rows_ = std::move(rows);
     rowsDigits_ = digits;
@@ -217,18 +220,21 @@ void TSyntheseForm::onExport()
         message(tr("Cliquer d'abord sur « Afficher »."));
         return;
     }
-    static constexpr ExportFormat kFormats[] = {ExportFormat::Csv, ExportFormat::Csv2, ExportFormat::Tsv,
-                                                ExportFormat::Json};
-    const std::vector<SaveKind> kinds = {{tr("csv : virgule, point décimal (*.csv)"), QStringLiteral("csv")},
-                                         {tr("csv2 : point-virgule, virgule décimale (*.csv)"), QStringLiteral("csv")},
-                                         {tr("tsv : tabulation (*.tsv)"), QStringLiteral("tsv")},
-                                         {tr("json (*.json)"), QStringLiteral("json")}};
-    const SaveChoice choice =
-        chooseSaveFile(this, tr("Exporter la synthèse"), tr("synthese") + QStringLiteral(".csv"), kinds, 0);
-    if (choice.cancelled())
+    // The formats that take a summary, each with its kind of file.
+    std::vector<ExportFormat> formats;
+    std::vector<SaveKind> kinds;
+    for (const ExportFormatInfo& f : kExportFormats) {
+        if (f.summary) {
+            formats.push_back(f.format);
+            kinds.push_back(exportSaveKind(f));
+        }
+    }
+    const SaveChoice choice = chooseSaveFile(this, tr("Exporter la synthèse"),
+                                             tr("synthese") + QLatin1Char('.') + kinds[0].suffix, kinds, 0);
+    if (choice.cancelled() || choice.kind < 0 || choice.kind >= static_cast<int>(formats.size()))
         return;
-    writeWholeFile(choice.path, exportSummary(kFormats[static_cast<std::size_t>(choice.kind)], store(), rows_,
-                                              rowsDigits_));
+    writeWholeFile(choice.path,
+                   exportSummary(formats[static_cast<std::size_t>(choice.kind)], store(), rows_, rowsDigits_));
 }
 
 }  // namespace kardo::ui

@@ -39,7 +39,8 @@ public:
     void onGroupChosen(int index);
     // "Imprimer": the summary on the default printer.
     void onPrint();
-    // "Exporter…": the summary as csv, csv2, tsv or json.
+    // "Exporter…": the summary in a format that takes one (csv, csv2, tsv,
+    // json).
     void onExport();
     // "Fermer".
     void onClose() { closeForm(); }

@@ -9,13 +9,14 @@
 #include "app/PondoPresent.hpp"
 #include "entry/PondoDialogue10.hpp"
 #include "entry/PondoSaisie.hpp"
+#include "support/language.hpp"
 #include "weights/PondoDialogue5.hpp"
 
 namespace kardo::test {
 
 Harness::Harness()
 {
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QLocale::setDefault(regionalLocale());
     oldDir_ = QDir::currentPath();
     QDir::setCurrent(dir_.path());
     app_ = std::make_unique<ui::KardoApplication>(&sink_);

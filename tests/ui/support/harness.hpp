@@ -1,7 +1,9 @@
 #pragma once
 // Drives the real screens in tests: the whole application on the offscreen
 // platform, message boxes recorded instead of shown, French regional
-// settings, and a fresh working directory for the files it writes.
+// settings (the English ones of the environment in a test started for
+// English, support/language.hpp), and a fresh working directory for the
+// files it writes.
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
