@@ -59,6 +59,7 @@ void ProjectStore::resetForNewProject()
     clearWorking();
     clearCriteria();
     unsavedChanges = false;
+    ++changeCount;
 }
 
 void ProjectStore::clearForLoad()
@@ -70,6 +71,7 @@ void ProjectStore::clearForLoad()
     actorCount = 0;
     cursor.currentActor = 0;
     unsavedChanges = false;
+    ++changeCount;
 }
 
 bool ProjectStore::addActor(Cp1252View name)

@@ -124,7 +124,16 @@ public:
     // markSaved, by a successful save. The Format, Z and the cursor are no
     // part of the project file and do not set it.
     bool unsavedChanges = false;
-    void noteChange() { unsavedChanges = true; }
+    // How many times the project has changed since the store began: every
+    // change that sets unsavedChanges, "Nouveau" and the clearing before a
+    // load add one. Screens that show the archive compare it with the count
+    // they last showed.
+    std::uint64_t changeCount = 0;
+    void noteChange()
+    {
+        unsavedChanges = true;
+        ++changeCount;
+    }
     void markSaved() { unsavedChanges = false; }
 
     // "Nouveau": actor 1 becomes the blank placeholder, one decimal, the

@@ -27,6 +27,7 @@
 #include "files/PondoListeFichiers.hpp"
 #include "files/PondoSauve.hpp"
 #include "support/harness.hpp"
+#include "weights/ChartForm.hpp"
 #include "weights/Graphic.hpp"
 #include "weights/Graphic2.hpp"
 #include "weights/PondoDialogue5.hpp"
@@ -93,6 +94,8 @@ private slots:
     void modeBoxesFollowEveryChange_data();
     void modeBoxesFollowEveryChange();
     void disabledTextsStayReadable();
+    void chartPlacesOnEveryScreen_data();
+    void chartPlacesOnEveryScreen();
 };
 
 // A disabled choice is dimmed, not erased: its letters keep the contrast of
@@ -164,6 +167,48 @@ void DisplayTest::wideActorNameShownWhole()
             auto* field = h.find<QLineEdit>(c.chart, name);
             showsWhole(field, field->text());
         }
+}
+
+void DisplayTest::chartPlacesOnEveryScreen_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<bool>("clearOfZ");
+    QTest::newRow("1280x1024: under the Z screen") << QRect(0, 0, 1280, 1024) << true;
+    QTest::newRow("1920x1080 under a panel") << QRect(0, 32, 1920, 1048) << true;
+    QTest::newRow("1366x768: on both sides") << QRect(0, 0, 1366, 768) << true;
+    QTest::newRow("second screen 1600x900") << QRect(1280, 0, 1600, 900) << true;
+    QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << false;
+    QTest::newRow("800x600") << QRect(0, 0, 800, 600) << false;
+}
+
+// Where the charts first open, beside the Z screen in the middle of the
+// screen (both as framed by a window manager): inside the screen, never
+// over each other, clear of the Z screen where there is room for it, and
+// otherwise leaving its middle, where its "<", ">" and "<>" are, in sight
+// whenever the screen's width allows.
+void DisplayTest::chartPlacesOnEveryScreen()
+{
+    QFETCH(QRect, screen);
+    QFETCH(bool, clearOfZ);
+    const QSize zFrame(365 + 2, 179 + 25);
+    const QSize chartFrame(380 + 2, 330 + 25);
+    const QRect z(screen.center() - QPoint(zFrame.width() / 2, zFrame.height() / 2), zFrame);
+    const ui::ChartPlaces p = ui::placeCharts(screen, z, chartFrame);
+    const auto where = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const QString places = QStringLiteral("by criterion %1, by rank %2, Z %3").arg(where(p.byCriterion), where(p.byRank), where(z));
+    QCOMPARE(p.byCriterion.size(), chartFrame);
+    QCOMPARE(p.byRank.size(), chartFrame);
+    QVERIFY2(screen.contains(p.byCriterion) && screen.contains(p.byRank), qPrintable(places));
+    QVERIFY2(!p.byCriterion.intersects(p.byRank), qPrintable(places));
+    QVERIFY2(p.byCriterion.left() < p.byRank.left(), qPrintable(places));
+    if (clearOfZ) {
+        QVERIFY2(!p.byCriterion.intersects(z) && !p.byRank.intersects(z), qPrintable(places));
+    } else if (screen.width() > 2 * chartFrame.width() + z.width() / 3) {
+        const QRect middle(z.left() + z.width() / 3, z.top(), z.width() / 3, z.height());
+        QVERIFY2(!p.byCriterion.intersects(middle) && !p.byRank.intersects(middle), qPrintable(places));
+    }
 }
 
 // A long line, then a short one: each line as wide as its own text (not as

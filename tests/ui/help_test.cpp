@@ -224,28 +224,33 @@ void HelpTest::closedByItsButtonAndKey_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("key");
-    QTest::newRow("about") << "TPondoDialogue1Boite" << "BoutonContinueDialogue1" << int(Qt::Key_Return);
-    QTest::newRow("criteria help") << "TPondoDialogue15Boite" << "OKBtn" << int(Qt::Key_Return);
-    QTest::newRow("rank help") << "TPondoDialogue3Boite" << "BoutonContinueDialogue3" << int(Qt::Key_Return);
-    QTest::newRow("rank example") << "TPondoDialogue4Boite" << "BoutonContinueDialogue4" << int(Qt::Key_Return);
-    QTest::newRow("white-card help") << "TPondoDialogue7Boite" << "OKBtn" << int(Qt::Key_Return);
-    QTest::newRow("Z help, Escape") << "TPondoDialogue6Boite" << "BoutonContinueDialogue6" << int(Qt::Key_Escape);
-    QTest::newRow("Format information") << "TPondoDialogue13Boite" << "OKBtn" << int(Qt::Key_Return);
+    QTest::addColumn<QString>("caption");
+    const QString fermer = QStringLiteral("Fermer");
+    QTest::newRow("about") << "TPondoDialogue1Boite" << "BoutonContinueDialogue1" << fermer;
+    QTest::newRow("criteria help") << "TPondoDialogue15Boite" << "OKBtn" << fermer;
+    QTest::newRow("rank help") << "TPondoDialogue3Boite" << "BoutonContinueDialogue3" << fermer;
+    QTest::newRow("rank example") << "TPondoDialogue4Boite" << "BoutonContinueDialogue4" << fermer;
+    QTest::newRow("white-card help") << "TPondoDialogue7Boite" << "OKBtn" << fermer;
+    QTest::newRow("Z help") << "TPondoDialogue6Boite" << "BoutonContinueDialogue6" << fermer;
+    QTest::newRow("Format information") << "TPondoDialogue13Boite" << "OKBtn" << fermer;
+    QTest::newRow("criterion information") << "TPondoDialogue9Boite" << "BoutonFermerDialogue9" << fermer;
+    QTest::newRow("notice on new rankings and sets") << "TPondoIterVarForm" << "Button1" << QStringLiteral("OK");
 }
 
+// Every help and notice window: closed by its button, by Enter and by
+// Escape, pressed where the focus is when it opens.
 void HelpTest::closedByItsButtonAndKey()
 {
     QFETCH(QString, window);
     QFETCH(QString, button);
-    QFETCH(int, key);
+    QFETCH(QString, caption);
     Harness h;
     h.click(h.screens().present, "Button1");
     QWidget* w = screenNamed(h, window);
     QVERIFY(w != nullptr);
     auto* b = h.find<QPushButton>(w, button.toLatin1().constData());
     QVERIFY(b != nullptr);
-    QCOMPARE(b->text(), QStringLiteral("Fermer"));
+    QCOMPARE(b->text(), caption);
 
     auto* form = static_cast<kardo::ui::KardoForm*>(w);
     form->showForm();
@@ -256,11 +261,13 @@ void HelpTest::closedByItsButtonAndKey()
     QVERIFY(h.screens().present->isVisible());
     QVERIFY(h.sink().all.isEmpty());
 
-    form->showForm();
-    QWidget* target = w->focusWidget() != nullptr ? w->focusWidget() : w;
-    QTest::keyClick(target, Qt::Key(key));
-    QVERIFY(!w->isVisible());
-    QVERIFY(h.screens().menu->isVisible());
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        form->showForm();
+        QCOMPARE(w->focusWidget(), b);
+        QTest::keyClick(b, key);
+        QVERIFY2(!w->isVisible(), key == Qt::Key_Escape ? "Escape" : "Enter");
+        QVERIFY(h.screens().menu->isVisible());
+    }
 }
 
 void HelpTest::aboutBoxFromTheMainMenu()

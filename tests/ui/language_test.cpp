@@ -15,29 +15,46 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/PondoMenu.hpp"
 #include "app/PondoPresent.hpp"
+#include "app/context.hpp"
+#include "app/widgets.hpp"
+#include "archive/PondoActeur.hpp"
+#include "entry/PondoDialogue10.hpp"
 #include "entry/PondoDialogue11.hpp"
 #include "entry/PondoDialogue12.hpp"
 #include "entry/PondoDialogue2.hpp"
 #include "entry/PondoDialogue8.hpp"
+#include "entry/PondoDialogue9.hpp"
 #include "entry/PondoIntervalle.hpp"
 #include "app/widgets.hpp"
 #include "archive/PondoActeur.hpp"
 #include "files/PondoExport.hpp"
 #include "entry/PondoRangs.hpp"
 #include "entry/PondoSaisie.hpp"
+#include "weights/Graphic.hpp"
+#include "weights/Graphic2.hpp"
+#include "weights/PondoDialogue5.hpp"
+#include "weights/PondoResultats.hpp"
 #include "support/harness.hpp"
 #include "support/language.hpp"
 #include "text/language.hpp"
@@ -183,6 +200,8 @@ private slots:
     void everyMenuItemHasItsOwnMnemonic();
     void exportChoicesInTheLanguage();
     void nothingCut();
+    void namesCodesAndNumbersShownWhole();
+    void titlesWhole();
 };
 
 void LanguageTest::ruleOfTheRegionalSettings_data()
@@ -531,6 +550,234 @@ void LanguageTest::nothingCut()
         }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+const QString kWideName = QStringLiteral("WWWWWWWWWW");
+const QString kWideCode = QStringLiteral("WWWWW");
+const QString kWideZ = QStringLiteral("888888,8");
+
+// The pixels a line edit has for its text: its contents rect less its
+// frame, its text margins and the two pixels it keeps free on each side.
+int textRoom(const QLineEdit* e)
+{
+    const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+    const QMargins m = e->textMargins();
+    return e->contentsRect().width() - 2 * frame - m.left() - m.right() - 2 * 2;
+}
+
+// Where a line edit's text begins, from its left edge.
+int textStart(const QLineEdit* e)
+{
+    const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+    return e->contentsRect().left() + frame + e->textMargins().left() + 2;
+}
+
+QRect placeIn(const QWidget* w, const QWidget* window) { return {w->mapTo(window, QPoint(0, 0)), w->size()}; }
+
+// The text of a row of a list and the pixels the row has for it beside the
+// list's scroll bar.
+int rowRoom(const QListWidget* l, int row)
+{
+    const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+    return l->visualItemRect(l->item(row)).intersected(l->viewport()->rect()).width() - 2 * margin;
+}
+
+}  // namespace
+
+// Every field and list that shows an actor's name, a criterion's code or a
+// number shows the widest of them whole: ten W for a name, five for a code,
+// two digits for the counts, seven digits and the separator for Z; every
+// field inside its window and over no other label or field; a header's
+// value one blank after its label.
+void LanguageTest::namesCodesAndNumbersShownWhole()
+{
+    Harness h;
+    const auto& s = h.screens();
+    struct Field {
+        QWidget* window;
+        const char* name;
+        QString text;
+        // A value after its label in a header row.
+        bool header = true;
+    };
+    const std::vector<Field> fields = {
+        {s.ranks.get(), "EditerActeur_PanneauTeteRangs", kWideName},
+        {s.ranks.get(), "EditerIteration_PanneauTeteRangs", QStringLiteral("20")},
+        {s.whiteCards.get(), "EditerActeurPanneauTeteIntervalle", kWideName},
+        {s.whiteCards.get(), "EditerIterationPanneauTeteIntervalle", QStringLiteral("20")},
+        {s.whiteCards.get(), "EditerVariantePanneauTeteIntervalle", QStringLiteral("10")},
+        {s.results.get(), "EditActRes", kWideName},
+        {s.results.get(), "EditItRes", QStringLiteral("20")},
+        {s.results.get(), "EditVarRes", QStringLiteral("10")},
+        {s.results.get(), "EditForRes", QStringLiteral("2")},
+        {s.results.get(), "EditValRes", kWideZ},
+        {s.chartByCriterion.get(), "EditerActeur", kWideName},
+        {s.chartByCriterion.get(), "EditerIteration", QStringLiteral("20")},
+        {s.chartByCriterion.get(), "EditerVariante", QStringLiteral("10")},
+        {s.chartByCriterion.get(), "EditerFormat", QStringLiteral("2")},
+        {s.chartByCriterion.get(), "EditerValeurZ", kWideZ},
+        {s.chartByRank.get(), "Act", kWideName},
+        {s.chartByRank.get(), "Iter", QStringLiteral("20")},
+        {s.chartByRank.get(), "Vart", QStringLiteral("10")},
+        {s.chartByRank.get(), "fort", QStringLiteral("2")},
+        {s.chartByRank.get(), "valZ", kWideZ},
+        {s.actorDialog.get(), "EditerActeurDialogue10", kWideName, false},
+        {s.criteriaEntry.get(), "EditerCode_FormSaisie", kWideCode, false},
+        {s.criteriaEntry.get(), "EditerNumero_FormSaisie", QStringLiteral("49"), false},
+        {s.criteriaEntry.get(), "EditerNombre_PanneauTeteSaisie", QStringLiteral("49"), false},
+        {s.rankDialog.get(), "EditerNumeroDialogue8", QStringLiteral("49"), false},
+        {s.rankDialog.get(), "EditerCodeDialogue8", kWideCode, false},
+        {s.criterionInformation.get(), "EditerNumeroDialogue9", QStringLiteral("49"), false},
+        {s.criterionInformation.get(), "EditerCodeDialogue9", kWideCode, false},
+        {s.zEntry.get(), "EditerIntSaisieZ", kWideZ, false},
+        {s.zEntry.get(), "EditerTroisSaisieZ", kWideZ, false},
+    };
+    QStringList cut;
+    for (const Field& f : fields) {
+        auto* e = h.find<QLineEdit>(f.window, f.name);
+        QVERIFY(e != nullptr);
+        e->setText(f.text);
+        const int needed = e->fontMetrics().horizontalAdvance(f.text);
+        if (needed > textRoom(e))
+            cut << QStringLiteral("%1: \"%2\" needs %3 pixels, has %4").arg(e->objectName(), f.text).arg(needed).arg(textRoom(e));
+        const QRect place = placeIn(e, f.window);
+        if (!f.window->rect().contains(place))
+            cut << QStringLiteral("%1 at %2 to %3 goes out of its window %4 wide")
+                       .arg(e->objectName())
+                       .arg(place.left())
+                       .arg(place.right())
+                       .arg(f.window->width());
+        for (const QWidget* other : f.window->findChildren<QWidget*>()) {
+            if (other != e && (qobject_cast<const QLabel*>(other) || qobject_cast<const QLineEdit*>(other)) &&
+                !other->isAncestorOf(e) && other->isVisibleTo(f.window) && place.intersects(placeIn(other, f.window)))
+                cut << e->objectName() + QStringLiteral(" covers ") + other->objectName();
+        }
+        // A header's value stands a blank after its label.
+        if (f.header)
+            for (const QLabel* l : f.window->findChildren<QLabel*>()) {
+                if (l->buddy() != e)
+                    continue;
+                const int textEnd = placeIn(l, f.window).x() + l->fontMetrics().horizontalAdvance(l->text().trimmed());
+                if (place.x() + textStart(e) - textEnd < l->fontMetrics().horizontalAdvance(QLatin1Char(' ')))
+                    cut << QStringLiteral("%1: \"%2%3\" without a blank").arg(e->objectName(), l->text().trimmed(), f.text);
+            }
+    }
+
+    // The browser's lists, long enough for their scroll bar.
+    auto* browser = s.browser.get();
+    for (int k = 0; k < 12; ++k)
+        browser->addActorLine(kardo::ui::fromQ(kWideName));
+    std::vector<std::string> twenty, ten;
+    for (int k = 1; k <= 20; ++k)
+        (k <= 10 ? ten : twenty).push_back(std::to_string(k));
+    twenty.insert(twenty.begin(), ten.begin(), ten.end());
+    browser->iterations()->setLines(twenty);
+    browser->variants()->setLines(ten);
+    browser->show();
+    QVERIFY(QTest::qWaitForWindowExposed(browser));
+    for (kardo::ui::LineListBox* l : {browser->actors(), browser->iterations(), browser->variants()}) {
+        const int row = l->lineCount() - 1;
+        l->scrollToItem(l->item(row));
+        const QString text = l->item(row)->text();
+        const int needed = l->fontMetrics().horizontalAdvance(text);
+        if (!l->verticalScrollBar()->isVisible())
+            cut << l->objectName() + QStringLiteral(" without its scroll bar");
+        if (needed > rowRoom(l, row))
+            cut << QStringLiteral("%1: \"%2\" needs %3 pixels, has %4").arg(l->objectName(), text).arg(needed).arg(rowRoom(l, row));
+        if (!browser->rect().contains(placeIn(l, browser)))
+            cut << l->objectName() + QStringLiteral(" goes out of the browser");
+    }
+    browser->hide();
+
+    // The summary's choice of a group.
+    auto* group = s.actorsSummary->findChild<QComboBox*>(QStringLiteral("ComboGroupe"));
+    QVERIFY(group != nullptr);
+    group->addItem(kWideName);
+    group->setCurrentIndex(group->count() - 1);
+    QStyleOptionComboBox option;
+    option.initFrom(group);
+    const QRect field = group->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, group);
+    if (group->fontMetrics().horizontalAdvance(kWideName) > field.width())
+        cut << group->objectName() + QStringLiteral(": \"") + kWideName + QStringLiteral("\" cut");
+
+    // The tables: the last column that holds a number in sight (the class
+    // of the rank table, the white cards of theirs, the normalized weight
+    // with two decimals of the results).
+    const struct {
+        QWidget* window;
+        const char* list;
+        int lastColumn;
+    } tables[] = {{s.ranks.get(), "ListBox1", 56}, {s.whiteCards.get(), "ListIntervalleIntervalle", 56},
+                  {s.results.get(), "ListResultatsResultats", 76}};
+    for (const auto& t : tables) {
+        t.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.window));
+        auto* l = h.find<QListWidget>(t.window, t.list);
+        const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+        const int needed = margin + l->fontMetrics().horizontalAdvance(QString(t.lastColumn, QLatin1Char('0')));
+        if (needed > l->viewport()->width())
+            cut << QStringLiteral("%1: column %2 out of sight").arg(l->objectName()).arg(t.lastColumn);
+        t.window->hide();
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+// The title of every dialog and notice of the screens and of every message
+// box is shown whole by the window manager: the window at least as wide as
+// the title in the application's bold face (or the desktop's, where wider)
+// and 100 pixels for the buttons of its title bar; its controls inside it.
+void LanguageTest::titlesWhole()
+{
+    Harness h;
+    // The application's bold face, and the desktop's where it is wider (the
+    // window manager's titles are often set in it).
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    desktop.setBold(true);
+    QStringList narrow;
+    const auto check = [&](const QWidget* w) {
+        const int needed = std::max(QFontMetrics(bold).horizontalAdvance(w->windowTitle()),
+                                    QFontMetrics(desktop).horizontalAdvance(w->windowTitle())) +
+                           100;
+        if (w->width() < needed)
+            narrow << QStringLiteral("%1 \"%2\": %3 pixels wide, needs %4")
+                          .arg(w->objectName(), w->windowTitle())
+                          .arg(w->width())
+                          .arg(needed);
+    };
+    int dialogs = 0;
+    for (QWidget* w : h.app().creationOrder()) {
+        const QString name = w->objectName();
+        if (name.startsWith(QLatin1String("TPondoDialogue")) || name == QLatin1String("TPondoIterVarForm")) {
+            check(w);
+            ++dialogs;
+        }
+    }
+    QCOMPARE(dialogs, 16);
+
+    // The boxes as the program opens them, with the shortest texts.
+    kardo::ui::BoxMessageSink boxes;
+    const std::vector<std::function<void()>> open = {
+        [&] { boxes.message(h.screens().menu, QStringLiteral("x")); },
+        [&] { boxes.error(h.screens().menu, QStringLiteral("x")); },
+        [&] { boxes.question(h.screens().menu, QStringLiteral("x")); },
+    };
+    for (const auto& o : open) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+            QWidget* box = QApplication::activeModalWidget();
+            seen = true;
+            check(box);
+            box->close();
+        });
+        o();
+        QVERIFY(seen);
+    }
+    QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QLatin1Char('\n'))));
 }
 
 KARDO_TEST_MAIN_IN_LANGUAGE(LanguageTest)

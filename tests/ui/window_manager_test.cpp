@@ -2,8 +2,11 @@
 // dialogs stay above the screen they came from, also after a real click on
 // that screen's table; where a handler shows several windows the last one
 // ends in front and active; the Format notice leaves the menu bar in sight;
-// and a whole interview by keyboard alone, from "Nouveau" to "Enregistrer"
-// and "Sauver", writing the same results log and project file as the
+// the charts open beside each other, clear of the Z screen, and stay where
+// they are moved; message boxes and file dialogs stay above every screen;
+// the browser's keys and its lists following the interview; and a whole
+// interview by keyboard alone, from "Nouveau" to "Enregistrer" and
+// "Sauver", writing the same results log and project file as the
 // mouse-driven campaign (data/campaign).
 #include <QApplication>
 #include <QCheckBox>
@@ -14,11 +17,15 @@
 #include <QProcess>
 #include <cstring>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
 #include <QtTest>
 #include <vector>
 
 #include "app/PondoMenu.hpp"
 #include "app/PondoPresent.hpp"
+#include "app/context.hpp"
+#include "app/form.hpp"
 #include "app/widgets.hpp"
 #include "archive/PondoActeur.hpp"
 #include "core/results_log.hpp"
@@ -31,12 +38,15 @@
 #include "entry/PondoIntervalle.hpp"
 #include "entry/PondoRangs.hpp"
 #include "entry/PondoSaisie.hpp"
+#include "files/PondoExport.hpp"
 #include "files/PondoSauve.hpp"
 #include "help/PondoDialogue13.hpp"
 #include "support/harness.hpp"
 #include "support/keys.hpp"
 #include "support/window_manager.hpp"
 #include "support/z_screen.hpp"
+#include "weights/Graphic.hpp"
+#include "weights/Graphic2.hpp"
 #include "weights/PondoDialogue5.hpp"
 #include "weights/PondoResultats.hpp"
 
@@ -114,18 +124,52 @@ QRect frameOnScreen(QWidget* w)
                                       m.captured(4).toInt());
 }
 
+// The xdotool commands that move the pointer to `p` and wait until it is
+// there: from a pixel beside it first, since a move to where the pointer
+// already is never ends the wait.
+QStringList pointerTo(const QPoint& p)
+{
+    const QString move = QStringLiteral("mousemove");
+    return {move, QString::number(p.x() + 1), QString::number(p.y()), move, QStringLiteral("--sync"),
+            QString::number(p.x()), QString::number(p.y())};
+}
+
 // A real click of the pointer on the screen, through the X server.
 void realClick(const QPoint& global)
 {
-    const int status = QProcess::execute(
-        QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
-                                    QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
+    const int status =
+        QProcess::execute(QStringLiteral("xdotool"), pointerTo(global) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
     QVERIFY2(status == 0, "xdotool cannot click (package xdotool)");
 }
 
 bool settle(const std::function<bool()>& done)
 {
     return QTest::qWaitFor(done, 5000);
+}
+
+// The window moved on the screen by the window manager, as a drag of its
+// title bar has it moved (the tests' window manager binds no mouse button
+// to its frames).
+void moveByTheWindowManager(QWidget* w, const QPoint& to)
+{
+    const int status = QProcess::execute(QStringLiteral("xdotool"),
+                                         {QStringLiteral("windowmove"), QString::number(w->winId()),
+                                          QString::number(to.x()), QString::number(to.y())});
+    QVERIFY2(status == 0, "xdotool cannot move a window (package xdotool)");
+}
+
+// The program's windows on screen, screens and dialogs alike, that the
+// window manager stacks above `w`, or has not stacked yet.
+QStringList shownAbove(QWidget* w)
+{
+    const std::vector<WId> order = stacking();
+    const auto at = [&order](QWidget* x) { return std::find(order.begin(), order.end(), x->winId()) - order.begin(); };
+    QStringList out;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != w && other->isVisible() && other->windowType() != Qt::Popup &&
+            other->windowType() != Qt::ToolTip && at(other) >= at(w))
+            out << other->objectName();
+    return out;
 }
 
 // ---------------------------------------------------------------------------
@@ -234,8 +278,15 @@ private slots:
     void resultsTableEndsUnderTheZScreen();
     void formatNoticeLeavesTheMenuBarInSight();
     void interviewByKeyboardAlone();
+    void chartsBesideEachOtherClearOfTheZScreen();
+    void boxesAndFileDialogsAboveEveryScreen();
+    void browserKeysSelectTheOnlyLine_data();
+    void browserKeysSelectTheOnlyLine();
+    void browserFollowsTheInterview();
 
 private:
+    // The interview up to the weights shown for Z = 2, the notices closed.
+    void upToTheWeights(Harness& h);
     // The project up to the rank table filled (three criteria, one actor,
     // classes 1, 2, 3), driven with the mouse.
     void upToWhiteCards(Harness& h);
@@ -572,6 +623,277 @@ void WindowManagerTest::interviewByKeyboardAlone()
 
     QCOMPARE(fileBytes(QString::fromLatin1(kardo::kResultsLogName)), fixture("before_open.log"));
     QCOMPARE(fileBytes(QStringLiteral("Campagne.pdo")), fixture("Campagne.pdo"));
+}
+
+// ---------------------------------------------------------------------------
+// Where the windows open, what stays in front.
+
+void WindowManagerTest::upToTheWeights(Harness& h)
+{
+    upToTheVariantsQuestion(h);
+    h.click(h.screens().furtherVariants, "CancelBtn");
+    h.click(h.screens().formatInformation, "OKBtn");
+    h.showWeightsForZ(QStringLiteral("2"));
+}
+
+// Stepping Z with both charts open: the Z screen in front, the charts
+// beside each other, none over another or over the Z screen. A chart moved
+// by the interviewer opens there again.
+void WindowManagerTest::chartsBesideEachOtherClearOfTheZScreen()
+{
+    Harness h;
+    upToTheWeights(h);
+    QWidget* z = h.screens().zEntry;
+    QWidget* byCriterion = h.screens().chartByCriterion;
+    QWidget* byRank = h.screens().chartByRank;
+    QVERIFY(activeIs(z));
+    menuByKeys("Resultats1", {"Tableau1", "parcritre1"});
+    QVERIFY(activeIs(byCriterion));
+    menuByKeys("Resultats1", {"Tableau1", "parrang1"});
+    QVERIFY(activeIs(byRank));
+    const auto framed = [](QWidget* w) { return frameOnScreen(w).isValid(); };
+    QVERIFY(settle([&] { return framed(z) && framed(byCriterion) && framed(byRank); }));
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect zFrame = frameOnScreen(z), left = frameOnScreen(byCriterion), right = frameOnScreen(byRank);
+    const auto where = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const QString places = QStringLiteral("Z %1, by criterion %2, by rank %3").arg(where(zFrame), where(left), where(right));
+    QVERIFY2(screen.contains(left) && screen.contains(right), qPrintable(places));
+    QVERIFY2(!left.intersects(right) && !left.intersects(zFrame) && !right.intersects(zFrame), qPrintable(places));
+    QVERIFY2(left.right() < right.left() && left.top() == right.top(), qPrintable(places));
+
+    // The chart by rank moved, closed, opened again.
+    const QPoint moved = right.topLeft() - QPoint(150, 400);
+    moveByTheWindowManager(byRank, moved);
+    QRect movedFrame;
+    QVERIFY2(settle([&] { return (movedFrame = frameOnScreen(byRank)).topLeft() != right.topLeft(); }),
+             qPrintable(where(frameOnScreen(byRank))));
+    QTest::qWait(200);
+    movedFrame = frameOnScreen(byRank);
+    for (QWidget* chart : {byRank, byCriterion}) {
+        kardo::ui::bringToFront(chart);
+        QVERIFY(activeIs(chart));
+        keys::tabTo("Button1");
+        press(Qt::Key_Return);
+        QVERIFY(settle([&] { return !chart->isVisible(); }));
+    }
+    // Back on the Z screen, as by a click on it.
+    kardo::ui::bringToFront(z);
+    QVERIFY(activeIs(z));
+    menuByKeys("Resultats1", {"Tableau1", "parrang1"});
+    menuByKeys("Resultats1", {"Tableau1", "parcritre1"});
+    QVERIFY(settle([&] { return framed(byRank) && framed(byCriterion); }));
+    QTest::qWait(200);
+    QCOMPARE(frameOnScreen(byRank), movedFrame);
+    QCOMPARE(frameOnScreen(byCriterion).topLeft(), left.topLeft());
+}
+
+// A message box or a file dialog opened from a screen: above every window
+// of the program, the screens that stay on top included, also after a real
+// click on another of them and after the program brought one to the front.
+void WindowManagerTest::boxesAndFileDialogsAboveEveryScreen()
+{
+    Harness h;
+    upToTheWeights(h);
+    const auto& s = h.screens();
+    h.menu("Histogramme1");
+    h.menu("parcritre1");
+    h.menu("parrang1");
+    h.menu("AfficherArchives1");
+    h.menu("Rechercheacteur1");
+    h.menu("ExporterPoids1");
+    h.type(s.exportDialog, "EditZ", QStringLiteral("2"));
+    // Every window stacked (none left out of the stacking order).
+    QVERIFY(settle([&] {
+        const std::vector<WId> order = stacking();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && std::find(order.begin(), order.end(), w->winId()) == order.end())
+                return false;
+        return true;
+    }));
+    kardo::ui::BoxMessageSink boxes;
+
+    struct Opener {
+        const char* what;
+        std::function<void()> open;
+    };
+    const std::vector<Opener> openers = {
+        {"message box of the Z screen", [&] { boxes.message(s.zEntry, QStringLiteral("Choisir une Ligne")); }},
+        {"error box of the browser", [&] { boxes.error(s.browser, QStringLiteral("Erreur")); }},
+        {"question of the main menu window", [&] { boxes.question(s.menu, QStringLiteral("Continuer ?")); }},
+        {"message box of the presentation page", [&] { boxes.message(s.present, QStringLiteral("Fin")); }},
+        {"file dialog of the export", [&] {
+             kardo::ui::bringToFront(s.exportDialog);
+             QVERIFY(activeIs(s.exportDialog));
+             keys::tabTo("ButtonExporter");
+             press(Qt::Key_Return);
+         }},
+        {"file dialog of the chart by rank", [&] { s.chartByRank->saveImageAction()->trigger(); }},
+    };
+    for (const Opener& opener : openers) {
+        QStringList problems;
+        bool seen = false;
+        // Checked while the dialog is open, from its own event loop.
+        QTimer poll;
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (seen || dialog == nullptr || !dialog->isVisible())
+                return;
+            seen = true;
+            poll.stop();
+            const auto aboveAll = [&](const char* after) {
+                QStringList over;
+                if (!settle([&] { return (over = shownAbove(dialog)).isEmpty(); }))
+                    problems << QStringLiteral("%1: under %2 %3")
+                                    .arg(QLatin1String(opener.what), over.join(QLatin1String(", ")), QLatin1String(after));
+            };
+            if (!keys::waitActive(dialog))
+                problems << QStringLiteral("%1: not active").arg(QLatin1String(opener.what));
+            aboveAll("when it opened");
+            // A real click on the browser's list, then the browser raised
+            // by the program.
+            QWidget* list = s.browser->actors()->viewport();
+            realClick(list->mapToGlobal(list->rect().center()));
+            QTest::qWait(300);
+            aboveAll("after a click on the browser");
+            kardo::ui::bringToFront(s.chartByCriterion);
+            QTest::qWait(300);
+            aboveAll("after the chart was raised");
+            // Closed as the interviewer would.
+            keys::waitActive(dialog);
+            press(Qt::Key_Escape);
+            if (!settle([dialog] { return !dialog->isVisible(); })) {
+                problems << QStringLiteral("%1: Escape left it open").arg(QLatin1String(opener.what));
+                dialog->close();
+            }
+        });
+        poll.start();
+        opener.open();
+        if (!seen)
+            problems << QStringLiteral("%1: nothing opened").arg(QLatin1String(opener.what));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The browser.
+
+void WindowManagerTest::browserKeysSelectTheOnlyLine_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("firstActorRow");
+    QTest::addColumn<int>("variantRow");
+    // Dupont's two rankings, each with one set of white cards; Hélène's one
+    // ranking with two.
+    QTest::newRow("Down") << int(Qt::Key_Down) << 0 << 0;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 0 << 0;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << 0;
+    QTest::newRow("End") << int(Qt::Key_End) << 2 << 1;
+}
+
+// After a project is opened nothing is chosen in the browser: the first
+// key in each list selects a line, as a click does, also in a list of one
+// line (Hélène's only ranking).
+void WindowManagerTest::browserKeysSelectTheOnlyLine()
+{
+    QFETCH(int, key);
+    QFETCH(int, firstActorRow);
+    QFETCH(int, variantRow);
+    Harness h;
+    const QString file = h.dir() + QStringLiteral("/Campagne.pdo");
+    QVERIFY(QFile::copy(QStringLiteral(KARDO_TEST_DATA "/campaign/Campagne.pdo"), file));
+    QVERIFY(h.app().openProject(file));
+    auto* browser = h.screens().browser.get();
+    QVERIFY(settle([] { return QApplication::activeWindow() != nullptr; }));
+    menuByKeys("Recherche1", {"Rechercheacteur1"});
+    QVERIFY(activeIs(browser));
+    QCOMPARE(browser->actors()->selectedIndex(), -1);
+
+    keys::tabTo("ListActeursActeur");
+    press(Qt::Key(key));
+    QCOMPARE(browser->actors()->selectedIndex(), firstActorRow);
+    if (firstActorRow != 2) {
+        press(Qt::Key_End);
+        QCOMPARE(browser->actors()->selectedIndex(), 2);
+    }
+    QCOMPARE(browser->iterations()->lineCount(), 1);
+    keys::tabTo("ListIterationsActeur");
+    press(Qt::Key(key));
+    QCOMPARE(browser->iterations()->selectedIndex(), 0);
+    QCOMPARE(browser->variants()->lineCount(), 2);
+    keys::tabTo("ListVarianteActeur");
+    press(Qt::Key(key));
+    QCOMPARE(browser->variants()->selectedIndex(), variantRow);
+    pressButton("Button6");
+    QCOMPARE(h.store().cursor.currentActor, 3);
+    QCOMPARE(h.store().cursor.currentVariant, variantRow + 1);
+    QVERIFY(h.menuEnabled("ValeurdeZ1"));
+}
+
+// The browser open beside the interview: every ranking, white-card set and
+// actor added shows in its lists at once, selected.
+void WindowManagerTest::browserFollowsTheInterview()
+{
+    Harness h;
+    const auto& s = h.screens();
+    auto* browser = s.browser.get();
+    const auto lines = [](kardo::ui::LineListBox* l) {
+        QStringList out;
+        for (int k = 0; k < l->lineCount(); ++k)
+            out << l->item(k)->text();
+        return out;
+    };
+    h.click(s.present, "Button1");
+    h.newProjectWithCriteria({{QStringLiteral("Coût"), "C", "1"}, {QStringLiteral("Délai"), "D", "2"},
+                              {QStringLiteral("Qualité"), "Q", "3"}});
+    QVERIFY(activeIs(s.actorDialog));
+    typeText(QStringLiteral("Marc"));
+    press(Qt::Key_Return);
+    QVERIFY(activeIs(s.ranks));
+    menuByKeys("Recherche1", {"Rechercheacteur1"});
+    QVERIFY(activeIs(browser));
+    QCOMPARE(lines(browser->actors()), (QStringList{QStringLiteral("   "), QStringLiteral("Marc")}));
+    QCOMPARE(browser->actors()->selectedIndex(), 1);
+    QCOMPARE(lines(browser->iterations()), QStringList{QStringLiteral("1")});
+
+    // A second ranking: its line at once, selected.
+    kardo::ui::bringToFront(s.ranks);
+    classesByKeys(h, {1, 2, 3});
+    pressButton("BoutonContinuerPanneauBasRangs");
+    QVERIFY(activeIs(s.furtherRankings));
+    pressButton("BoutonOuiDialogue2");
+    QVERIFY(activeIs(s.ranks));
+    QCOMPARE(lines(browser->iterations()), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    QCOMPARE(browser->iterations()->selectedIndex(), 1);
+    QVERIFY(lines(browser->variants()).isEmpty());
+
+    // Its white cards: the set's line.
+    pressButton("BoutonContinuerPanneauBasRangs");
+    QVERIFY(activeIs(s.furtherRankings));
+    pressButton("BoutonNonDialogue2");
+    QVERIFY(activeIs(s.whiteCards));
+    QCOMPARE(lines(browser->variants()), QStringList{QStringLiteral("1")});
+    QCOMPARE(browser->variants()->selectedIndex(), 0);
+    QCOMPARE(browser->iterations()->selectedIndex(), 1);
+
+    // Another actor: the new one selected, the old one no longer.
+    menuByKeys("Editer1", {"Ajouter1"});
+    QVERIFY(activeIs(s.actorDialog));
+    typeText(QStringLiteral("Zoé"));
+    press(Qt::Key_Return);
+    QVERIFY(activeIs(s.ranks));
+    QCOMPARE(lines(browser->actors()),
+             (QStringList{QStringLiteral("   "), QStringLiteral("Marc"), QStringLiteral("Zoé")}));
+    QCOMPARE(browser->actors()->selectedItems().size(), 1);
+    QCOMPARE(browser->actors()->selectedIndex(), 2);
+    QCOMPARE(lines(browser->iterations()), QStringList{QStringLiteral("1")});
+    QCOMPARE(browser->iterations()->selectedIndex(), -1);
+    QVERIFY(lines(browser->variants()).isEmpty());
+    QVERIFY(browser->isVisible());
+    QVERIFY(h.sink().all.isEmpty());
 }
 
 KARDO_WINDOW_MANAGER_TEST_MAIN(WindowManagerTest)

@@ -121,8 +121,11 @@ void KardoApplication::prepare(ScreenSlot<T>& slot, std::function<QWidget*()> ow
         slot.screen_ = screen;
         built_.push_back(screen);
         if constexpr (std::is_base_of_v<KardoForm, T>) {
-            if (ownerWidget != nullptr)
+            // A dialog or notice of a screen: its whole title in sight.
+            if (ownerWidget != nullptr) {
                 screen->setOwner(ownerWidget);
+                screen->widenForTitle();
+            }
         }
     };
 }

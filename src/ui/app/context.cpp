@@ -1,26 +1,40 @@
 #include "app/context.hpp"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include "app/PondoMenu.hpp"
+#include "app/form.hpp"
+#include "app/widgets.hpp"
 #include "core/text.hpp"
 #include "text/decimal_separator.hpp"
 
 namespace kardo::ui {
 
 namespace {
-void showBox(QWidget* parent, const QString& text, QMessageBox::Icon icon)
+// Opens a box as every box of the program opens: its text shown as it is
+// (it may quote a file name or a piece of a file, never read as markup), at
+// least as wide as its title needs in the window manager's title bar, above
+// every screen.
+void execBox(QMessageBox& box, const QString& text)
 {
-    // A parent keeps the box above the screens that stay on top.
-    QMessageBox box(icon, QStringLiteral("Pondo"), QString(), QMessageBox::Ok, parent);
-    // The text may quote a file name or a piece of a file: shown as it is,
-    // never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    keepAboveEveryScreen(&box);
     box.exec();
+}
+
+void showBox(QWidget* parent, const QString& text, QMessageBox::Icon icon)
+{
+    // A parent keeps the box above the screen it came from.
+    QMessageBox box(icon, QStringLiteral("Pondo"), QString(), QMessageBox::Ok, parent);
+    execBox(box, text);
 }
 }  // namespace
 
@@ -32,8 +46,6 @@ bool BoxMessageSink::question(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Pondo"), QString(), QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("QuestionBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
     QPushButton* yes = box.addButton(QCoreApplication::translate("kardo::ui::MessageSink", "Oui"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QCoreApplication::translate("kardo::ui::MessageSink", "Non"), QMessageBox::NoRole);
     yes->setObjectName(QStringLiteral("BoutonOui"));
@@ -44,8 +56,7 @@ bool BoxMessageSink::question(QWidget* parent, const QString& text)
     // both answer "Non".
     box.setDefaultButton(no);
     box.setEscapeButton(no);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    box.exec();
+    execBox(box, text);
     return box.clickedButton() == yes;
 }
 
@@ -64,6 +75,14 @@ Cp1252Text fromQ(const QString& text)
 }
 
 QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void announceChanges(Context& ctx)
+{
+    if (ctx.store.changeCount == ctx.changesAnnounced)
+        return;
+    ctx.changesAnnounced = ctx.store.changeCount;
+    emit ctx.events->archiveChanged();
+}
 
 MenuState& mainMenuState(Context& ctx)
 {

@@ -1,8 +1,11 @@
 #pragma once
 // What every screen shares: the project store, the results of the last
 // calculation, the message boxes and the screens themselves.
+#include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -160,6 +163,16 @@ struct ScreenTable {
     ScreenSlot<TSyntheseForm> actorsSummary;
 };
 
+// What the screens are told of the project, whichever screen changed it.
+class ProjectEvents : public QObject {
+    Q_OBJECT
+signals:
+    // The project changed (an actor, a ranking, a white-card set, their
+    // contents, or a new or loaded project): sent once the handler that
+    // changed it has run to its end (runGuarded), before the next event.
+    void archiveChanged();
+};
+
 struct Context {
     ProjectStore& store;
     // Where a project file is read before it replaces the project: a load
@@ -171,7 +184,13 @@ struct Context {
     // The main menu's state, set by the main menu window when it is built;
     // mainMenuState() builds that window first when needed.
     MenuState* builtMenuState = nullptr;
+    std::unique_ptr<ProjectEvents> events = std::make_unique<ProjectEvents>();
+    // The store's changeCount when archiveChanged was last sent.
+    std::uint64_t changesAnnounced = 0;
 };
+
+// Sends archiveChanged when the store has changed since it was last sent.
+void announceChanges(Context& ctx);
 
 // The main menu's state (the enabling of its items, the Format's check
 // mark). The main menu window that holds it is built when it is first

@@ -33,6 +33,10 @@ void runGuarded(Context& ctx, QWidget* parent, const std::function<void()>& hand
     } catch (const std::exception& e) {
         ctx.messages.error(parent, QCoreApplication::translate("kardo::ui::KardoForm", "Erreur inattendue : ") + QString::fromLocal8Bit(e.what()));
     }
+    // Every handler runs here: once it has run, the screens that show the
+    // project hear of what it changed (also when it ended on an error: what
+    // ran before stays done).
+    announceChanges(ctx);
 }
 
 KardoForm::KardoForm(Context& ctx, const char* className, const QString& caption, int clientWidth,
@@ -65,6 +69,24 @@ void KardoForm::centerOnScreen()
         const QRect r = s->availableGeometry();
         move(r.center() - QPoint(width() / 2, height() / 2));
     }
+}
+
+namespace {
+QMargins frameMargins(const QWidget* w)
+{
+    const QRect f = w->frameGeometry();
+    const QRect g = w->geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+}  // namespace
+
+QMargins KardoForm::frameMarginsOf(const QWidget* w)
+{
+    if (const QMargins own = frameMargins(w); !own.isNull())
+        return own;
+    if (const QWidget* menu = ctx_.screens.menu.ifBuilt(); menu != nullptr && menu->isVisible())
+        return frameMargins(menu);
+    return {};
 }
 
 void KardoForm::showForm()
@@ -129,6 +151,60 @@ void bringToFront(QWidget* w)
         return;
     w->raise();
     w->activateWindow();
+}
+
+namespace {
+// Brings a dialog to the front once it is on screen, then leaves it.
+class FrontOnceExposed : public QObject {
+public:
+    explicit FrontOnceExposed(QDialog* dialog) : QObject(dialog), dialog_(dialog) { dialog->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        // The native window exists from the dialog's showing on. Modal for
+        // the whole program, it is transient for no window of it: a window
+        // manager keeps a modal transient with the window it belongs to,
+        // below the screens that stay on top when that window does not.
+        if (watched == dialog_ && e->type() == QEvent::Show && dialog_->windowHandle() != nullptr) {
+            dialog_->windowHandle()->setTransientParent(nullptr);
+            dialog_->windowHandle()->installEventFilter(this);
+        }
+        if (watched == dialog_->windowHandle() && e->type() == QEvent::Expose && dialog_->windowHandle()->isExposed()) {
+            dialog_->windowHandle()->removeEventFilter(this);
+            bringToFront(dialog_);
+        }
+        return false;
+    }
+
+private:
+    QDialog* dialog_;
+};
+}  // namespace
+
+void keepAboveEveryScreen(QDialog* dialog)
+{
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    new FrontOnceExposed(dialog);
+}
+
+void KardoForm::widenForTitle()
+{
+    const int before = width();
+    const int extra = titleBarWidth(windowTitle()) - before;
+    if (extra <= 0)
+        return;
+    setFixedSize(before + extra, height());
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        if (child->x() <= 0 && child->width() >= before)
+            child->resize(child->width() + extra, child->height());
+        else
+            child->move(child->x() + extra / 2, child->y());
+    }
+    // The middle of the window where it was.
+    move(std::max(0, x() - extra / 2), y());
 }
 
 void setReadingTabOrder(QWidget* window)

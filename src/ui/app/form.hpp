@@ -4,6 +4,7 @@
 // (closing hides it and keeps its contents). Its default button answers
 // Enter and its cancel button Escape, each by running its own handler.
 #include <QAbstractButton>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QWidget>
@@ -33,6 +34,13 @@ void runGuarded(Context& ctx, QWidget* parent, const std::function<void()>& hand
 
 // Raises a shown window above the others and gives it the focus.
 void bringToFront(QWidget* w);
+
+// A modal dialog of the platform (a message box, a file dialog) opened from
+// a screen: it stays above every window of the program, the screens that
+// stay on top included (it stays on top itself and belongs to no window of
+// the program, only to the program), and is brought to the front and given
+// the focus once the window manager has put it on screen.
+void keepAboveEveryScreen(QDialog* dialog);
 
 // Puts the keyboard focus chain of a window in reading order: top to
 // bottom, and left to right along a row (controls whose heights overlap
@@ -68,6 +76,12 @@ public:
     // is hidden, the main menu window stands for it.
     void setOwner(QWidget* owner) { owner_ = owner; }
 
+    // A dialog or notice opened from a screen: widened, when narrower, to
+    // the width its title needs in the window manager's title bar
+    // (titleBarWidth), its controls kept in the middle and the bands across
+    // it widened with it.
+    void widenForTitle();
+
 protected:
     Context& ctx() { return ctx_; }
     ProjectStore& store() { return ctx_.store; }
@@ -78,6 +92,14 @@ protected:
     void setBackground(const QColor& c);
     void setDefaultButton(QPushButton* b) { defaultButton_ = b; }
     void setCancelButton(QPushButton* b) { cancelButton_ = b; }
+    // The one button that closes a help or notice window: it answers Enter
+    // and Escape, and has the focus each time the window opens.
+    void setCloseButton(QPushButton* b)
+    {
+        setDefaultButton(b);
+        setCancelButton(b);
+        setFocusOnShow(b);
+    }
     // The control that takes the focus each time the window is shown
     // (or only the first time).
     void setFocusOnShow(QWidget* w, bool everyTime = true)
@@ -86,6 +108,10 @@ protected:
         focusEveryTime_ = everyTime;
     }
     void centerOnScreen();
+    // The window manager's frame around a window: its own once it has been
+    // framed, otherwise that of the main menu window (framed alike), none
+    // where no window has a frame.
+    QMargins frameMarginsOf(const QWidget* w);
 
     void message(const QString& text) { ctx_.messages.message(this, text); }
     // A refusal of the core, in its text.

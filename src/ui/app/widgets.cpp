@@ -1,9 +1,14 @@
 #include "app/widgets.hpp"
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 #include "app/context.hpp"
 #include "app/style.hpp"
@@ -67,21 +72,49 @@ void makeFlat(QLineEdit* e)
     e->setFocusPolicy(Qt::NoFocus);
 }
 
-int widthToShow(const QLineEdit* e, const QString& text)
+namespace {
+// The rectangle a line edit lays its text in: its contents less its text
+// margins and the 2 pixels QLineEdit keeps free on each side.
+QRect textRect(const QLineEdit* e, int width)
 {
     QStyleOptionFrame opt;
     opt.initFrom(e);
-    opt.rect = QRect(0, 0, 1000, e->height());
+    opt.rect = QRect(0, 0, width, e->height());
     opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
     opt.midLineWidth = 0;
     opt.state |= QStyle::State_Sunken;
-    const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
-    const QMargins margins = e->textMargins();
-    // QLineEdit keeps 2 pixels free on each side of its text, and one more
-    // for the cursor after the last character.
-    constexpr int kInner = 2 * 2 + 1;
-    return QFontMetrics(e->font()).horizontalAdvance(text) + (opt.rect.width() - contents.width()) + margins.left() +
-           margins.right() + kInner;
+    constexpr int kInner = 2;
+    return e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins())
+        .adjusted(kInner, 0, -kInner, 0);
+}
+}  // namespace
+
+int widthToShow(const QLineEdit* e, const QString& text)
+{
+    // One pixel more for the cursor after the last character.
+    constexpr int kWidth = 1000;
+    return QFontMetrics(e->font()).horizontalAdvance(text) + 1 + (kWidth - textRect(e, kWidth).width());
+}
+
+int listWidthToShow(const QListWidget* list, const QString& text)
+{
+    QStyle* style = list->style();
+    // A row's text keeps the focus frame's margin and one pixel on each side.
+    const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
+    return QFontMetrics(list->font()).horizontalAdvance(text) + 2 * textMargin + 2 * list->frameWidth() + scrollBar;
+}
+
+int titleBarWidth(const QString& title)
+{
+    // The window manager sets the title in a face of its own, often the
+    // desktop's, wider than the screens' small one: the wider of the two.
+    int widest = 0;
+    for (QFont face : {QApplication::font(), QFontDatabase::systemFont(QFontDatabase::GeneralFont)}) {
+        face.setBold(true);
+        widest = std::max(widest, QFontMetrics(face).horizontalAdvance(title));
+    }
+    return widest + 100;
 }
 
 HeaderField makeHeaderField(QWidget* parent, const char* labelName, const QString& labelText, const char* fieldName,
@@ -89,10 +122,17 @@ HeaderField makeHeaderField(QWidget* parent, const char* labelName, const QStrin
 {
     const QFont font = sansSerif(12, true);
     QLabel* l = makeLabel(parent, labelName, labelText, x, y + 3, font);
-    QLineEdit* e = makeEdit(parent, fieldName, x + l->width() + 2, y, width, 20, 0, l);
+    QLineEdit* e = makeEdit(parent, fieldName, x, y, width, 20, 0, l);
     makeFlat(e);
     e->setFont(font);
     setColour(e, QPalette::Base, base);
+    // The value one blank after the label's last character, whether the
+    // label's text ends with a blank or not; the label no wider than its
+    // visible text.
+    const QFontMetrics fm(font);
+    const QString shown = labelText.trimmed();
+    l->resize(fm.horizontalAdvance(shown) + 1, l->height());
+    e->move(x + fm.horizontalAdvance(shown + QLatin1Char(' ')) - textRect(e, e->width()).left(), y);
     return {l, e};
 }
 
@@ -194,6 +234,23 @@ int LineListBox::selectedIndex() const
 {
     const auto items = selectedItems();
     return items.isEmpty() ? -1 : row(items.first());
+}
+
+void LineListBox::keyPressEvent(QKeyEvent* e)
+{
+    const int key = e->key();
+    const bool moves = key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home || key == Qt::Key_End;
+    if (moves && count() > 0 && selectedItems().isEmpty() && (e->modifiers() & ~Qt::KeypadModifier) == 0) {
+        int row = std::max(currentRow(), 0);
+        if (key == Qt::Key_Home)
+            row = 0;
+        else if (key == Qt::Key_End)
+            row = count() - 1;
+        selectIndex(row);
+        e->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(e);
 }
 
 void LineListBox::selectIndex(int index)

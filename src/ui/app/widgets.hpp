@@ -40,12 +40,26 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour);
 // border, never takes the focus.
 void makeFlat(QLineEdit* e);
 
-// The widest actor name the header fields are made to show whole: ten wide
-// letters.
-inline constexpr const char* kWideActorName = "WMWMWMWMWM";
+// The widest actor name the fields and lists are made to show whole: ten
+// of the widest letter.
+inline constexpr const char* kWideActorName = "WWWWWWWWWW";
+// The widest value of Z the fields are made to show whole: seven
+// significant digits and the decimal separator, as Z is written below
+// 10 000 000.
+inline constexpr const char* kWideZ = "888888,8";
 // The width a line edit needs to show `text` whole in its font: the text,
 // the edit's frame and text margins and its own inner margins.
 int widthToShow(const QLineEdit* e, const QString& text);
+// The width a list needs to show a line of `text` whole in its font beside
+// its vertical scroll bar: the text, the margins of a row's text, the
+// list's frame and the scroll bar.
+int listWidthToShow(const QListWidget* list, const QString& text);
+
+// The width a window needs for the window manager to show `title` whole in
+// its title bar: the title set in the application's bold face, or in the
+// desktop's bold face where that is wider, and 100 pixels for the buttons of
+// the bar.
+int titleBarWidth(const QString& title);
 
 // One labelled field of the header row of the results table and of the
 // charts (actor, iteration, variant, format, Z): the label in bold 12-pixel
@@ -80,6 +94,13 @@ public:
     // Index of the selected line, -1 when none is selected.
     int selectedIndex() const;
     void selectIndex(int index);
+
+protected:
+    // With no line selected, the keys that move along the list select one
+    // as a click does, also when the list has a single line: Down and Up
+    // the line the cursor is on (the first when there is none), Home the
+    // first, End the last. Once a line is selected they move as usual.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QListWidgetItem* makeItem(Cp1252View line) const;

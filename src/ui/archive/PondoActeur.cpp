@@ -1,6 +1,7 @@
 #include "archive/PondoActeur.hpp"
 
 #include <QFrame>
+#include <algorithm>
 
 #include "app/style.hpp"
 #include "app/widgets.hpp"
@@ -32,21 +33,28 @@ TPondoActeurForm::TPondoActeurForm(Context& ctx)
     QLabel* la = makeLabel(this, "Label1", tr("Liste  Acteurs"), 6, 4);
     makeLabel(this, "Label2", tr("(max 50)"), 6, 18);
     actors_ = makeList(this, "ListActeursActeur", la, 6, 34, 104, 100);
+    // As wide as a name of ten wide letters needs beside the scroll bar of
+    // a long list; the window widens with it, the buttons along its right
+    // edge.
+    actors_->resize(std::max(actors_->width(), listWidthToShow(actors_, QString::fromLatin1(kWideActorName))),
+                    actors_->height());
+    setFixedSize(actors_->geometry().right() + 1 + 6, height());
+    const int buttonX = width() - 56;
     QLabel* li = makeLabel(this, "Label3", tr("Liste   Itérations"), 6, 140);
     makeLabel(this, "Label4", tr("(max 20)"), 6, 154);
-    iterations_ = makeList(this, "ListIterationsActeur", li, 6, 170, 50, 70);
-    auto* rang = makeButton(this, "Button3", tr("Rang"), 60, 190, 50, 25);
+    iterations_ = makeList(this, "ListIterationsActeur", li, 6, 170, buttonX - 10, 70);
+    auto* rang = makeButton(this, "Button3", tr("Rang"), buttonX, 190, 50, 25);
     QLabel* lv = makeLabel(this, "Label5", tr("Liste   Variantes"), 6, 246);
     makeLabel(this, "Label6", tr("(max 10)"), 6, 260);
-    variants_ = makeList(this, "ListVarianteActeur", lv, 6, 276, 50, 60);
-    auto* interv = makeButton(this, "Button5", tr("Interv."), 60, 280, 50, 25);
-    auto* result = makeButton(this, "Button6", tr("Résult."), 60, 310, 50, 25);
+    variants_ = makeList(this, "ListVarianteActeur", lv, 6, 276, buttonX - 10, 60);
+    auto* interv = makeButton(this, "Button5", tr("Interv."), buttonX, 280, 50, 25);
+    auto* result = makeButton(this, "Button6", tr("Résult."), buttonX, 310, 50, 25);
     onClick(rang, &TPondoActeurForm::onTakeRanking);
     onClick(interv, &TPondoActeurForm::onTakeWhiteCards);
     onClick(result, &TPondoActeurForm::onTakeResults);
 
-    auto* bottom = makePanel(this, "PanneauBasActeur", 0, 344, 116, 40);
-    auto* fermer = makeButton(bottom, "Button1", tr("Fermer"), 20, 8, 76, 25);
+    auto* bottom = makePanel(this, "PanneauBasActeur", 0, 344, width(), 40);
+    auto* fermer = makeButton(bottom, "Button1", tr("Fermer"), (width() - 76) / 2, 8, 76, 25);
     onClick(fermer, &TPondoActeurForm::onClose);
 
     // Only the actor and iteration lists react to a click: every click, also
@@ -59,6 +67,9 @@ TPondoActeurForm::TPondoActeurForm(Context& ctx)
             [this] { listClicked(&TPondoActeurForm::onIterationChosen); });
     connect(iterations_, &QListWidget::itemSelectionChanged, this,
             [this] { listClicked(&TPondoActeurForm::onIterationChosen); });
+    // The archive followed wherever it changes.
+    shape_ = shapeOf(store());
+    connect(ctx.events.get(), &ProjectEvents::archiveChanged, this, [this] { guarded([this] { followArchive(); }); });
     // Near the right edge of the main window.
     move(660, 40);
 }
@@ -91,6 +102,69 @@ void TPondoActeurForm::clearLists()
     variants_->clearLines();
     iterations_->clearLines();
     actors_->clearLines();
+    listsEmptied_ = true;
+}
+
+TPondoActeurForm::Shape TPondoActeurForm::shapeOf(const ProjectStore& store)
+{
+    Shape s;
+    s.actors = store.actorCount;
+    for (int a = 1; a <= kMaxActors; ++a) {
+        const ActorRecord& actor = store.actors[a];
+        s.iterations[static_cast<std::size_t>(a - 1)] = actor.iterationCount;
+        for (int i = 1; i <= kMaxIterations; ++i)
+            s.variants[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(i - 1)] =
+                actor.iterations[i].variantCount;
+    }
+    return s;
+}
+
+void TPondoActeurForm::followArchive()
+{
+    const ProjectStore& st = store();
+    const Shape now = shapeOf(st);
+    const Shape before = shape_;
+    shape_ = now;
+    const Refilling r(refilling_);
+    if (listsEmptied_) {
+        // A new or loaded project: its actors listed, nothing chosen yet.
+        listsEmptied_ = false;
+        return;
+    }
+    int a = selectedActor();
+    int i = selectedIteration();
+    int v = selectedVariant();
+    // Whatever is added to the archive is added where the cursor points:
+    // its line is selected, as a click on it would.
+    const SessionCursor& c = st.cursor;
+    const auto index = [](int k) { return static_cast<std::size_t>(k - 1); };
+    const bool actorIn = c.currentActor >= 1 && c.currentActor <= kMaxActors;
+    const bool iterationIn = actorIn && c.currentIteration >= 1 && c.currentIteration <= kMaxIterations;
+    if (now.actors > before.actors) {
+        a = c.currentActor;
+        i = 0;
+        v = 0;
+    } else if (actorIn && now.iterations[index(c.currentActor)] > before.iterations[index(c.currentActor)]) {
+        a = c.currentActor;
+        i = c.currentIteration;
+        v = 0;
+    } else if (iterationIn && now.variants[index(c.currentActor)][index(c.currentIteration)] >
+                                  before.variants[index(c.currentActor)][index(c.currentIteration)]) {
+        a = c.currentActor;
+        i = c.currentIteration;
+        v = c.currentVariant;
+    }
+    if (a < 1 || a > actors_->lineCount() || a > st.actorCount)
+        a = 0;
+    actors_->selectIndex(a - 1);
+    iterations_->setLines(a > 0 ? iterationListLines(st, a) : std::vector<std::string>{});
+    if (i < 1 || i > iterations_->lineCount())
+        i = 0;
+    iterations_->selectIndex(i - 1);
+    variants_->setLines(i > 0 ? variantListLines(st, a, i) : std::vector<std::string>{});
+    if (v < 1 || v > variants_->lineCount())
+        v = 0;
+    variants_->selectIndex(v - 1);
 }
 
 void TPondoActeurForm::addActorLine(Cp1252View name) { actors_->addLine(name); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "app/form.hpp"
@@ -44,7 +46,24 @@ public:
     // "Fermer".
     void onClose() { closeForm(); }
 
+    // After every change of the project, open or not: the iterations of the
+    // selected actor and the variants of the selected iteration listed
+    // anew, the selections kept. Where the archive grew (an actor, a
+    // ranking or a white-card set added, always where the store's cursor
+    // is), the line added is selected instead, as a click on it would. After
+    // "Nouveau" or a load nothing is selected.
+    void followArchive();
+
 private:
+    // The counts that the lists show: actors, iterations of each actor,
+    // variants of each iteration.
+    struct Shape {
+        std::int32_t actors = 0;
+        std::array<std::int32_t, kMaxActors> iterations{};
+        std::array<std::array<std::int32_t, kMaxIterations>, kMaxActors> variants{};
+    };
+    static Shape shapeOf(const ProjectStore& store);
+
     // Runs a list handler for a user's click or change of selection; the
     // changes the handlers make themselves to the lists are not clicks.
     void listClicked(void (TPondoActeurForm::*handler)());
@@ -63,6 +82,10 @@ private:
     LineListBox* iterations_;
     LineListBox* variants_;
     bool refilling_ = false;
+    // What the lists showed at the last change of the project, and whether
+    // the actor list was emptied since (a new or loaded project).
+    Shape shape_;
+    bool listsEmptied_ = false;
 };
 
 }  // namespace kardo::ui

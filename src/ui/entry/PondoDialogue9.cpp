@@ -21,8 +21,7 @@ TPondoDialogue9Boite::TPondoDialogue9Boite(Context& ctx)
 
     auto* fermer = makeButton(this, "BoutonFermerDialogue9", tr("Fermer"), 178, 124, 75, 26);
     onClick(fermer, &TPondoDialogue9Boite::onClose);
-    setDefaultButton(fermer);
-    setFocusOnShow(fermer);
+    setCloseButton(fermer);
     centerOnScreen();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QFrame>
+#include <algorithm>
 
 #include "app/style.hpp"
 #include "app/widgets.hpp"
@@ -21,10 +22,14 @@ TPondoIntervalleForm::TPondoIntervalleForm(Context& ctx)
     makePanelTitle(head, "LabelTitre_PanneauTeteIntervalle", tr("Tableau des Intervalles"), 12, 10, 20);
     QLabel* la = makeLabel(head, "LabelActeurPanneauTeteIntervalle", tr("Acteur : "), 252, 16);
     actor_ = makeEdit(head, "EditerActeurPanneauTeteIntervalle", 302, 12, 96, 24, 0, la);
-    QLabel* li = makeLabel(head, "LabelIterationPanneauTeteIntervalle", tr("Itération : "), 408, 16);
-    iteration_ = makeEdit(head, "EditerIterationPanneauTeteIntervalle", 470, 12, 36, 24, 0, li);
-    QLabel* lv = makeLabel(head, "LabelVariantePanneauTeteIntervalle", tr("Variante : "), 516, 16);
-    variant_ = makeEdit(head, "EditerVariantePanneauTeteIntervalle", 580, 12, 36, 24, 0, lv);
+    // As wide as a name of ten wide letters needs; the iteration and the
+    // variant follow.
+    actor_->resize(std::max(96, widthToShow(actor_, QString::fromLatin1(kWideActorName))), actor_->height());
+    const int shift = std::max(0, actor_->geometry().right() + 1 + 10 - 408);
+    QLabel* li = makeLabel(head, "LabelIterationPanneauTeteIntervalle", tr("Itération : "), 408 + shift, 16);
+    iteration_ = makeEdit(head, "EditerIterationPanneauTeteIntervalle", 470 + shift, 12, 36, 24, 0, li);
+    QLabel* lv = makeLabel(head, "LabelVariantePanneauTeteIntervalle", tr("Variante : "), 516 + shift, 16);
+    variant_ = makeEdit(head, "EditerVariantePanneauTeteIntervalle", 580 + shift, 12, 36, 24, 0, lv);
     for (QLineEdit* e : {actor_, iteration_, variant_})
         e->setReadOnly(true);
 
@@ -105,6 +110,8 @@ void TPondoIntervalleForm::showFilledTable(const WhiteCardTable& table)
 void TPondoIntervalleForm::setHeader(const QString& actor, int iteration, int variant)
 {
     actor_->setText(actor);
+    // Shown from its first letter.
+    actor_->setCursorPosition(0);
     iteration_->setText(QString::number(iteration));
     setVariant(variant);
 }

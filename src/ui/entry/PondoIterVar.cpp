@@ -21,8 +21,7 @@ TPondoIterVarForm::TPondoIterVarForm(Context& ctx)
     }
     auto* ok = makeButton(this, "Button1", tr("OK"), 152, 90, 75, 28);
     onClick(ok, &TPondoIterVarForm::onOk);
-    setDefaultButton(ok);
-    setFocusOnShow(ok);
+    setCloseButton(ok);
     centerOnScreen();
 }
 

@@ -95,6 +95,8 @@ void TPondoRangsForm::clearRankColumns(int n)
 void TPondoRangsForm::setHeader(const QString& actor, int iteration)
 {
     actor_->setText(actor);
+    // Shown from its first letter.
+    actor_->setCursorPosition(0);
     setIteration(iteration);
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "app/context.hpp"
+#include "app/form.hpp"
 #include "core/save_file.hpp"
 
 namespace kardo::ui {
@@ -154,6 +155,7 @@ SaveChoice chooseSaveFile(QWidget* parent, MessageSink& messages, const QString&
     const int initial = initialKind >= 0 && initialKind < static_cast<int>(kinds.size()) ? initialKind : 0;
     dialog.chooseKind(initial);
     dialog.selectFile(suggestedName);
+    keepAboveEveryScreen(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     SaveChoice choice;

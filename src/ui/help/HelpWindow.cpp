@@ -9,13 +9,13 @@ namespace kardo::ui {
 
 namespace helppages {
 const HelpPage criteriaEntry{"TPondoDialogue15Boite", QT_TRANSLATE_NOOP("kardo::ui::HelpWindow", "Aide à la saisie des critères"), {318, 259}, {8, 8, 302, 206},
-                             &helptexts::criteriaHelp, 2, 8, 17, "OKBtn", {121, 224}, false};
+                             &helptexts::criteriaHelp, 2, 8, 17, "OKBtn", {121, 224}};
 const HelpPage rankColumn{"TPondoDialogue3Boite", QT_TRANSLATE_NOOP("kardo::ui::HelpWindow", "Aide à la colonne RANG"), {358, 247}, {8, 8, 342, 192},
-                          &helptexts::rankColumnHelp, 1, 8, 18, "BoutonContinueDialogue3", {191, 212}, false};
+                          &helptexts::rankColumnHelp, 1, 8, 18, "BoutonContinueDialogue3", {191, 212}};
 const HelpPage zEntry{"TPondoDialogue6Boite", QT_TRANSLATE_NOOP("kardo::ui::HelpWindow", "Aide à la saisie de Z"), {322, 213}, {8, 8, 306, 164},
-                      &helptexts::zEntryHelp, 1, 6, 17, "BoutonContinueDialogue6", {123, 180}, true};
+                      &helptexts::zEntryHelp, 1, 6, 17, "BoutonContinueDialogue6", {123, 180}};
 const HelpPage whiteCards{"TPondoDialogue7Boite", QT_TRANSLATE_NOOP("kardo::ui::HelpWindow", "Aide au tableau des Intervalles"), {394, 314}, {8, 8, 378, 256},
-                          &helptexts::whiteCardHelp, 1, 8, 18, "OKBtn", {159, 279}, false};
+                          &helptexts::whiteCardHelp, 1, 8, 18, "OKBtn", {159, 279}};
 }  // namespace helppages
 
 HelpWindow::HelpWindow(Context& ctx, const HelpPage& page)
@@ -30,11 +30,7 @@ HelpWindow::HelpWindow(Context& ctx, const HelpPage& page)
 void HelpWindow::finish(const HelpPage& page)
 {
     auto* close = makeButton(this, page.closeName, tr("Fermer"), page.closeAt.x(), page.closeAt.y());
-    if (page.closeOnEscape)
-        setCancelButton(close);
-    else
-        setDefaultButton(close);
-    setFocusOnShow(close);
+    setCloseButton(close);
     onClick(close, &HelpWindow::onClose);
     centerOnScreen();
 }

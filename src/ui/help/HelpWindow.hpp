@@ -18,10 +18,9 @@ struct HelpPage {
     int questionLines;
     int top;
     int step;
-    // The close button, answering Enter (or Escape when `closeOnEscape`).
+    // The close button, answering Enter and Escape.
     const char* closeName;
     QPoint closeAt;
-    bool closeOnEscape;
 };
 
 class HelpWindow : public KardoForm {
@@ -29,7 +28,7 @@ class HelpWindow : public KardoForm {
 public:
     HelpWindow(Context& ctx, const HelpPage& page);
 
-    // "Fermer" (Enter, or Escape for the help on Z).
+    // "Fermer" (Enter or Escape).
     void onClose() { closeForm(); }
 
 protected:

@@ -20,8 +20,7 @@ TPondoDialogue1Boite::TPondoDialogue1Boite(Context& ctx)
                    colors::black);
 
     auto* close = makeButton(this, "BoutonContinueDialogue1", tr("Fermer"), 119, 180);
-    setDefaultButton(close);
-    setFocusOnShow(close);
+    setCloseButton(close);
     onClick(close, &TPondoDialogue1Boite::onClose);
     // Its place: near the top left corner of the screen.
     move(40, 40);

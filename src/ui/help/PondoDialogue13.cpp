@@ -25,8 +25,7 @@ TPondoDialogue13Boite::TPondoDialogue13Boite(Context& ctx)
                    colors::maroon);
 
     auto* ok = makeButton(this, "OKBtn", tr("Fermer"), 100, 224);
-    setDefaultButton(ok);
-    setFocusOnShow(ok);
+    setCloseButton(ok);
     onClick(ok, &TPondoDialogue13Boite::onClose);
     move(0, 0);
 }

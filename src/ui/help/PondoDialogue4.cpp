@@ -25,8 +25,7 @@ TPondoDialogue4Boite::TPondoDialogue4Boite(Context& ctx)
     help::addLines(bevel, table.mid(1), next, 8, 8 + 20, 20, font, colors::black);
 
     auto* close = makeButton(this, "BoutonContinueDialogue4", tr("Fermer"), 142, 296);
-    setDefaultButton(close);
-    setFocusOnShow(close);
+    setCloseButton(close);
     onClick(close, &TPondoDialogue4Boite::onClose);
     centerOnScreen();
 }

@@ -2,16 +2,20 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPainter>
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPixmap>
 #include <algorithm>
+#include <utility>
 
 #include "app/style.hpp"
 #include "app/widgets.hpp"
 #include "core/chart_svg.hpp"
 #include "files/SaveChooser.hpp"
+#include "weights/PondoDialogue5.hpp"
 
 namespace kardo::ui {
 
@@ -78,6 +82,47 @@ void paintText(QImage& image, const ChartOp& op)
 
 }  // namespace
 
+ChartPlaces placeCharts(const QRect& available, const QRect& z, const QSize& chart, int gap)
+{
+    const QRect& a = available;
+    const int w = chart.width();
+    const int h = chart.height();
+    const auto clampX = [&](int x) { return std::max(a.left(), std::min(x, a.right() + 1 - w)); };
+    const auto clampY = [&](int y) { return std::max(a.top(), std::min(y, a.bottom() + 1 - h)); };
+    // Side by side, in the middle of the Z screen when the screen is wide
+    // enough for both, otherwise at its two edges.
+    const auto row = [&](int y) {
+        const int pair = 2 * w + gap;
+        int left = a.left();
+        int right = a.right() + 1 - w;
+        if (pair <= a.width()) {
+            left = std::max(a.left(), std::min(z.center().x() + 1 - pair / 2, a.right() + 1 - pair));
+            right = left + w + gap;
+        }
+        return ChartPlaces{QRect(left, clampY(y), w, h), QRect(right, clampY(y), w, h)};
+    };
+    const int besideY = clampY(z.center().y() + 1 - h / 2);
+    const ChartPlaces candidates[] = {
+        row(z.bottom() + 1 + gap),
+        row(z.top() - gap - h),
+        {QRect(clampX(z.left() - gap - w), besideY, w, h), QRect(clampX(z.right() + 1 + gap), besideY, w, h)},
+    };
+    const auto area = [](const QRect& r, const QRect& s) {
+        const QRect i = r.intersected(s);
+        return static_cast<qint64>(i.width()) * i.height();
+    };
+    const ChartPlaces* best = nullptr;
+    std::pair<qint64, qint64> bestCost;
+    for (const ChartPlaces& c : candidates) {
+        const std::pair<qint64, qint64> cost{area(c.byCriterion, z) + area(c.byRank, z), area(c.byCriterion, c.byRank)};
+        if (best == nullptr || cost < bestCost) {
+            best = &c;
+            bestCost = cost;
+        }
+    }
+    return *best;
+}
+
 QImage newChartImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -108,8 +153,8 @@ ChartForm::ChartForm(Context& ctx, const char* className, const QString& caption
     titleLabel->move((width() - titleLabel->width()) / 2, 6);
 
     // Two rows: actor, iteration, variant; then format and Z. The actor's
-    // field is as wide as a name of ten wide letters needs; the iteration
-    // and the variant move right when it reaches them.
+    // field is as wide as a name of ten wide letters needs, Z's as the
+    // widest Z; the fields after them move right when they reach them.
     static constexpr int kX[5] = {15, 150, 265, 15, 150};
     static constexpr int kY[5] = {34, 34, 34, 56, 56};
     static constexpr int kW[5] = {70, 30, 30, 30, 80};
@@ -118,8 +163,9 @@ ChartForm::ChartForm(Context& ctx, const char* className, const QString& caption
     for (std::size_t i = 0; i < 5; ++i) {
         const HeaderField h = makeHeaderField(this, header.labelNames[i], header.labels[i], header.fields[i], kX[i],
                                               kY[i], kW[i], colors::white);
-        if (i == 0)
-            h.field->resize(std::max(kW[0], widthToShow(h.field, QString::fromLatin1(kWideActorName))), h.field->height());
+        if (i == 0 || i == 4)
+            h.field->resize(std::max(kW[i], widthToShow(h.field, QString::fromLatin1(i == 0 ? kWideActorName : kWideZ))),
+                            h.field->height());
         if (i == 3)
             rowEnd = 0;
         const int shift = std::max(0, rowEnd + kGap - h.label->x());
@@ -143,6 +189,28 @@ ChartForm::ChartForm(Context& ctx, const char* className, const QString& caption
     onClick(fermer, &ChartForm::onClose);
 
     resetChart();
+}
+
+void ChartForm::showEvent(QShowEvent* e)
+{
+    if (!placed_) {
+        placed_ = true;
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        // The Z screen where it is, or where it opens (in the middle of the
+        // screen), in its frame.
+        const QWidget* z = screens().zEntry.get();
+        const QMargins zFrame = frameMarginsOf(z);
+        const QMargins frame = frameMarginsOf(this);
+        if (screen != nullptr) {
+            const ChartPlaces places =
+                placeCharts(screen->availableGeometry(), QRect(z->pos(), z->size().grownBy(zFrame)), size().grownBy(frame));
+            const QRect place = kind_ == ChartKind::ByCriterion ? places.byCriterion : places.byRank;
+            // Placed by its client area: a window's frame is not known
+            // before it is first shown.
+            setGeometry(place.marginsRemoved(frame));
+        }
+    }
+    KardoForm::showEvent(e);
 }
 
 void ChartForm::showChart(const std::vector<ChartOp>& ops)

@@ -25,6 +25,17 @@ void paintChart(QImage& image, const std::vector<ChartOp>& ops);
 // A new chart image: 350 x 200 unless told, 96 dots per inch, white.
 QImage newChartImage(int width = kChartWidth, int height = kChartHeight);
 
+// Where the two charts open the first time, as frames on the screen:
+// beside each other (the chart by criterion on the left) and clear of the
+// Z screen's frame `z`, `gap` pixels apart, inside `available`. Where the
+// screen has no room for that, they go where they cover the least of the Z
+// screen, then of each other: under it, above it or on both sides of it.
+struct ChartPlaces {
+    QRect byCriterion;
+    QRect byRank;
+};
+ChartPlaces placeCharts(const QRect& available, const QRect& z, const QSize& chart, int gap = 8);
+
 class ChartForm : public KardoForm {
     Q_OBJECT
 public:
@@ -69,10 +80,17 @@ public:
     // The context menu's item.
     QAction* saveImageAction() const { return saveImage_; }
 
+protected:
+    // The first time the chart opens it takes its place beside the other
+    // chart, clear of the Z screen (placeCharts); where it is moved after,
+    // it stays.
+    void showEvent(QShowEvent* e) override;
+
 private:
     ChartKind kind_;
     QString title_;
     ResultsHeader header_;
+    bool placed_ = false;
     QImage image_;
     std::vector<ChartOp> ops_;
     QAction* saveImage_ = nullptr;

@@ -26,14 +26,19 @@ TPondoResultatsForm::TPondoResultatsForm(Context& ctx)
     const QString labels[5] = {tr("Acteur = "), tr("Itération = "),
                                tr("Variante ="), tr("Format = "),
                                tr("Valeur Z =")};
+    // The actor's and Z's fields as wide as the widest name and Z need, so
+    // that the row holds in the window in either language.
     static constexpr int kWidths[5] = {90, 30, 30, 30, 90};
+    static constexpr const char* kWidest[5] = {kWideActorName, nullptr, nullptr, nullptr, kWideZ};
     int x = 12;
     for (std::size_t i = 0; i < 5; ++i) {
         const HeaderField h =
             makeHeaderField(this, kLabelNames[i], labels[i], kNames[i], x, 52, kWidths[i], colors::buttonFace);
+        if (kWidest[i] != nullptr)
+            h.field->resize(widthToShow(h.field, QString::fromLatin1(kWidest[i])), h.field->height());
         setColour(h.field, QPalette::Text, colors::aqua);
         header_[i] = h.field;
-        x = h.field->x() + kWidths[i] + 10;
+        x = h.field->geometry().right() + 1 + 8;
     }
     makeLabel(this, "LabelTirets", QString(82, QLatin1Char('-')), 12, 74, courier(11, false));
 
