@@ -717,6 +717,10 @@ Options:
         <source>Impossible de garder l&apos;ancien fichier « %1 » sous le nom « %2 » : rien n&apos;a été changé.</source>
         <translation>The old file “%1” could not be kept as “%2”: nothing has been changed.</translation>
     </message>
+    <message>
+        <source>Nombre de critères insuffisant : un projet compte au moins deux critères</source>
+        <translation>Not enough criteria: a project has at least two criteria</translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::ChartForm</name>
@@ -1052,16 +1056,16 @@ All rights reserved.</translation>
         <translation>in terms of white cards?</translation>
     </message>
     <message>
-        <source>Oui</source>
-        <translation>Yes</translation>
+        <source>&amp;Oui</source>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
-        <source>Non</source>
-        <translation>No</translation>
+        <source>&amp;Non</source>
+        <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -1937,6 +1941,13 @@ No file was written.</translation>
     <message>
         <source>Continuer</source>
         <translation>Continue</translation>
+    </message>
+    <message numerus="yes">
+        <source>Terminer la saisie des critères ? %n critères saisis.</source>
+        <translation>
+            <numerusform>End the entry of criteria? %n criterion entered.</numerusform>
+            <numerusform>End the entry of criteria? %n criteria entered.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -124,7 +124,14 @@ public:
     // markSaved, by a successful save. The Format, Z and the cursor are no
     // part of the project file and do not set it.
     bool unsavedChanges = false;
-    void noteChange() { unsavedChanges = true; }
+    // Counts every change noted, never reset: a step that asked about the
+    // unsaved changes can tell whether more came since.
+    std::uint64_t changeCount = 0;
+    void noteChange()
+    {
+        unsavedChanges = true;
+        ++changeCount;
+    }
     void markSaved() { unsavedChanges = false; }
 
     // "Nouveau": actor 1 becomes the blank placeholder, one decimal, the

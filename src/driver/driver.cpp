@@ -19,9 +19,11 @@ void RecordingSink::error(QWidget*, const QString& text)
     all << text;
 }
 
-bool RecordingSink::question(QWidget*, const QString& text)
+bool RecordingSink::question(QWidget* parent, const QString& text)
 {
     questions << text;
+    if (realQuestions)
+        return ui::BoxMessageSink().question(parent, text);
     return answer;
 }
 

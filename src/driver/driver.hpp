@@ -29,6 +29,9 @@ public:
     // The questions asked, and the answer given to each ("Oui" by default).
     QStringList questions;
     bool answer = true;
+    // The questions shown as the real boxes instead, answered by the keys
+    // or clicks of the test (still recorded in `questions`).
+    bool realQuestions = false;
     void clear()
     {
         messages.clear();

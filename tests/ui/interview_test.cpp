@@ -718,10 +718,12 @@ void InterviewTest::helpAndCloseButtons()
     h.click(s.ranks, "BoutonAidePanneauBasRangs");
     QVERIFY(s.rankHelp->isVisible());
 
-    // The questions' default and cancel buttons; "Fermer" changes nothing.
-    QCOMPARE(s.furtherRankings->defaultButton()->objectName(), QStringLiteral("BoutonOuiDialogue2"));
+    // The questions' default and cancel buttons: both "Non", which adds
+    // nothing (tests/ui/keyboard_test.cpp presses the keys); "Fermer"
+    // changes nothing.
+    QCOMPARE(s.furtherRankings->defaultButton()->objectName(), QStringLiteral("BoutonNonDialogue2"));
     QCOMPARE(s.furtherRankings->cancelButton()->objectName(), QStringLiteral("BoutonNonDialogue2"));
-    QCOMPARE(s.furtherVariants->defaultButton()->objectName(), QStringLiteral("OKBtn"));
+    QCOMPARE(s.furtherVariants->defaultButton()->objectName(), QStringLiteral("CancelBtn"));
     QCOMPARE(s.furtherVariants->cancelButton()->objectName(), QStringLiteral("CancelBtn"));
     s.furtherVariants->showForm();
     h.click(s.furtherVariants, "Button1");

@@ -187,8 +187,11 @@ void TPondoMenuForm::onNewProject()
 
 void TPondoMenuForm::onOpen()
 {
+    // Asked before anything changes: "Non" leaves every window as it was.
+    if (!mayDropProject(ctx_, this))
+        return;
     workflow::closeScreens(ctx_, {ctx_.screens.openDialog});
-    ctx_.screens.openDialog->showForm();
+    ctx_.screens.openDialog->showAgreed();
 }
 
 void TPondoMenuForm::onSave() { ctx_.screens.saveDialog->showForm(); }

@@ -195,6 +195,13 @@ int LineListBox::selectedIndex() const
     return items.isEmpty() ? -1 : row(items.first());
 }
 
+void LineListBox::keyboardSearch(const QString& search)
+{
+    if (search.startsWith(QLatin1Char(' ')))
+        return;
+    QListWidget::keyboardSearch(search);
+}
+
 void LineListBox::selectIndex(int index)
 {
     if (index < 0) {

@@ -80,6 +80,12 @@ public:
     int selectedIndex() const;
     void selectIndex(int index);
 
+    // Typing the first letters of a line goes to it, but a blank starts no
+    // search: Space selects the line under the cursor and stays there
+    // (lines that begin with blanks, the white-card table's gap lines or
+    // the placeholder actor, would otherwise take the selection away).
+    void keyboardSearch(const QString& search) override;
+
 private:
     QListWidgetItem* makeItem(Cp1252View line) const;
     int rowHeight_;

@@ -116,7 +116,10 @@ void projectLoaded(Context& ctx, const std::vector<Cp1252Text>& actorNames)
     // A log that cannot be created stops the load here, the project still
     // untouched.
     s.zEntry->createLog();
+    // The count of changes goes on from the project it replaces.
+    const std::uint64_t changes = ctx.store.changeCount;
     ctx.store = ctx.staging;
+    ctx.store.changeCount = changes + 1;
     ctx.store.markSaved();
 
     // Format, Z screen, charts and lists of the project that was in hand.
