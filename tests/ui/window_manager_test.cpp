@@ -468,7 +468,7 @@ void WindowManagerTest::interviewByKeyboardAlone()
         typeText(kEntered[i].number);
         // "Fin Saisie" asks first; "Oui" by Tab and Enter.
         if (i == 4)
-            keys::answerNextQuestion(true, &asked);
+            keys::answerNextQuestion(s.criteriaEntry, true, &asked);
         pressButton(i < 4 ? "BoutonContinuePanneauBasSaisie" : "BoutonFinPanneauBasSaisie");
         if (QTest::currentTestFailed())
             return;

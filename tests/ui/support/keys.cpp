@@ -85,21 +85,22 @@ bool waitActive(QWidget* window)
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window && window->isVisible(); }, 5000);
 }
 
-void answerNextQuestion(bool yes, QString* asked)
+void answerNextQuestion(QObject* owner, bool yes, QString* asked)
 {
     // Looked for between the events, without holding up the test, which
     // goes on to the key that opens the box.
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(owner);
     poll->setInterval(20);
-    auto* tries = new int(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, tries, yes, asked] {
+    poll->setProperty("tries", 0);
+    QObject::connect(poll, &QTimer::timeout, [poll, yes, asked] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         const bool ready = box != nullptr && QApplication::activeWindow() == box && box->focusWidget() != nullptr;
-        if (!ready && ++*tries < 250)
+        const int tries = poll->property("tries").toInt() + 1;
+        poll->setProperty("tries", tries);
+        if (!ready && tries < 250)
             return;
         poll->stop();
         poll->deleteLater();
-        delete tries;
         if (!ready) {
             if (box != nullptr)
                 box->reject();

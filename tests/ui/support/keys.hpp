@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
 class QWidget;
 
 namespace kardo::test::keys {
@@ -30,7 +31,8 @@ bool waitActive(QWidget* window);
 // is open and has the keyboard, and returns at once: "Oui" by Tab to it and
 // Enter, "Non" by Enter alone. The box's text goes to `asked`. A box that
 // does not come with the keyboard within 5 s fails the test (and is closed,
-// answering "Non").
-void answerNextQuestion(bool yes, QString* asked = nullptr);
+// answering "Non"). The wait ends with `owner` (a screen of the test's
+// program): a test that ends first leaves nothing behind.
+void answerNextQuestion(QObject* owner, bool yes, QString* asked = nullptr);
 
 }  // namespace kardo::test::keys
