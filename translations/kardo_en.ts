@@ -792,6 +792,10 @@ Options:
         <source>Les rangs de ce rangement ne correspondent pas aux classes de ses cartes blanches (ils ont été changés après la saisie de ses variantes) : ses rangs doivent être enregistrés à nouveau (« Rang » dans la liste des acteurs, puis « Fermer »).</source>
         <translation>The ranks of this ranking disagree with the classes of its white cards (they were changed after its variants were entered): its ranks must be stored again (“Rank” in the list of actors, then “Close”).</translation>
     </message>
+    <message>
+        <source>Nombre de critères insuffisant : un projet compte au moins deux critères</source>
+        <translation>Not enough criteria: a project has at least two criteria</translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::ChartForm</name>
@@ -1140,16 +1144,16 @@ All rights reserved.</translation>
         <translation>of the white cards?</translation>
     </message>
     <message>
-        <source>Oui</source>
-        <translation>Yes</translation>
+        <source>&amp;Oui</source>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
-        <source>Non</source>
-        <translation>No</translation>
+        <source>&amp;Non</source>
+        <translation>&amp;No</translation>
     </message>
     <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -2112,6 +2116,13 @@ No file was written.</translation>
     <message>
         <source>Continuer</source>
         <translation>Continue</translation>
+    </message>
+    <message numerus="yes">
+        <source>Terminer la saisie des critères ? %n critères saisis.</source>
+        <translation>
+            <numerusform>End the entry of criteria? %n criterion entered.</numerusform>
+            <numerusform>End the entry of criteria? %n criteria entered.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

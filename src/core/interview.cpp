@@ -51,9 +51,25 @@ Message refusedCharacterMessage(EntryField field, char32_t cp)
 // ---------------------------------------------------------------------------
 // Criteria entry
 
+bool criterionFieldsEmpty(const CriterionFields& f)
+{
+    return isBlank(f.title.bytes()) && isBlank(f.code.bytes()) && isBlank(f.number.bytes());
+}
+
 Message checkCriterion(const ProjectStore& store, CriteriaButton button, const CriterionFields& f)
 {
     const bool finish = button == CriteriaButton::Finish;
+
+    // "Fin Saisie" on empty fields ends the list with the criteria stored:
+    // two at least, numbered 1..n.
+    if (finish && criterionFieldsEmpty(f)) {
+        if (store.criteriaCount < 2)
+            return MessageId::TooFewCriteriaToEnd;
+        const int n = store.criteriaCount;
+        if (const int missing = firstMissingNumber(store, n, 0); missing != 0)
+            return Message(MessageId::NumberingIncomplete, {missing, n});
+        return {};
+    }
 
     if (isBlank(f.title.bytes()))
         return MessageId::FillTitle;
@@ -92,6 +108,11 @@ Message checkCriterion(const ProjectStore& store, CriteriaButton button, const C
     return {};
 }
 
+int criteriaAfterFinish(const ProjectStore& store, const CriterionFields& fields)
+{
+    return store.criteriaCount + (criterionFieldsEmpty(fields) ? 0 : 1);
+}
+
 std::vector<std::string> rankTableLines(const ProjectStore& store)
 {
     std::vector<std::string> lines;
@@ -106,17 +127,12 @@ CriterionEntryOutcome enterCriterion(ProjectStore& store, CriteriaButton button,
 {
     CriterionEntryOutcome out;
     const bool finish = button == CriteriaButton::Finish;
+    out.message = checkCriterion(store, button, f);
+    if (!out.message.empty())
+        return out;
 
-    // With 49 criteria every number is taken: "Fin Saisie" on empty fields
-    // ends the entry with them.
-    const bool endWithStored =
-        finish && store.criteriaCount >= kMaxCriteria && isBlank(f.title.bytes()) && isBlank(f.code.bytes()) && isBlank(f.number.bytes());
-
-    if (!endWithStored) {
-        out.message = checkCriterion(store, button, f);
-        if (!out.message.empty())
-            return out;
-
+    // "Fin Saisie" on empty fields ends the entry with the criteria stored.
+    if (!(finish && criterionFieldsEmpty(f))) {
         const int v = *parseInteger(f.number.bytes());
         CriterionRecord& slot = store.criteria[v];
         slot.title = f.title;

@@ -63,8 +63,9 @@ struct CriterionEntryOutcome {
     // "Fin Saisie" accepted: the entry is over, the cursor is reset and
     // `rankTableLines` holds the rank table, one line per slot 1..n. The
     // screen closes, enables "Editer", "Options", "Sauver" and "Imprimer"
-    // and opens the actor dialog. With 49 criteria already stored and the
-    // three fields empty, the entry ends without storing anything.
+    // and opens the actor dialog. With the three fields empty (blanks
+    // only), the entry ends without storing anything, once at least two
+    // criteria numbered 1..n are stored.
     bool finished = false;
     std::vector<std::string> rankTableLines;
 
@@ -80,6 +81,14 @@ CriterionEntryOutcome enterCriterion(ProjectStore& store, CriteriaButton button,
 // The message of the first check that fails, or an empty one. Changes
 // nothing. (enterCriterion makes the same checks.)
 Message checkCriterion(const ProjectStore& store, CriteriaButton button, const CriterionFields& fields);
+
+// Whether the three fields are empty or blanks only.
+bool criterionFieldsEmpty(const CriterionFields& fields);
+
+// The number of criteria the list holds once "Fin Saisie" has taken these
+// fields: the criteria stored, and the one in the fields unless they are
+// empty.
+int criteriaAfterFinish(const ProjectStore& store, const CriterionFields& fields);
 
 // The rank table: one line per criterion slot 1..criteriaCount.
 std::vector<std::string> rankTableLines(const ProjectStore& store);

@@ -26,6 +26,7 @@ enum class MessageId {
     NumberTaken,
     NumberTakenOnFinish,
     TooFewCriteria,
+    TooFewCriteriaToEnd,  // "Fin Saisie" on empty fields with fewer than two stored
     NumberingIncomplete,  // numbers: the missing number, n
 
     // Actor dialog.

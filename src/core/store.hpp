@@ -127,7 +127,8 @@ public:
     // How many times the project has changed since the store began: every
     // change that sets unsavedChanges, "Nouveau" and the clearing before a
     // load add one. Screens that show the archive compare it with the count
-    // they last showed.
+    // they last showed; a step that asked about the unsaved changes can tell
+    // whether more came since.
     std::uint64_t changeCount = 0;
     void noteChange()
     {

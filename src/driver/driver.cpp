@@ -24,6 +24,8 @@ bool RecordingSink::question(QWidget* parent, const QString& text)
     questions << text;
     if (askWith != nullptr)
         return askWith->question(parent, text);
+    if (realQuestions)
+        return ui::BoxMessageSink().question(parent, text);
     return answer;
 }
 

@@ -32,6 +32,9 @@ public:
     // When set, each question recorded is then asked through this sink (the
     // real box, answered with real keys) and its answer given.
     ui::MessageSink* askWith = nullptr;
+    // The questions shown as the real boxes instead, answered by the keys
+    // or clicks of the test (still recorded in `questions`).
+    bool realQuestions = false;
     void clear()
     {
         messages.clear();

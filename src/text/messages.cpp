@@ -177,6 +177,8 @@ QString messageText(const Message& m)
     case MessageId::NumberTaken: return tr("Ce numéro est déjà dans les archives");
     case MessageId::NumberTakenOnFinish: return tr("Ce numéro de critère est déjà dans les archives");
     case MessageId::TooFewCriteria: return tr("Nombre de critères insuffisant");
+    case MessageId::TooFewCriteriaToEnd:
+        return tr("Nombre de critères insuffisant : un projet compte au moins deux critères");
     case MessageId::NumberingIncomplete:
         return tr("Numérotation incomplète : il manque le critère numéro %1 (les critères doivent être numérotés "
                   "de 1 à %2)")

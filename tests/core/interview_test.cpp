@@ -63,7 +63,8 @@ TEST(CriteriaEntry, ChecksAndMessagesOfBothButtons)
     } cases[] = {
         {"", "C", "2", title, title},
         {"   ", "C", "2", title, title},
-        {"", "", "", title, title},
+        // Empty fields end the list with the criteria stored: one is too few.
+        {"", "", "", title, "Nombre de critères insuffisant : un projet compte au moins deux critères"},
         {"T", "", "2", "Remplir la case 'Code du critère'", "Remplir la case 'Code du critère '"},
         {"T", "  ", "2", "Remplir la case 'Code du critère'", "Remplir la case 'Code du critère '"},
         {"T", "C", "", number, number},
@@ -186,16 +187,62 @@ TEST(CriteriaEntry, FinishNeedsTheNumbersOneToN)
     EXPECT_EQ(out.rankTableLines[4].substr(0, 12), "5 (C) Cinq..");
 }
 
+TEST(CriteriaEntry, EmptyFieldsEndTheListWithTheCriteriaStored)
+{
+    const char* tooFew = "Nombre de critères insuffisant : un projet compte au moins deux critères";
+    const struct {
+        std::vector<const char*> stored;
+        const char* message;  // "" = the list ends
+    } cases[] = {
+        {{}, tooFew},
+        {{"1"}, tooFew},
+        {{"1", "2"}, ""},
+        {{"2", "1", "3"}, ""},
+        {{"1", "3"}, "Numérotation incomplète : il manque le critère numéro 2 (les critères doivent être numérotés de 1 à 2)"},
+    };
+    for (const auto& c : cases) {
+        for (const char* blank : {"", " "}) {
+            auto s = newProject();
+            for (const char* number : c.stored)
+                store(*s, number);
+            s->cursor = {2, 1, 1};
+            const auto before = criteriaState(*s);
+            const int n = static_cast<int>(c.stored.size());
+            SCOPED_TRACE(std::to_string(n) + " stored, fields '" + blank + "'");
+            const CriterionFields fields = typedFields(blank, blank, blank);
+            EXPECT_TRUE(criterionFieldsEmpty(fields));
+            EXPECT_EQ(criteriaAfterFinish(*s, fields), n);
+            EXPECT_EQ(french(checkCriterion(*s, CriteriaButton::Finish, fields)), c.message);
+            // "Continuer" refuses empty fields as always.
+            EXPECT_EQ(french(checkCriterion(*s, CriteriaButton::Continue, fields)),
+                      "Remplir la case 'Intitulé du critère'");
+            const auto out = enterCriterion(*s, CriteriaButton::Finish, fields);
+            EXPECT_EQ(french(out.message), c.message);
+            EXPECT_FALSE(out.stored);
+            EXPECT_EQ(s->criteriaCount, n);
+            if (*c.message != '\0') {
+                EXPECT_FALSE(out.finished);
+                EXPECT_EQ(criteriaState(*s), before);
+                continue;
+            }
+            EXPECT_TRUE(out.finished);
+            EXPECT_EQ(out.rankTableLines.size(), static_cast<std::size_t>(n));
+            EXPECT_EQ(s->cursor.currentActor, 0);
+            EXPECT_EQ(s->cursor.currentVariant, 0);
+        }
+    }
+    // A criterion in the fields counts.
+    auto s = newProject();
+    store(*s, "1");
+    EXPECT_EQ(criteriaAfterFinish(*s, typedFields("T", "", "")), 2);
+    EXPECT_FALSE(criterionFieldsEmpty(typedFields("", "", "2")));
+}
+
 TEST(CriteriaEntry, FortyNineCriteriaEndWithEmptyFields)
 {
     auto s = newProject();
-    for (int t = 1; t <= 48; ++t)
+    for (int t = 1; t <= 49; ++t)
         store(*s, decimal(t).c_str());
-
-    // Below 49, empty fields are refused as usual.
-    EXPECT_EQ(french(enterCriterion(*s, CriteriaButton::Finish, typedFields("", "", "")).message),
-              "Remplir la case 'Intitulé du critère'");
-    store(*s, "49");
     ASSERT_EQ(s->criteriaCount, 49);
     s->cursor = {2, 1, 1};
 
@@ -208,6 +255,7 @@ TEST(CriteriaEntry, FortyNineCriteriaEndWithEmptyFields)
 
     for (const char* blank : {"", " "}) {
         auto copy = std::make_unique<ProjectStore>(*s);
+        EXPECT_EQ(criteriaAfterFinish(*copy, typedFields(blank, blank, blank)), kMaxCriteria);
         const auto out = enterCriterion(*copy, CriteriaButton::Finish, typedFields(blank, blank, blank));
         EXPECT_TRUE(out.accepted()) << french(out.message);
         EXPECT_TRUE(out.finished);

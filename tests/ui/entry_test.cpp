@@ -271,22 +271,29 @@ void EntryTest::finishRequiresNumbersOneToN()
     QVERIFY(h.screens().actorDialog->isVisible());
 }
 
+// A full list can only end: "Fin Saisie" asks nothing, whether the 49th
+// criterion is in the fields or already stored (the fields then empty).
 void EntryTest::finishWith49StoredAndEmptyFields()
 {
-    Harness h;
-    h.menu("Nouveau1");
-    for (int k = 1; k <= 49; ++k) {
-        fill(h, QStringLiteral("Critère %1").arg(k), QStringLiteral("C%1").arg(k), QString::number(k));
-        h.click(h.screens().criteriaEntry, kContinue);
+    for (const bool lastInFields : {false, true}) {
+        Harness h;
+        h.sink().answer = false;
+        h.menu("Nouveau1");
+        for (int k = 1; k <= 49; ++k) {
+            fill(h, QStringLiteral("Critère %1").arg(k), QStringLiteral("C%1").arg(k), QString::number(k));
+            if (k < 49 || !lastInFields)
+                h.click(h.screens().criteriaEntry, kContinue);
+        }
+        QCOMPARE(h.store().criteriaCount, lastInFields ? 48 : 49);
+        QVERIFY(h.sink().all.isEmpty());
+        h.click(h.screens().criteriaEntry, kFinish);
+        QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('|'))));
+        QVERIFY(h.sink().questions.isEmpty());
+        QCOMPARE(h.store().criteriaCount, 49);
+        QVERIFY(h.screens().actorDialog->isVisible());
+        QCOMPARE(h.screens().ranks->table()->lineCount(), 49);
+        QVERIFY(h.menuEnabled("Sauver1"));
     }
-    QCOMPARE(h.store().criteriaCount, 49);
-    QVERIFY(h.sink().all.isEmpty());
-    h.click(h.screens().criteriaEntry, kFinish);
-    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('|'))));
-    QCOMPARE(h.store().criteriaCount, 49);
-    QVERIFY(h.screens().actorDialog->isVisible());
-    QCOMPARE(h.screens().ranks->table()->lineCount(), 49);
-    QVERIFY(h.menuEnabled("Sauver1"));
 }
 
 void EntryTest::rankTableInNumberOrder()

@@ -724,10 +724,12 @@ void InterviewTest::helpAndCloseButtons()
     h.click(s.ranks, "BoutonAidePanneauBasRangs");
     QVERIFY(s.rankHelp->isVisible());
 
-    // The questions' default and cancel buttons; "Fermer" changes nothing.
-    QCOMPARE(s.furtherRankings->defaultButton()->objectName(), QStringLiteral("BoutonOuiDialogue2"));
+    // The questions' default and cancel buttons: both "Non", which adds
+    // nothing (tests/ui/keyboard_test.cpp presses the keys); "Fermer"
+    // changes nothing.
+    QCOMPARE(s.furtherRankings->defaultButton()->objectName(), QStringLiteral("BoutonNonDialogue2"));
     QCOMPARE(s.furtherRankings->cancelButton()->objectName(), QStringLiteral("BoutonNonDialogue2"));
-    QCOMPARE(s.furtherVariants->defaultButton()->objectName(), QStringLiteral("OKBtn"));
+    QCOMPARE(s.furtherVariants->defaultButton()->objectName(), QStringLiteral("CancelBtn"));
     QCOMPARE(s.furtherVariants->cancelButton()->objectName(), QStringLiteral("CancelBtn"));
     s.furtherVariants->showForm();
     h.click(s.furtherVariants, "Button1");
@@ -788,6 +790,7 @@ void InterviewTest::ranksStoredAgainForARankingWithVariants()
     typeTotal(h, QStringLiteral("6"));
     h.click(s.furtherVariants, "CancelBtn");
     QVERIFY(h.sink().all.isEmpty());
+    h.sink().clear();  // the question of "Fin Saisie"
 
     const kardo::ActorRecord& actor = h.store().actors[2];
     const kardo::IterationRecord& first = actor.iterations[1];

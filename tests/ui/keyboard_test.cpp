@@ -4,6 +4,8 @@
 // arrow keys in the tables. Keys are pressed where the focus is; no click,
 // no handler called directly.
 #include <QApplication>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -26,6 +28,7 @@
 #include "entry/PondoSaisie.hpp"
 #include "files/PondoListeFichiers.hpp"
 #include "files/PondoSauve.hpp"
+#include "help/PondoDialogue13.hpp"
 #include "support/harness.hpp"
 #include "support/keys.hpp"
 #include "support/window_manager.hpp"
@@ -96,6 +99,45 @@ void typeCriteria(Harness& h, const QStringList& rows)
 const QStringList kThreeCriteria{QStringLiteral("Coût|C|1"), QStringLiteral("Délai|D|2"),
                                  QStringLiteral("Qualité|Q|3")};
 
+// The windows of the program on screen, by name.
+QStringList shownWindows()
+{
+    QStringList out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            out << w->objectName();
+    out.sort();
+    return out;
+}
+
+// The keys of a sequence in its portable text ("Tab, Return"), pressed
+// one after the other where the focus is.
+void pressSequence(const QString& text)
+{
+    const QKeySequence sequence(text, QKeySequence::PortableText);
+    QVERIFY2(sequence.count() > 0, qPrintable(text));
+    for (int i = 0; i < sequence.count(); ++i)
+        press(sequence[i]);
+}
+
+// The project with the mouse up to the rank table filled: three criteria,
+// one actor, classes 1, 2, 3.
+void ranksGivenByMouse(Harness& h)
+{
+    h.click(h.screens().present, "Button1");
+    h.newProjectWithCriteria({{QStringLiteral("Coût"), "C", "1"}, {QStringLiteral("Délai"), "D", "2"},
+                              {QStringLiteral("Qualité"), "Q", "3"}});
+    h.identifyActor(QStringLiteral("Marc"));
+    auto* list = h.find<QListWidget>(h.screens().ranks, "ListBox1");
+    for (int row = 0; row < 3; ++row) {
+        list->setCurrentRow(row);
+        h.click(h.screens().ranks, "Button1");
+        h.type(h.screens().rankDialog, "EditerRangDialogue8", QString::number(row + 1));
+        h.click(h.screens().rankDialog, "BoutonContinueDialogue8");
+    }
+    h.sink().clear();
+}
+
 }  // namespace
 
 class KeyboardTest : public QObject {
@@ -117,6 +159,17 @@ private slots:
     void menuShortcuts();
     void shortcutsLeaveTextFieldsTheirKeys();
     void f10OpensTheMenuBar();
+    void questionsAnswerNonByEnterAndEscape_data();
+    void questionsAnswerNonByEnterAndEscape();
+    void enterInAnyCriterionFieldIsContinuer_data();
+    void enterInAnyCriterionFieldIsContinuer();
+    void finishAsksFirst_data();
+    void finishAsksFirst();
+    void saveDialogOpensInTheName();
+    void openAsksBeforeClosingAnything();
+    void spaceSelectsTheLineUnderTheCursor();
+    void keysCountedInTheReadme();
+    void clicksLeaveTheChosenLine();
 
 private:
     bool windowManager_;
@@ -409,6 +462,422 @@ void KeyboardTest::f10OpensTheMenuBar()
     press(Qt::Key_F);  // "A&fficher Archives"
     QVERIFY(QApplication::activePopupWidget() == nullptr);
     QVERIFY(h.screens().criteriaList->isVisible());
+}
+
+void KeyboardTest::questionsAnswerNonByEnterAndEscape_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("answer");
+    for (const char* question : {"rankings", "variants"}) {
+        const auto row = [question](const char* keys, const char* answer) {
+            QTest::addRow("%s, %s", question, keys) << question << keys << answer;
+        };
+        row("Return", "Non");
+        row("Escape", "Non");
+        row("Alt+N", "Non");
+        row("Alt+O", "Oui");
+        row("Alt+F", "Fermer");
+        // From "Non", Tab goes on to "Fermer", then round to "Oui".
+        row("Tab, Return", "Fermer");
+        row("Tab, Tab, Return", "Oui");
+    }
+}
+
+// The two questions open on "Non", which adds nothing: Enter and Escape
+// answer it; "Oui", which adds an iteration or a variant for good, and
+// "Fermer" take Tab or their underlined letter.
+void KeyboardTest::questionsAnswerNonByEnterAndEscape()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, keys);
+    QFETCH(QString, answer);
+    Harness h;
+    const auto& s = h.screens();
+    ranksGivenByMouse(h);
+    const kardo::ActorRecord& actor = h.store().actors[2];
+    const bool rankings = question == QLatin1String("rankings");
+    QWidget* dialog = nullptr;
+    if (rankings) {
+        dialog = s.furtherRankings;
+        h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+    } else {
+        dialog = s.furtherVariants;
+        h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+        h.click(s.furtherRankings, "BoutonNonDialogue2");
+        h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+        h.type(s.whiteCardTotal, "Edit1", QStringLiteral("0"));
+        h.click(s.whiteCardTotal, "Button1");
+    }
+    QVERIFY(keys::waitActive(dialog));
+    QCOMPARE(focusName(), QString::fromLatin1(rankings ? "BoutonNonDialogue2" : "CancelBtn"));
+    pressSequence(keys);
+    QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
+    QVERIFY(h.sink().all.isEmpty());
+
+    const int iterations = actor.iterationCount;
+    const int variants = actor.iterations[1].variantCount;
+    if (rankings) {
+        QCOMPARE(iterations, answer == QLatin1String("Oui") ? 2 : 1);
+        QCOMPARE(variants, answer == QLatin1String("Non") ? 1 : 0);
+        QCOMPARE(s.ranks->isVisible(), answer == QLatin1String("Oui"));
+        QCOMPARE(s.whiteCards->isVisible(), answer == QLatin1String("Non"));
+    } else {
+        QCOMPARE(iterations, 1);
+        QCOMPARE(variants, answer == QLatin1String("Oui") ? 2 : 1);
+        QCOMPARE(s.whiteCards->isVisible(), answer == QLatin1String("Oui"));
+        QCOMPARE(s.formatInformation->isVisible(), answer == QLatin1String("Non"));
+    }
+}
+
+void KeyboardTest::enterInAnyCriterionFieldIsContinuer_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("back");
+    QTest::newRow("Intitulé") << "EditerIntitule_FormSaisie" << 2;
+    QTest::newRow("Code") << "EditerCode_FormSaisie" << 1;
+    QTest::newRow("Numéro") << "EditerNumero_FormSaisie" << 0;
+}
+
+// Enter in any field of the criteria screen stores the criterion, as
+// "Continuer" does; the next one is typed from the title.
+void KeyboardTest::enterInAnyCriterionFieldIsContinuer()
+{
+    QFETCH(QString, field);
+    QFETCH(int, back);
+    Harness h;
+    showActive(h.screens().menu);
+    press(Qt::CTRL | Qt::Key_N);
+    QWidget* entry = h.screens().criteriaEntry;
+    QVERIFY(keys::waitActive(entry));
+    typeText(QStringLiteral("Coût"));
+    press(Qt::Key_Tab);
+    typeText(QStringLiteral("C"));
+    press(Qt::Key_Tab);
+    typeText(QStringLiteral("1"));
+    for (int i = 0; i < back; ++i)
+        press(Qt::SHIFT | Qt::Key_Tab);
+    QCOMPARE(focusName(), field);
+    press(Qt::Key_Return);
+    QVERIFY(h.sink().all.isEmpty());
+    QCOMPARE(h.store().criteriaCount, 1);
+    QCOMPARE(kardo::ui::toQ(h.store().criteria[1].title.text()), QStringLiteral("Coût"));
+    QCOMPARE(h.text(entry, "EditerNumero_FormSaisie"), QString());
+    QCOMPARE(h.text(entry, "EditerNombre_PanneauTeteSaisie"), QStringLiteral("1"));
+    QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String("EditerIntitule_FormSaisie"); }, 5000));
+}
+
+void KeyboardTest::finishAsksFirst_data()
+{
+    QTest::addColumn<int>("stored");       // criteria stored by Enter first
+    QTest::addColumn<QString>("fields");   // then in the fields: title|code|number, or nothing
+    QTest::addColumn<QString>("answer");   // to the question, "" when none is asked
+    QTest::addColumn<QString>("message");  // the refusal, when there is one
+    QTest::addColumn<int>("criteria");     // stored in the end; the list ends unless refused or "Non"
+    const QString asTwo = QStringLiteral("Délai|D|2");
+    const QString tooFew = QStringLiteral("Nombre de critères insuffisant : un projet compte au moins deux critères");
+    QTest::newRow("criterion in the fields, Oui") << 1 << asTwo << "Oui" << "" << 2;
+    QTest::newRow("criterion in the fields, Non") << 1 << asTwo << "Non" << "" << 1;
+    QTest::newRow("empty fields, Oui") << 2 << "" << "Oui" << "" << 2;
+    QTest::newRow("empty fields, Non") << 2 << "" << "Non" << "" << 2;
+    QTest::newRow("empty fields, one stored") << 1 << "" << "" << tooFew << 1;
+    QTest::newRow("empty fields, none stored") << 0 << "" << "" << tooFew << 0;
+    // The fields' checks come first: a refusal asks nothing.
+    QTest::newRow("number taken") << 1 << "Autre|A|1" << ""
+                                  << "Ce numéro de critère est déjà dans les archives" << 1;
+    QTest::newRow("first criterion") << 0 << "Seul|S|1" << "" << "Nombre de critères insuffisant" << 0;
+}
+
+// "Fin Saisie", the Tab stop before "Continuer", ends the list for good:
+// once the fields pass their checks it asks, "Non" by Enter. On empty
+// fields it ends the list with the criteria stored (a list whose last
+// criterion went in by Enter).
+void KeyboardTest::finishAsksFirst()
+{
+    QFETCH(int, stored);
+    QFETCH(QString, fields);
+    QFETCH(QString, answer);
+    QFETCH(QString, message);
+    QFETCH(int, criteria);
+    Harness h;
+    h.sink().realQuestions = true;
+    const auto& s = h.screens();
+    showActive(s.menu);
+    press(Qt::CTRL | Qt::Key_N);
+    QVERIFY(keys::waitActive(s.criteriaEntry));
+    const auto typeFields = [](const QString& row) {
+        const QStringList f = row.split(QLatin1Char('|'));
+        QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String("EditerIntitule_FormSaisie"); }, 5000));
+        typeText(f[0]);
+        press(Qt::Key_Tab);
+        typeText(f[1]);
+        press(Qt::Key_Tab);
+        typeText(f[2]);
+    };
+    for (int i = 0; i < stored; ++i) {
+        typeFields(kThreeCriteria[i]);
+        press(Qt::Key_Return);
+    }
+    QCOMPARE(h.store().criteriaCount, stored);
+    if (!fields.isEmpty())
+        typeFields(fields);
+    // The screen is shown again after each criterion: the keys go on once
+    // it has the keyboard.
+    QVERIFY(QTest::qWaitFor([] { return focusName().startsWith(QLatin1String("Editer")); }, 5000));
+    QString asked;
+    if (!answer.isEmpty())
+        keys::answerNextQuestion(s.criteriaEntry, answer == QLatin1String("Oui"), &asked);
+    keys::tabTo("BoutonFinPanneauBasSaisie");
+    press(Qt::Key_Return);
+
+    const int n = stored + (fields.isEmpty() ? 0 : 1);
+    QCOMPARE(h.sink().questions,
+             answer.isEmpty() ? QStringList()
+                              : QStringList{QStringLiteral("Terminer la saisie des critères ? %1 critères saisis.").arg(n)});
+    QCOMPARE(asked, h.sink().questions.value(0));
+    QCOMPARE(h.sink().messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(h.store().criteriaCount, criteria);
+    const bool ended = answer == QLatin1String("Oui");
+    QCOMPARE(s.actorDialog->isVisible(), ended);
+    QCOMPARE(s.criteriaEntry->isVisible(), !ended);
+    QCOMPARE(h.menuEnabled("Sauver1"), ended);
+    if (ended) {
+        QCOMPARE(s.ranks->table()->lineCount(), criteria);
+        QCOMPARE(s.criteriaList->list()->lineCount(), criteria);
+    } else if (!fields.isEmpty()) {
+        // The fields keep what was typed.
+        QCOMPARE(h.text(s.criteriaEntry, "EditerIntitule_FormSaisie"), fields.section(QLatin1Char('|'), 0, 0));
+    }
+}
+
+// The save dialog opens in the name field; Enter there is "Continuer". The
+// name of the last save is selected: typing replaces it.
+void KeyboardTest::saveDialogOpensInTheName()
+{
+    Harness h;
+    typeCriteria(h, kThreeCriteria);
+    QWidget* save = h.screens().saveDialog;
+    press(Qt::CTRL | Qt::Key_S);
+    QVERIFY(keys::waitActive(save));
+    QCOMPARE(focusName(), QStringLiteral("NomFic"));
+    typeText(QStringLiteral("a-b"));
+    press(Qt::Key_Return);
+    QCOMPARE(h.sink().messages,
+             QStringList{QStringLiteral("Donnez un autre nom à votre fichier\n1 à 8 lettres ou chiffres, sans extension")});
+    QVERIFY(save->isVisible());
+    QVERIFY(!QFileInfo::exists(QStringLiteral("a-b.pdo")));
+    h.sink().clear();
+
+    press(Qt::CTRL | Qt::Key_A);
+    typeText(QStringLiteral("Projet"));
+    press(Qt::Key_Return);
+    QVERIFY(h.sink().all.isEmpty());
+    QVERIFY(!save->isVisible());
+    QVERIFY(QFileInfo::exists(QStringLiteral("Projet.pdo")));
+
+    showActive(h.screens().actorDialog);
+    press(Qt::CTRL | Qt::Key_S);
+    QVERIFY(keys::waitActive(save));
+    QCOMPARE(focusName(), QStringLiteral("NomFic"));
+    typeText(QStringLiteral("Autre"));
+    press(Qt::Key_Return);
+    QVERIFY(!save->isVisible());
+    QVERIFY(QFileInfo::exists(QStringLiteral("Autre.pdo")));
+}
+
+// "Ouvrir" asks about the unsaved changes before it closes anything:
+// "Non" (Enter) leaves every window as it was, as for "Nouveau" and
+// "Quitter"; "Oui" closes the screens and opens the dialog.
+void KeyboardTest::openAsksBeforeClosingAnything()
+{
+    Harness h;
+    const auto& s = h.screens();
+    ranksGivenByMouse(h);
+    h.sink().realQuestions = true;
+    s.criteriaList->showForm();
+    QVERIFY(h.store().unsavedChanges);
+    showActive(s.ranks);
+    const QStringList before = shownWindows();
+    QVERIFY(before.contains(QStringLiteral("TPondoRangsForm")));
+
+    QString asked;
+    keys::answerNextQuestion(s.ranks, false, &asked);
+    press(Qt::CTRL | Qt::Key_O);
+    QCOMPARE(asked, QStringLiteral("Le projet n'a pas été sauvé. Continuer sans sauver ?"));
+    QCOMPARE(shownWindows(), before);
+    QVERIFY(!s.openDialog->isVisible());
+    QVERIFY(keys::waitActive(s.ranks));
+
+    keys::answerNextQuestion(s.ranks, true, &asked);
+    press(Qt::CTRL | Qt::Key_O);
+    QVERIFY(keys::waitActive(s.openDialog));
+    QVERIFY(!s.ranks->isVisible());
+    QVERIFY(!s.criteriaList->isVisible());
+    QCOMPARE(h.sink().questions.size(), 2);
+}
+
+// Space in a table selects the line under the cursor and stays on it: the
+// gap lines of the white-card table begin with blanks, and a blank started
+// a search for the next line beginning with one.
+void KeyboardTest::spaceSelectsTheLineUnderTheCursor()
+{
+    Harness h;
+    ranksGivenByMouse(h);
+    h.click(h.screens().ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(h.screens().furtherRankings, "BoutonNonDialogue2");
+    QWidget* table = h.screens().whiteCards;
+    QVERIFY(keys::waitActive(table));
+    auto* list = h.screens().whiteCards->table();
+    const std::vector<int> gaps = h.screens().whiteCards->gapLines();
+    QCOMPARE(focusName(), QStringLiteral("ListIntervalleIntervalle"));
+    QCOMPARE(list->currentRow(), gaps.front());
+    QCOMPARE(list->selectedIndex(), -1);
+    press(Qt::Key_Space);
+    QCOMPARE(list->selectedIndex(), gaps.front());
+    press(Qt::Key_Space);
+    QCOMPARE(list->selectedIndex(), gaps.front());
+    keys::tabTo("BoutonIntervalleIntervalle");
+    press(Qt::Key_Return);
+    QVERIFY(keys::waitActive(h.screens().whiteCardCount));
+    typeText(QStringLiteral("5"));
+    press(Qt::Key_Return);
+    QCOMPARE(h.store().working.whiteCards[1], 5);
+    QCOMPARE(h.store().working.whiteCards[2], 0);
+}
+
+// The keys that the README's keyboard section counts, exactly: a criterion
+// is its title, Tab, its code, Tab, its number and Enter; a rank is Enter,
+// the class and Enter from the line the rank table is on; a white-card
+// count is Enter, the count and Enter from the gap line the table is on.
+// The steps between go by Enter too.
+void KeyboardTest::keysCountedInTheReadme()
+{
+    Harness h;
+    h.sink().realQuestions = true;
+    const auto& s = h.screens();
+    showActive(s.menu);
+    press(Qt::CTRL | Qt::Key_N);
+    QVERIFY(keys::waitActive(s.criteriaEntry));
+
+    // Criteria: 3 keys each besides their text.
+    for (int i = 0; i < kThreeCriteria.size(); ++i) {
+        const QStringList f = kThreeCriteria[i].split(QLatin1Char('|'));
+        QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String("EditerIntitule_FormSaisie"); }, 5000));
+        typeText(f[0]);
+        press(Qt::Key_Tab);
+        typeText(f[1]);
+        press(Qt::Key_Tab);
+        typeText(f[2]);
+        press(Qt::Key_Return);
+        QCOMPARE(h.store().criteriaCount, i + 1);
+    }
+    // The list ends by "Fin Saisie", two Shift+Tab back, and "Oui".
+    QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String("EditerIntitule_FormSaisie"); }, 5000));
+    press(Qt::SHIFT | Qt::Key_Tab);
+    press(Qt::SHIFT | Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("BoutonFinPanneauBasSaisie"));
+    keys::answerNextQuestion(s.criteriaEntry, true);
+    press(Qt::Key_Return);
+    QVERIFY(keys::waitActive(s.actorDialog));
+    typeText(QStringLiteral("Marc"));
+    press(Qt::Key_Return);
+
+    // Ranks: 2 keys each besides the class, from the first line on.
+    QWidget* ranks = s.ranks;
+    auto* rankTable = s.ranks->table();
+    QVERIFY(keys::waitActive(ranks));
+    QCOMPARE(focusName(), QStringLiteral("ListBox1"));
+    QCOMPARE(rankTable->currentRow(), 0);
+    for (int row = 0; row < 3; ++row) {
+        press(Qt::Key_Return);
+        QVERIFY(keys::waitActive(s.rankDialog));
+        QCOMPARE(h.text(s.rankDialog, "EditerNumeroDialogue8"), QString::number(row + 1));
+        typeText(QString::number(row + 1));
+        press(Qt::Key_Return);
+        QVERIFY(keys::waitActive(ranks));
+        QCOMPARE(h.store().working.enteredClass[row + 1], row + 1);
+        QCOMPARE(rankTable->item(row)->text().mid(54, 2), QStringLiteral(" %1").arg(row + 1));
+        if (row < 2) {
+            QCOMPARE(focusName(), QStringLiteral("ListBox1"));
+            QCOMPARE(rankTable->selectedIndex(), row + 1);
+        }
+    }
+    // After the last line: "Continuer", then "Non" to the question.
+    QCOMPARE(focusName(), QStringLiteral("BoutonContinuerPanneauBasRangs"));
+    press(Qt::Key_Return);
+    QVERIFY(keys::waitActive(s.furtherRankings));
+    press(Qt::Key_Return);
+
+    // Counts: 2 keys each besides the count, from the first gap line on.
+    QWidget* table = s.whiteCards;
+    auto* gapTable = s.whiteCards->table();
+    QVERIFY(keys::waitActive(table));
+    const std::vector<int> gaps = s.whiteCards->gapLines();
+    QCOMPARE(gaps.size(), std::size_t{2});
+    QCOMPARE(focusName(), QStringLiteral("ListIntervalleIntervalle"));
+    QCOMPARE(gapTable->currentRow(), gaps[0]);
+    const QStringList counts{QStringLiteral("2"), QStringLiteral("0")};
+    for (int g = 0; g < 2; ++g) {
+        press(Qt::Key_Return);
+        QVERIFY(keys::waitActive(s.whiteCardCount));
+        typeText(counts[g]);
+        press(Qt::Key_Return);
+        QVERIFY(keys::waitActive(table));
+        QCOMPARE(h.store().working.whiteCards[g + 1], counts[g].toInt());
+        if (g == 0) {
+            QCOMPARE(focusName(), QStringLiteral("ListIntervalleIntervalle"));
+            QCOMPARE(gapTable->selectedIndex(), gaps[1]);
+        }
+    }
+    // After the last gap: "Continuer", the total and Enter, "Non" to the
+    // question, the Format notice.
+    QCOMPARE(focusName(), QStringLiteral("BoutonContinuePanneauBasIntervalle"));
+    press(Qt::Key_Return);
+    QVERIFY(keys::waitActive(s.whiteCardTotal));
+    typeText(QStringLiteral("2"));
+    press(Qt::Key_Return);
+    QVERIFY(keys::waitActive(s.furtherVariants));
+    press(Qt::Key_Return);
+    QVERIFY(keys::waitActive(s.formatInformation));
+    press(Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([&] { return !s.formatInformation->isVisible(); }, 5000));
+
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
+    const kardo::IterationRecord& it = h.store().actors[2].iterations[1];
+    QCOMPARE(h.store().actors[2].iterationCount, 1);
+    QCOMPARE(it.variantCount, 1);
+    QCOMPARE(it.rank[1], 1);
+    QCOMPARE(it.rank[3], 3);
+    QCOMPARE(it.variants[1].whiteCards[1], 2);
+    QCOMPARE(it.variants[1].whiteCards[2], 0);
+    QVERIFY(h.menuEnabled("ValeurdeZ1"));
+}
+
+// With the mouse ("Rang" and "Intervalle" clicked) the tables stay on the
+// line that was chosen, as before.
+void KeyboardTest::clicksLeaveTheChosenLine()
+{
+    Harness h;
+    ranksGivenByMouse(h);
+    auto* rankTable = h.screens().ranks->table();
+    QCOMPARE(rankTable->selectedIndex(), 2);
+    rankTable->selectIndex(0);
+    h.click(h.screens().ranks, "Button1");
+    h.type(h.screens().rankDialog, "EditerRangDialogue8", QStringLiteral("1"));
+    h.click(h.screens().rankDialog, "BoutonContinueDialogue8");
+    QCOMPARE(rankTable->selectedIndex(), 0);
+
+    h.click(h.screens().ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(h.screens().furtherRankings, "BoutonNonDialogue2");
+    auto* gapTable = h.screens().whiteCards->table();
+    const int gap = h.screens().whiteCards->gapLines().front();
+    gapTable->selectIndex(gap);
+    h.click(h.screens().whiteCards, "BoutonIntervalleIntervalle");
+    h.type(h.screens().whiteCardCount, "EditerBlanchesDialogue14", QStringLiteral("4"));
+    h.click(h.screens().whiteCardCount, "OKBtn");
+    QCOMPARE(h.store().working.whiteCards[1], 4);
+    QCOMPARE(gapTable->selectedIndex(), gap);
+    QVERIFY(h.sink().all.isEmpty());
 }
 
 KARDO_WINDOW_MANAGER_TEST_MAIN(KeyboardTest)

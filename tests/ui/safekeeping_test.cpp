@@ -12,10 +12,13 @@
 
 #include "app/PondoMenu.hpp"
 #include "app/PondoPresent.hpp"
+#include "app/widgets.hpp"
 #include "archive/PondoActeur.hpp"
 #include "core/layout.hpp"
 #include "core/ranking.hpp"
 #include "core/results_log.hpp"
+#include "entry/PondoDialogue8.hpp"
+#include "entry/PondoRangs.hpp"
 #include "entry/PondoSaisie.hpp"
 #include "files/PondoListeFichiers.hpp"
 #include "files/PondoSauve.hpp"
@@ -105,6 +108,7 @@ private slots:
     void logThatCannotBeKeptChangesNothing();
     void unsavedWorkAsksFirst_data();
     void unsavedWorkAsksFirst();
+    void openAsksAgainAboutLaterChanges();
     void questionBox_data();
     void questionBox();
 };
@@ -220,20 +224,22 @@ void SafekeepingTest::unsavedWorkAsksFirst()
         h.identifyActor(QStringLiteral("Jean"));  // actor 2 and its first ranking
         QVERIFY(h.store().unsavedChanges);
     }
-    if (step == QLatin1String("Ouvrir")) {
-        h.menu("Ouvrir1");
-        h.screens().openDialog->chooseFile(QStringLiteral("projet.pdo"));
-    }
     h.sink().clear();
     h.sink().answer = yes;
     const int actors = h.store().actorCount;
     const QStringList shown = shownWindows();
 
-    if (step == QLatin1String("Nouveau"))
+    if (step == QLatin1String("Nouveau")) {
         h.menu("Nouveau1");
-    else if (step == QLatin1String("Ouvrir"))
-        h.click(h.screens().openDialog, "Button2");
-    else if (step == QLatin1String("Quitter"))
+    } else if (step == QLatin1String("Ouvrir")) {
+        // Asked before the screens close; the dialog's "Continuer" does
+        // not ask again.
+        h.menu("Ouvrir1");
+        if (h.screens().openDialog->isVisible()) {
+            h.screens().openDialog->chooseFile(QStringLiteral("projet.pdo"));
+            h.click(h.screens().openDialog, "Button2");
+        }
+    } else if (step == QLatin1String("Quitter"))
         h.menu("Sortir1");
     else if (step == QLatin1String("fermer la page"))
         h.screens().present->close();
@@ -266,6 +272,49 @@ void SafekeepingTest::unsavedWorkAsksFirst()
         QVERIFY(!h.screens().menu->isVisible());
         QCOMPARE(h.sink().messages, QStringList{QStringLiteral("N'oubliez pas de sauver vos données")});
     }
+}
+
+// "Ouvrir" asked before it opened the dialog; a change made while the
+// dialog is open (a class given through the browser) is asked about again
+// at "Continuer".
+void SafekeepingTest::openAsksAgainAboutLaterChanges()
+{
+    Harness h;
+    const auto& s = h.screens();
+    h.screens().menu->showMenu();
+    h.newProjectWithCriteria({{QStringLiteral("Coût"), QStringLiteral("C"), QStringLiteral("1")},
+                              {QStringLiteral("Délai"), QStringLiteral("D"), QStringLiteral("2")}});
+    h.identifyActor(QStringLiteral("Jean"));
+    saveProject(h);
+    h.sink().clear();
+    h.menu("Ouvrir1");
+    QVERIFY(h.sink().questions.isEmpty());
+    QVERIFY(s.openDialog->isVisible());
+
+    h.menu("Rechercheacteur1");
+    s.browser->actors()->selectIndex(1);
+    s.browser->iterations()->selectIndex(0);
+    h.click(s.browser, "Button3");
+    QVERIFY(s.ranks->isVisible());
+    s.ranks->table()->selectIndex(0);
+    h.click(s.ranks, "Button1");
+    h.type(s.rankDialog, "EditerRangDialogue8", QStringLiteral("2"));
+    h.click(s.rankDialog, "BoutonContinueDialogue8");
+    QVERIFY(h.store().unsavedChanges);
+    QVERIFY(s.openDialog->isVisible());
+
+    h.sink().answer = false;
+    s.openDialog->chooseFile(QStringLiteral("projet.pdo"));
+    h.click(s.openDialog, "Button2");
+    QCOMPARE(h.sink().questions, QStringList{kQuestion});
+    QVERIFY(s.openDialog->isVisible());
+    QCOMPARE(h.store().working.enteredClass[1], 2);
+    h.sink().answer = true;
+    h.click(s.openDialog, "Button2");
+    QCOMPARE(h.sink().questions, (QStringList{kQuestion, kQuestion}));
+    QVERIFY(!s.openDialog->isVisible());
+    QVERIFY(!h.store().unsavedChanges);
+    QVERIFY(h.sink().all.isEmpty());
 }
 
 void SafekeepingTest::questionBox_data()

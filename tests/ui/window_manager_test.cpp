@@ -499,11 +499,15 @@ void WindowManagerTest::interviewByKeyboardAlone()
         QVERIFY(z->findChild<QCheckBox*>(QString::fromLatin1(box))->isChecked());
     };
 
+    // The questions are the real boxes, answered by keys.
+    h.sink().realQuestions = true;
+
     // The presentation page: Enter on "Accès au Menu Principal"; Ctrl+N.
     QVERIFY(activeIs(s.present));
     press(Qt::Key_Return);
     QVERIFY(activeIs(s.menu));
     press(Qt::CTRL | Qt::Key_N);
+    QString asked;
     for (int i = 0; i < 5; ++i) {
         // "Continuer" closes and shows the screen again: the focus comes
         // back with it, in the title.
@@ -513,10 +517,14 @@ void WindowManagerTest::interviewByKeyboardAlone()
         typeText(kEntered[i].code);
         press(Qt::Key_Tab);
         typeText(kEntered[i].number);
+        // "Fin Saisie" asks first; "Oui" by Tab and Enter.
+        if (i == 4)
+            keys::answerNextQuestion(s.criteriaEntry, true, &asked);
         pressButton(i < 4 ? "BoutonContinuePanneauBasSaisie" : "BoutonFinPanneauBasSaisie");
         if (QTest::currentTestFailed())
             return;
     }
+    QCOMPARE(asked, QStringLiteral("Terminer la saisie des critères ? 5 critères saisis."));
     QCOMPARE(h.store().criteriaCount, 5);
 
     // Dupont: two rankings; the white cards of the second.

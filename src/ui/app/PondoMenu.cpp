@@ -1,5 +1,6 @@
 #include "app/PondoMenu.hpp"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -178,17 +179,28 @@ bool TPondoMenuForm::isItemEnabled(const char* name) const
     return a != nullptr && a->isEnabled();
 }
 
+QWidget* TPondoMenuForm::questionParent()
+{
+    // The window the key was pressed in: the keyboard goes back there when
+    // the question is answered "Non".
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr && active->isVisible() ? active : this;
+}
+
 void TPondoMenuForm::onNewProject()
 {
-    if (!mayDropProject(ctx_, this))
+    if (!mayDropProject(ctx_, questionParent()))
         return;
     workflow::newProject(ctx_);
 }
 
 void TPondoMenuForm::onOpen()
 {
+    // Asked before anything changes: "Non" leaves every window as it was.
+    if (!mayDropProject(ctx_, questionParent()))
+        return;
     workflow::closeScreens(ctx_, {ctx_.screens.openDialog});
-    ctx_.screens.openDialog->showForm();
+    ctx_.screens.openDialog->showAgreed();
 }
 
 void TPondoMenuForm::onSave() { ctx_.screens.saveDialog->showForm(); }
@@ -205,7 +217,7 @@ void TPondoMenuForm::onPrintResults() { printResultsReport(ctx_); }
 
 void TPondoMenuForm::onQuit()
 {
-    if (!mayDropProject(ctx_, this))
+    if (!mayDropProject(ctx_, questionParent()))
         return;
     // The criteria help stays where it is.
     workflow::closeScreens(ctx_, {ctx_.screens.criteriaHelp.ifBuilt()});

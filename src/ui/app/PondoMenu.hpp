@@ -50,6 +50,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Where the question about unsaved changes stands: over the window
+    // that has the keyboard (a shortcut works from every window), or this
+    // one.
+    QWidget* questionParent();
     QMenu* addMenu(QMenu* parent, const char* name, const QString& caption);
     template <typename F>
     QAction* addItem(QMenu* parent, const char* name, const QString& caption, F handler);

@@ -253,6 +253,13 @@ void LineListBox::keyPressEvent(QKeyEvent* e)
     QListWidget::keyPressEvent(e);
 }
 
+void LineListBox::keyboardSearch(const QString& search)
+{
+    if (search.startsWith(QLatin1Char(' ')))
+        return;
+    QListWidget::keyboardSearch(search);
+}
+
 void LineListBox::selectIndex(int index)
 {
     if (index < 0) {

@@ -95,6 +95,12 @@ public:
     int selectedIndex() const;
     void selectIndex(int index);
 
+    // Typing the first letters of a line goes to it, but a blank starts no
+    // search: Space selects the line under the cursor and stays there
+    // (lines that begin with blanks, the white-card table's gap lines or
+    // the placeholder actor, would otherwise take the selection away).
+    void keyboardSearch(const QString& search) override;
+
 protected:
     // With no line selected, the keys that move along the list select one
     // as a click does, also when the list has a single line: Down and Up

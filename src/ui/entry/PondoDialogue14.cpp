@@ -45,6 +45,7 @@ void TPondoDialogue14Boite::onContinue()
         return;
     case CountEntry::Stored:
         table->replaceLine(table->recordedLine(), Cp1252View(out.line));
+        table->countStored(table->recordedLine());
         closeForm();
         return;
     }

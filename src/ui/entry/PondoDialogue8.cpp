@@ -75,6 +75,7 @@ void TPondoDialogue8Boite::onContinue()
         return;
     case ClassEntry::Stored:
         rangs->table()->replaceLine(row, Cp1252View(line));
+        rangs->classStored(row);
         closeForm();
         return;
     }

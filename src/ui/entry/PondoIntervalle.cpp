@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "app/style.hpp"
@@ -65,7 +66,41 @@ TPondoIntervalleForm::TPondoIntervalleForm(Context& ctx)
     onClick(fermer, &TPondoIntervalleForm::onClose);
     onClick(aide, &TPondoIntervalleForm::onHelp);
     onClick(cont, &TPondoIntervalleForm::onContinue);
+    continue_ = cont;
+    // The counts are given from the list: Enter on a gap line opens the
+    // count dialog for it, whose Enter comes back to the next gap line.
+    list_->installEventFilter(this);
+    setFocusOnShow(list_);
     centerOnScreen();
+}
+
+void TPondoIntervalleForm::cursorOnFirstGap()
+{
+    // The keyboard's cursor, not a selection: nothing changes for the mouse.
+    if (list_->currentRow() < 0 && !gapLines_.empty() && gapLines_.front() < list_->count())
+        list_->setCurrentRow(gapLines_.front(), QItemSelectionModel::NoUpdate);
+}
+
+void TPondoIntervalleForm::showEvent(QShowEvent* e)
+{
+    KardoForm::showEvent(e);
+    cursorOnFirstGap();
+}
+
+bool TPondoIntervalleForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == list_ && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // The line under the cursor is chosen, as a click chooses it.
+            if (const int row = list_->currentRow(); row >= 0)
+                list_->selectIndex(row);
+            guarded([this] { openCountDialog(true); });
+            return true;
+        }
+    }
+    return KardoForm::eventFilter(watched, e);
 }
 
 void TPondoIntervalleForm::clearTable()
@@ -79,6 +114,7 @@ void TPondoIntervalleForm::setTable(const std::vector<std::string>& lines, const
 {
     list_->setLines(lines);
     gapLines_ = gapLines;
+    cursorOnFirstGap();
     shownFor_ = store().cursor;
     // A line recorded in the table that was there before stands for
     // nothing in this one.
@@ -131,8 +167,26 @@ bool TPondoIntervalleForm::showsCurrentVariant() const
 
 void TPondoIntervalleForm::replaceLine(int index, Cp1252View line) { list_->replaceLine(index, line); }
 
-void TPondoIntervalleForm::onEnterGap()
+void TPondoIntervalleForm::onEnterGap() { openCountDialog(false); }
+
+void TPondoIntervalleForm::countStored(int line)
 {
+    if (!countByEnter_)
+        return;
+    countByEnter_ = false;
+    // The table takes the keyboard back when the dialog closes.
+    const auto next = std::upper_bound(gapLines_.begin(), gapLines_.end(), line);
+    if (next != gapLines_.end() && *next < list_->count()) {
+        list_->selectIndex(*next);
+        list_->setFocus(Qt::OtherFocusReason);
+    } else {
+        continue_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TPondoIntervalleForm::openCountDialog(bool byEnter)
+{
+    countByEnter_ = false;
     const int selected = list_->selectedIndex();
     const GapChoice choice = chooseGapLine(selected, gapLines_);
     // Any selected line is recorded, a gap line or not: a count dialog left
@@ -143,6 +197,7 @@ void TPondoIntervalleForm::onEnterGap()
         message(gapChoiceMessage(choice));
         return;
     }
+    countByEnter_ = byEnter;
     screens().whiteCardCount->showEmpty();
 }
 

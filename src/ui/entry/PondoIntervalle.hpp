@@ -12,7 +12,9 @@ namespace kardo::ui {
 class LineListBox;
 
 // The white-card table: the criteria class by class, a gap line between
-// two classes that takes the number of white cards placed there.
+// two classes that takes the number of white cards placed there. It opens
+// with the focus in the list, on the first gap line; Enter on a line is
+// "Intervalle" for it.
 class TPondoIntervalleForm : public KardoForm {
     Q_OBJECT
 public:
@@ -45,6 +47,11 @@ public:
 
     // "Intervalle".
     void onEnterGap();
+    // The count dialog has stored the count of gap line `line`. Opened by
+    // Enter on that line, the table goes on to the next gap line (after
+    // the last, the focus goes to "Continuer"); opened by "Intervalle",
+    // nothing moves.
+    void countStored(int line);
     // "Continuer".
     void onContinue();
     // "Aide".
@@ -52,11 +59,24 @@ public:
     // "Fermer".
     void onClose();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
+    // "Intervalle" for the selected line; `byEnter` when asked by Enter on
+    // the list.
+    void openCountDialog(bool byEnter);
+    // A list without a current line gets one on its first gap line.
+    void cursorOnFirstGap();
+
     QLineEdit* actor_;
     QLineEdit* iteration_;
     QLineEdit* variant_;
     LineListBox* list_;
+    QPushButton* continue_;
+    // The count dialog was last opened by Enter on the list.
+    bool countByEnter_ = false;
     std::vector<int> gapLines_;
     SessionCursor shownFor_;
     int recordedLine_ = -1;

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "app/style.hpp"
@@ -66,8 +67,41 @@ TPondoRangsForm::TPondoRangsForm(Context& ctx)
     onClick(fermer, &TPondoRangsForm::onClose);
     onClick(aide, &TPondoRangsForm::onHelp);
     onClick(cont, &TPondoRangsForm::onContinue);
-    setFocusOnShow(aide, false);
+    continue_ = cont;
+    // The classes are given from the table: Enter on a line opens the rank
+    // dialog for it, whose Enter comes back to the next line.
+    table_->installEventFilter(this);
+    setFocusOnShow(table_);
     centerOnScreen();
+}
+
+void TPondoRangsForm::cursorOnFirstLine()
+{
+    // The keyboard's cursor, not a selection: nothing changes for the mouse.
+    if (table_->currentRow() < 0 && table_->count() > 0)
+        table_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+}
+
+void TPondoRangsForm::showEvent(QShowEvent* e)
+{
+    KardoForm::showEvent(e);
+    cursorOnFirstLine();
+}
+
+bool TPondoRangsForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == table_ && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // The line under the cursor is chosen, as a click chooses it.
+            if (const int row = table_->currentRow(); row >= 0)
+                table_->selectIndex(row);
+            guarded([this] { openRankDialog(true); });
+            return true;
+        }
+    }
+    return KardoForm::eventFilter(watched, e);
 }
 
 void TPondoRangsForm::clearTable()
@@ -80,6 +114,7 @@ void TPondoRangsForm::setTableLines(const std::vector<std::string>& lines)
 {
     ++generation_;
     table_->setLines(lines);
+    cursorOnFirstLine();
 }
 
 void TPondoRangsForm::clearRankColumns(int n)
@@ -102,14 +137,32 @@ void TPondoRangsForm::setHeader(const QString& actor, int iteration)
 
 void TPondoRangsForm::setIteration(int iteration) { iteration_->setText(QString::number(iteration)); }
 
-void TPondoRangsForm::onEnterRank()
+void TPondoRangsForm::onEnterRank() { openRankDialog(false); }
+
+void TPondoRangsForm::openRankDialog(bool byEnter)
 {
+    rankByEnter_ = false;
     const int row = table_->selectedIndex();
     if (row < 0) {
         message(tr("Choisir une Ligne"));
         return;
     }
+    rankByEnter_ = byEnter;
     screens().rankDialog->showForRow(row, generation_);
+}
+
+void TPondoRangsForm::classStored(int row)
+{
+    if (!rankByEnter_)
+        return;
+    rankByEnter_ = false;
+    // The screen takes the keyboard back when the dialog closes.
+    if (row + 1 < table_->lineCount()) {
+        table_->selectIndex(row + 1);
+        table_->setFocus(Qt::OtherFocusReason);
+    } else {
+        continue_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TPondoRangsForm::onShowInformation()

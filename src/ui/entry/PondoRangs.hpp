@@ -13,6 +13,7 @@ namespace kardo::ui {
 class LineListBox;
 
 // The rank screen: the table of the criteria and the class typed for each.
+// It opens with the focus in the table; Enter on a line is "Rang" for it.
 class TPondoRangsForm : public KardoForm {
     Q_OBJECT
 public:
@@ -32,6 +33,11 @@ public:
 
     // "Rang": the rank dialog for the selected row.
     void onEnterRank();
+    // The rank dialog has stored the class of `row`. Opened by Enter on
+    // that line of the table, the table goes on to the next line (after
+    // the last, the focus goes to "Continuer"); opened by "Rang", nothing
+    // moves.
+    void classStored(int row);
     // "Information": the information dialog for the selected row.
     void onShowInformation();
     // "Aide".
@@ -45,15 +51,27 @@ public:
     // stored as a new ranking, for a ranking with `variants` variants.
     static QString newRankingQuestion(int variants);
 
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     // Derives the ranks, asks and shows what the check asks for; passed()
     // when the ranks were stored.
     RankScreenCheck checkRanking();
+    // The rank dialog for the selected row; `byEnter` when asked by Enter
+    // on the table.
+    void openRankDialog(bool byEnter);
+    // A table without a current line gets one on its first line.
+    void cursorOnFirstLine();
 
     QLineEdit* actor_;
     QLineEdit* iteration_;
     LineListBox* table_;
+    QPushButton* continue_;
     std::uint64_t generation_ = 0;
+    // The rank dialog was last opened by Enter on the table.
+    bool rankByEnter_ = false;
 };
 
 }  // namespace kardo::ui

@@ -39,7 +39,9 @@ TPondoSaisieForm::TPondoSaisieForm(Context& ctx)
     onClick(archives, &TPondoSaisieForm::onShowCriteria);
     onClick(fin, &TPondoSaisieForm::onFinish);
     onClick(cont, &TPondoSaisieForm::onContinue);
-    // Each criterion is typed from its title on.
+    // Each criterion is typed from its title on; Enter in any field is
+    // "Continuer" (a focused button takes Enter for itself).
+    setDefaultButton(cont);
     setFocusOnShow(title_);
     centerOnScreen();
 }
@@ -58,18 +60,30 @@ void TPondoSaisieForm::startEntry()
     showForm();
 }
 
+namespace {
+// The three fields as the core reads them, and the texts they point into.
+struct TypedCriterion {
+    TypedCriterion(const QLineEdit* title, const QLineEdit* code, const QLineEdit* number)
+        : title(fromQ(title->text())), code(fromQ(code->text())), number(fromQ(number->text())),
+          // As typed too: a character that Windows-1252 cannot hold is refused.
+          typedTitle(title->text().toUtf8()), typedCode(code->text().toUtf8())
+    {
+    }
+    CriterionFields fields() const
+    {
+        return CriterionFields{title, code, number, std::string_view(typedTitle.constData(), typedTitle.size()),
+                               std::string_view(typedCode.constData(), typedCode.size())};
+    }
+
+    Cp1252Text title, code, number;
+    QByteArray typedTitle, typedCode;
+};
+}  // namespace
+
 CriterionEntryOutcome TPondoSaisieForm::enter(CriteriaButton button)
 {
-    const Cp1252Text title = fromQ(title_->text());
-    const Cp1252Text code = fromQ(code_->text());
-    const Cp1252Text number = fromQ(number_->text());
-    // As typed too: a character that Windows-1252 cannot hold is refused.
-    const QByteArray typedTitle = title_->text().toUtf8();
-    const QByteArray typedCode = code_->text().toUtf8();
-    CriterionEntryOutcome out = enterCriterion(
-        store(), button,
-        CriterionFields{title, code, number, std::string_view(typedTitle.constData(), typedTitle.size()),
-                        std::string_view(typedCode.constData(), typedCode.size())});
+    const TypedCriterion typed(title_, code_, number_);
+    CriterionEntryOutcome out = enterCriterion(store(), button, typed.fields());
     if (!out.accepted()) {
         message(out.message);
         return out;
@@ -90,8 +104,27 @@ void TPondoSaisieForm::onContinue()
     showForm();
 }
 
+bool TPondoSaisieForm::confirmFinish()
+{
+    // The fields are checked first: a refusal needs no question.
+    const TypedCriterion typed(title_, code_, number_);
+    const Message refusal = checkCriterion(store(), CriteriaButton::Finish, typed.fields());
+    if (!refusal.empty()) {
+        message(refusal);
+        return false;
+    }
+    // A full list can only end.
+    const int n = criteriaAfterFinish(store(), typed.fields());
+    if (n >= kMaxCriteria)
+        return true;
+    return ctx().messages.question(this, tr("Terminer la saisie des critères ? %n critères saisis.", nullptr, n));
+}
+
 void TPondoSaisieForm::onFinish()
 {
+    // The list of criteria is closed for good: asked first ("Non" by Enter).
+    if (!confirmFinish())
+        return;
     const CriterionEntryOutcome out = enter(CriteriaButton::Finish);
     if (!out.finished)
         return;

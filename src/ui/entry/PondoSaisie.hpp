@@ -8,8 +8,10 @@
 
 namespace kardo::ui {
 
-// Criteria entry: one criterion per "Continuer", the last one with
-// "Fin Saisie", which builds the rank table and opens the actor dialog.
+// Criteria entry: one criterion per "Continuer" (Enter in a field), the
+// last one with "Fin Saisie", which asks first, builds the rank table and
+// opens the actor dialog; on empty fields it ends the list with the
+// criteria stored.
 class TPondoSaisieForm : public KardoForm {
     Q_OBJECT
 public:
@@ -25,6 +27,9 @@ public:
 
 private:
     CriterionEntryOutcome enter(CriteriaButton button);
+    // "Fin Saisie": the fields' checks, then the question whether the list
+    // ends here (not asked when it is full); true to go on.
+    bool confirmFinish();
     void emptyFields();
 
     QLineEdit* count_;

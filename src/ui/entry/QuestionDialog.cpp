@@ -34,15 +34,19 @@ QuestionDialog::QuestionDialog(Context& ctx, const QuestionPage& page)
             makeLabel(this, l.name, tr(l.text), l.at.x(), l.at.y(), bold);
     const int x = page.firstButton.x();
     const int y = page.firstButton.y();
-    auto* yes = makeButton(this, page.yesName, tr("Oui"), x, y, 80, 28);
-    auto* no = makeButton(this, page.noName, tr("Non"), x + 100, y, 80, 28);
-    auto* close = makeButton(this, page.closeName, tr("Fermer"), x + 200, y, 80, 28);
+    auto* yes = makeButton(this, page.yesName, tr("&Oui"), x, y, 80, 28);
+    auto* no = makeButton(this, page.noName, tr("&Non"), x + 100, y, 80, 28);
+    auto* close = makeButton(this, page.closeName, tr("&Fermer"), x + 200, y, 80, 28);
     onClick(yes, &QuestionDialog::onYes);
     onClick(no, &QuestionDialog::onNo);
     onClick(close, &QuestionDialog::onClose);
-    setDefaultButton(yes);
+    // "Oui" adds an iteration or a variant that can never be taken back;
+    // "Non" adds nothing and is the usual answer: Enter and Escape give it,
+    // and it has the focus. "Oui" and "Fermer" are reached by Tab or by
+    // their underlined letter.
+    setDefaultButton(no);
     setCancelButton(no);
-    setFocusOnShow(close);
+    setFocusOnShow(no);
     centerOnScreen();
 }
 

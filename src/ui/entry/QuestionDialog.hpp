@@ -1,6 +1,6 @@
 #pragma once
 // The yes/no questions of the interview: a question in bold letters and the
-// buttons "Oui" (Enter), "Non" (Escape) and "Fermer", which has the focus.
+// buttons "Oui", "Non" (Enter and Escape, with the focus) and "Fermer".
 // Each question differs only by the page that describes it and by what its
 // answers do.
 #include <array>

@@ -467,9 +467,15 @@ void TListeFichiersForm::onLoad()
         message(tr("Choisir un fichier ou Fermer s'il n'existe pas de fichier"));
         return;
     }
-    if (!mayDropProject(ctx(), this))
+    if (store().changeCount != agreedChanges_ && !mayDropProject(ctx(), this))
         return;
     browser_->workInDirectory([&] { load(name); });
+}
+
+void TListeFichiersForm::showAgreed()
+{
+    agreedChanges_ = store().changeCount;
+    showForm();
 }
 
 void TListeFichiersForm::openFile(const QString& path)

@@ -3,7 +3,9 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "app/form.hpp"
@@ -128,6 +130,11 @@ public:
     // none.
     void chooseFile(const QString& name);
 
+    // Shows the dialog once the interviewer has agreed to drop the changes
+    // not saved (or there were none): "Continuer" asks again only when the
+    // project has changed since.
+    void showAgreed();
+
     // "Fermer".
     void onClose() { closeForm(); }
     // "Continuer": the file read whole first; only then the project, the
@@ -149,6 +156,9 @@ private:
 
     ProjectFileBrowser* browser_;
     QLineEdit* edit1_;
+    // The store's change count when the loss of unsaved changes was last
+    // agreed to; none at first.
+    std::uint64_t agreedChanges_ = std::numeric_limits<std::uint64_t>::max();
 };
 
 }  // namespace kardo::ui

@@ -27,7 +27,10 @@ TPondoSauverForm::TPondoSauverForm(Context& ctx)
     auto* fermer = makeButton(this, "Button2", tr("Fermer"), 248, 40);
     onClick(continuer, &TPondoSauverForm::onSave);
     onClick(fermer, &TPondoSauverForm::onClose);
-    setFocusOnShow(fermer);
+    // The name is typed at once, and Enter in it is "Continuer". Only in
+    // the name: in the lists Enter opens a folder.
+    connect(nomFic_, &QLineEdit::returnPressed, continuer, &QPushButton::click);
+    setFocusOnShow(nomFic_);
 
     makeLabel(this, "Label1",
               tr("Avant de cliquer sur le bouton ''Continuer'' assurez-vous qu'il n'existe"), 8, 72);
@@ -50,6 +53,9 @@ void TPondoSauverForm::showEvent(QShowEvent* e)
 {
     browser_->followWorkingDirectory();
     KardoForm::showEvent(e);
+    // The name of the last save stays: Enter saves under it again, a key
+    // typed replaces it.
+    nomFic_->selectAll();
 }
 
 void TPondoSauverForm::onSave()

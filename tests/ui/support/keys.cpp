@@ -1,7 +1,9 @@
 #include "support/keys.hpp"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 namespace kardo::test::keys {
@@ -81,6 +83,44 @@ bool waitActive(QWidget* window)
 {
     // The window itself: a dialog is not active because its owner is.
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window && window->isVisible(); }, 5000);
+}
+
+void answerNextQuestion(QObject* owner, bool yes, QString* asked)
+{
+    // Looked for between the events, without holding up the test, which
+    // goes on to the key that opens the box.
+    auto* poll = new QTimer(owner);
+    poll->setInterval(20);
+    poll->setProperty("tries", 0);
+    QObject::connect(poll, &QTimer::timeout, [poll, yes, asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        const bool ready = box != nullptr && QApplication::activeWindow() == box && box->focusWidget() != nullptr;
+        const int tries = poll->property("tries").toInt() + 1;
+        poll->setProperty("tries", tries);
+        if (!ready && tries < 250)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!ready) {
+            if (box != nullptr)
+                box->reject();
+            QTest::qFail("no question box with the keyboard", __FILE__, __LINE__);
+            return;
+        }
+        if (asked != nullptr)
+            *asked = box->text();
+        if (yes) {
+            for (int i = 0; i < 4 && target() != nullptr && target()->objectName() != QLatin1String("BoutonOui"); ++i)
+                press(Qt::Key_Tab);
+            if (target() == nullptr || target()->objectName() != QLatin1String("BoutonOui")) {
+                box->reject();
+                QTest::qFail("Tab never reaches \"Oui\" in the question box", __FILE__, __LINE__);
+                return;
+            }
+        }
+        press(Qt::Key_Return);
+    });
+    poll->start();
 }
 
 }  // namespace kardo::test::keys

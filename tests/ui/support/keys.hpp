@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
 class QWidget;
 
 namespace kardo::test::keys {
@@ -26,5 +27,12 @@ QStringList tabChain(QWidget* window, int limit = 60);
 // Waits until `window` is the active window (the window manager's, when
 // there is one).
 bool waitActive(QWidget* window);
+// Answers the next question box by keys from inside its own loop, once it
+// is open and has the keyboard, and returns at once: "Oui" by Tab to it and
+// Enter, "Non" by Enter alone. The box's text goes to `asked`. A box that
+// does not come with the keyboard within 5 s fails the test (and is closed,
+// answering "Non"). The wait ends with `owner` (a screen of the test's
+// program): a test that ends first leaves nothing behind.
+void answerNextQuestion(QObject* owner, bool yes, QString* asked = nullptr);
 
 }  // namespace kardo::test::keys
