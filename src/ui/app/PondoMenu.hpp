@@ -36,6 +36,7 @@ public:
     void onAddActor();
     void onShowCriteria();
     void onBrowse();
+    void onCardTable();
     void onFormat(int digits) { state_.setFormat(digits); }
     void onZValue();
     void onChartByCriterion();
