@@ -556,7 +556,7 @@ QString zInHand(const Context& ctx, const DeckSource&)
 }  // namespace
 
 TTableCartesForm::TTableCartesForm(Context& ctx)
-    : KardoForm(ctx, "TTableCartesForm", tr("Table des cartes"), 1000, 640, false, Style::Window),
+    : KardoForm(ctx, "TTableCartesForm", tr("Table des cartes"), 1000, 640, true, Style::Window),
       zSource_(zInHand)
 {
     // As large as the screen allows, up to the size the table was made for.
@@ -591,7 +591,7 @@ TTableCartesForm::TTableCartesForm(Context& ctx)
     z_ = makeEdit(this, "EditerZTableCartes", zLabel->geometry().right() + 6, 56, 90, 24, 20, zLabel);
     z_->resize(std::max(90, widthToShow(z_, QString::fromLatin1(kWideZ))), z_->height());
     z_->setAccessibleName(tr("Valeur de Z"));
-    connect(z_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(z_, &QLineEdit::textChanged, this, [this](const QString& text) {
         guarded([this, text] {
             if (settingZ_ || !deck_)
                 return;
