@@ -745,7 +745,8 @@ void TTableCartesForm::deckChanged()
     }
     view_->refresh(*deck_, evaluation_, sep);
     const int digits = store().DecimalDigits;
-    format_->setText(tr("Format : %n décimale(s)", nullptr, digits));
+    // The Format in force, as chosen in the menu.
+    format_->setText(digits >= 2 ? tr("Format : %1 décimales").arg(digits) : tr("Format : %1 décimale").arg(digits));
     format_->adjustSize();
     reason_->setText(reasonText());
     if (evaluation_.ok()) {
