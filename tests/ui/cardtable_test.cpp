@@ -497,7 +497,9 @@ void CardTableTest::sameFilesAsTheClassicScreens()
     table(h)->view()->countBox(1)->setValue(4);
     h.click(table(h), "BoutonValiderTableCartes");
     h.click(h.screens().furtherVariants, "CancelBtn");
-    QCOMPARE(h.text(h.screens().zEntry, "Editer1val_RectangleDialogue5"), QStringLiteral("2,5"));
+    // With the separator of the regional settings, as the Z screen writes it.
+    QCOMPARE(h.text(h.screens().zEntry, "Editer1val_RectangleDialogue5"),
+             QStringLiteral("2") + QLatin1Char(kardo::ui::decimalSeparator()) + QStringLiteral("5"));
     const Kept cards = showAndRecord(h);
     QCOMPARE(cards.project, classic.project);
     QCOMPARE(cards.log, classic.log);
