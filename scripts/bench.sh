@@ -407,6 +407,23 @@ mkdir -p "$(dirname "$report")"
   echo "| 4 KiB | ${keepsmall[wall_ms]} ms | $(calc_fig "%.1f" "${keepsmall[maxrss_kb]} / 1024") MiB |"
   echo "| 2 GiB | ${keepbig[wall_ms]} ms | $(calc_fig "%.1f" "${keepbig[maxrss_kb]} / 1024") MiB |"
   echo
+  if [ "$ui" = 1 ]; then
+    echo "## 7. The card table at 49 criteria"
+    echo
+    echo "\`cardtable_bench\` (offscreen, the whole program built as \`main()\` builds"
+    echo "it) lays 49 criteria in seven stacks with Z = 20 on the card table, then"
+    echo "times, $card_runs times each after 20 unmeasured, from the event to the"
+    echo "window repainted (\`QWidget::repaint\`, cards, counts and chart) with the"
+    echo "weights calculated again:"
+    echo
+    echo "| Move | Median | 95th percentile | Longest |"
+    echo "|---|---|---|---|"
+    echo "| a card dragged onto another stack (press, four moves, release) | ${cards[drop.p50]} ms | ${cards[drop.p95]} ms | ${cards[drop.max]} ms |"
+    echo "| Ctrl+Right or Ctrl+Left on a card | ${cards[key.p50]} ms | ${cards[key.p95]} ms | ${cards[key.max]} ms |"
+    echo "| \"+\" or \"-\" on a white-card count | ${cards[white.p50]} ms | ${cards[white.p95]} ms | ${cards[white.max]} ms |"
+    echo "| a digit typed into the Z field, or taken out | ${cards[z.p50]} ms | ${cards[z.p95]} ms | ${cards[z.max]} ms |"
+    echo
+  fi
   cat "$root/bench/performance-notes.md"
 } > "$report.tmp"
 mv "$report.tmp" "$report"

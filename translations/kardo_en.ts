@@ -812,16 +812,16 @@ Options:
         <translation>Class %1</translation>
     </message>
     <message>
-        <source>%1  |  %2 %</source>
-        <translation>%1  |  %2 %</translation>
-    </message>
-    <message>
         <source>Classe %1, poids %2, poids normé %3</source>
         <translation>Class %1, weight %2, normalized weight %3</translation>
     </message>
     <message>
         <source>Cartes blanches entre les classes %1 et %2</source>
         <translation>White cards between classes %1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -2425,6 +2425,10 @@ Black line: the mean</translation>
     <message>
         <source>Format : %1 décimale</source>
         <translation>Format: %1 decimal</translation>
+    </message>
+    <message>
+        <source>Sur chaque carte : le poids non normé, puis le poids normé.</source>
+        <translation>On each card: the non-normalized weight, then the normalized weight.</translation>
     </message>
 </context>
 <context>

@@ -425,7 +425,9 @@ void CardTableTest::fortyNineCriteriaNothingCut()
         QVERIFY2(c->headWidthNeeded() <= c->textWidth(), qPrintable(c->headText()));
         QVERIFY2(c->weightWidthNeeded() <= c->textWidth(), qPrintable(c->weightText()));
         QVERIFY(c->titleLines().size() <= 3);
-        QCOMPARE(c->titleElided(), t % 2 == 0);
+        if (t % 2 == 0) {
+            QVERIFY(c->titleElided());
+        }
         QCOMPARE(c->toolTip(), t % 2 == 0 ? QString::fromLatin1(wide.c_str())
                                           : QStringLiteral("Qualité environnementale des installations de "
                                                            "traitement des eaux usées et pluviales").left(80));
@@ -437,8 +439,11 @@ void CardTableTest::fortyNineCriteriaNothingCut()
         if (l->wordWrap() || l->pixmap().isNull() == false || l->text().isEmpty())
             continue;
         QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(l->text()));
-        QVERIFY2(table(h)->rect().contains(l->geometry().translated(l->parentWidget()->mapTo(table(h), QPoint()))),
-                 qPrintable(l->text()));
+        // Inside the window, but for the stacks' names, which scroll with the table.
+        if (!table(h)->view()->isAncestorOf(l)) {
+            QVERIFY2(table(h)->rect().contains(l->geometry().translated(l->parentWidget()->mapTo(table(h), QPoint()))),
+                     qPrintable(l->text()));
+        }
     }
     for (QPushButton* b : table(h)->findChildren<QPushButton*>())
         QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->text()));

@@ -34,11 +34,11 @@ namespace kardo::ui {
 namespace {
 
 constexpr int kCardPad = 5;
-constexpr int kStackPad = 8;
+constexpr int kStackPad = 6;
 constexpr int kStackHead = 20;
 constexpr int kCardGap = 4;
-constexpr int kGapWidth = 72;
-constexpr int kEndMargin = 28;
+constexpr int kGapWidth = 66;
+constexpr int kEndMargin = 16;
 
 QFont headFont() { return sansSerif(12, true); }
 QFont titleFont() { return sansSerif(11); }
@@ -72,12 +72,12 @@ CardWidget::CardWidget(CardTableView* view, int criterion, const QString& number
     layOutTitle();
 }
 
-int CardWidget::cardWidth() { return 156; }
+int CardWidget::cardWidth() { return 126; }
 
 int CardWidget::cardHeight()
 {
     return 2 * kCardPad + QFontMetrics(headFont()).height() + 3 * QFontMetrics(titleFont()).height() +
-           QFontMetrics(weightFont()).height() + 4;
+           2 * QFontMetrics(weightFont()).height() + 4;
 }
 
 int CardWidget::textWidth() const { return cardWidth() - 2 * kCardPad; }
@@ -86,7 +86,16 @@ QString CardWidget::headText() const { return number_ + QStringLiteral("  ") + c
 
 int CardWidget::headWidthNeeded() const { return QFontMetrics(headFont()).horizontalAdvance(headText()); }
 
-int CardWidget::weightWidthNeeded() const { return QFontMetrics(weightFont()).horizontalAdvance(weights_); }
+int CardWidget::weightWidthNeeded() const
+{
+    const QFontMetrics fm(weightFont());
+    return std::max(fm.horizontalAdvance(weight_), fm.horizontalAdvance(normalized_));
+}
+
+QString CardWidget::weightText() const
+{
+    return weight_.isEmpty() ? QString() : weight_ + QStringLiteral("  |  ") + normalized_;
+}
 
 void CardWidget::layOutTitle()
 {
@@ -117,10 +126,11 @@ void CardWidget::layOutTitle()
     layout.endLayout();
 }
 
-void CardWidget::setWeights(const QString& text, const QString& announcement)
+void CardWidget::setWeights(const QString& weight, const QString& normalized, const QString& announcement)
 {
-    if (weights_ != text) {
-        weights_ = text;
+    if (weight_ != weight || normalized_ != normalized) {
+        weight_ = weight;
+        normalized_ = normalized;
         update();
     }
     setAccessibleDescription(announcement);
@@ -157,7 +167,9 @@ void CardWidget::paintEvent(QPaintEvent*)
     const QFontMetrics wm(weightFont());
     p.setFont(weightFont());
     p.setPen(colors::navy);
-    p.drawText(QPoint(kCardPad, height() - kCardPad - wm.descent()), weights_);
+    // The non-normalized weight, then the normalized one.
+    p.drawText(QPoint(kCardPad, height() - kCardPad - wm.descent() - wm.height()), weight_);
+    p.drawText(QPoint(kCardPad, height() - kCardPad - wm.descent()), normalized_);
 }
 
 void CardWidget::mousePressEvent(QMouseEvent* e)
@@ -230,6 +242,12 @@ CardTableView::CardTableView(TTableCartesForm* form, QWidget* parent) : QWidget(
     setAccessibleName(tr("Table des cartes"));
     setAutoFillBackground(true);
     setColour(this, QPalette::Window, QColor(0x2E, 0x6B, 0x3F));
+    placeBar_ = new QWidget(this);
+    placeBar_->setObjectName(QStringLiteral("PlaceNouvelleClasse"));
+    placeBar_->setAutoFillBackground(true);
+    placeBar_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setColour(placeBar_, QPalette::Window, QColor(0xFF, 0xD7, 0x00));
+    placeBar_->hide();
 }
 
 CardWidget* CardTableView::card(int criterion) const
@@ -270,9 +288,13 @@ void CardTableView::refresh(const CardDeck& deck, const CardDeck::Evaluation& e,
     stacks_ = deck.stackCount();
     // Enough frames and counts for the stacks, made once and kept.
     while (static_cast<int>(frames_.size()) < stacks_) {
-        auto* f = new QWidget(this);
+        // The stack's column, its name at the top.
+        auto* f = new QLabel(this);
         f->setObjectName(QStringLiteral("Classe%1").arg(frames_.size() + 1));
         f->setAutoFillBackground(true);
+        f->setFont(headFont());
+        f->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        f->setContentsMargins(0, 3, 0, 0);
         f->setAttribute(Qt::WA_TransparentForMouseEvents);
         frames_.push_back(f);
         f->lower();
@@ -295,7 +317,9 @@ void CardTableView::refresh(const CardDeck& deck, const CardDeck::Evaluation& e,
         stackX_[static_cast<std::size_t>(k)] = x;
         QWidget* f = frames_[static_cast<std::size_t>(k)];
         f->setGeometry(x, 8, columnW, columnHeight_);
-        setColour(f, QPalette::Window, stackColour(k));
+        // The stack a dragged card would join shows it.
+        setColour(f, QPalette::Window, target_.stack == k ? stackColour(k).darker(125) : stackColour(k));
+        static_cast<QLabel*>(f)->setText(tr("Classe %1").arg(k + 1));
         f->setAccessibleName(tr("Classe %1").arg(k + 1));
         f->show();
         const auto& s = deck.stack(k);
@@ -306,17 +330,13 @@ void CardTableView::refresh(const CardDeck& deck, const CardDeck::Evaluation& e,
             if (c != dragged_)
                 c->move(x + kStackPad, 8 + kStackHead + kStackPad + static_cast<int>(i) * (cardH + kCardGap));
             c->setStackColour(stackColour(k));
-            QString weights;
-            QString said;
             if (e.ok()) {
                 const QString w = utf8(formatGeneral7(e.results.weight[s[i]], sep));
                 const QString nw = utf8(formatGeneral7(e.results.normalizedWeight[s[i]], sep));
-                weights = tr("%1  |  %2 %").arg(w, nw);
-                said = tr("Classe %1, poids %2, poids normé %3").arg(k + 1).arg(w, nw);
+                c->setWeights(w, tr("%1 %").arg(nw), tr("Classe %1, poids %2, poids normé %3").arg(k + 1).arg(w, nw));
             } else {
-                said = tr("Classe %1").arg(k + 1);
+                c->setWeights({}, {}, tr("Classe %1").arg(k + 1));
             }
-            c->setWeights(weights, said);
         }
         x += columnW;
         if (k + 1 < stacks_) {
@@ -360,36 +380,28 @@ void CardTableView::refresh(const CardDeck& deck, const CardDeck::Evaluation& e,
     update();
 }
 
-void CardTableView::paintEvent(QPaintEvent*)
+void CardTableView::showTarget()
 {
-    QPainter p(this);
-    const QFontMetrics fm(headFont());
-    p.setFont(headFont());
-    p.setPen(Qt::white);
     const int columnW = CardWidget::cardWidth() + 2 * kStackPad;
-    for (int k = 0; k < stacks_; ++k) {
-        // The stack's name over its column.
-        const QRect head(stackX_[static_cast<std::size_t>(k)], 8, columnW, kStackHead);
-        p.setPen(Qt::black);
-        p.drawText(head, Qt::AlignCenter, tr("Classe %1").arg(k + 1));
+    for (int k = 0; k < stacks_; ++k)
+        setColour(frames_[static_cast<std::size_t>(k)], QPalette::Window,
+                  target_.stack == k ? stackColour(k).darker(125) : stackColour(k));
+    // A new stack's place: a bar where it would go.
+    if (dragged_ == nullptr || target_.place < 0) {
+        placeBar_->hide();
+        return;
     }
-    // Where the card being dragged would go.
-    if (dragged_ != nullptr) {
-        p.setPen(QPen(QColor(0xFF, 0xD7, 0x00), 4));
-        if (target_.stack >= 0) {
-            const int x = stackX_[static_cast<std::size_t>(target_.stack)];
-            p.drawRect(QRect(x + 2, 10, columnW - 4, columnHeight_ - 4));
-        } else if (target_.place >= 0) {
-            int x = 0;
-            if (target_.place == 0)
-                x = kEndMargin / 2;
-            else if (target_.place >= stacks_)
-                x = stackX_.back() + columnW + kEndMargin / 2;
-            else
-                x = stackX_[static_cast<std::size_t>(target_.place)] - kGapWidth / 2;
-            p.drawLine(x, 8, x, 8 + columnHeight_);
-        }
-    }
+    int x = 0;
+    if (target_.place == 0)
+        x = kEndMargin / 2;
+    else if (target_.place >= stacks_)
+        x = stackX_.back() + columnW + kEndMargin / 2;
+    else
+        x = stackX_[static_cast<std::size_t>(target_.place)] - kGapWidth / 2;
+    placeBar_->setGeometry(x - 2, 8, 5, columnHeight_);
+    placeBar_->show();
+    placeBar_->raise();
+    dragged_->raise();
 }
 
 CardTableView::Drop CardTableView::dropAt(const QPoint& pos) const
@@ -436,7 +448,7 @@ void CardTableView::cardMoved(CardWidget* c, const QPoint& globalPos)
     const QPoint pos = mapFromGlobal(globalPos);
     c->move(pos - grabOffset_);
     target_ = dropAt(pos);
-    update();
+    showTarget();
 }
 
 void CardTableView::cardReleased(CardWidget* c, const QPoint& globalPos)
@@ -445,6 +457,7 @@ void CardTableView::cardReleased(CardWidget* c, const QPoint& globalPos)
     pressed_ = nullptr;
     dragged_ = nullptr;
     target_ = {};
+    showTarget();
     if (!wasDragging)
         return;
     const Drop d = dropAt(mapFromGlobal(globalPos));
@@ -599,7 +612,11 @@ TTableCartesForm::TTableCartesForm(Context& ctx)
                 deckChanged();
         });
     });
-    lockNote_ = makeLabel(this, "NoteClassesTableCartes", QString(), z_->geometry().right() + 20, 60);
+    lockNote_ = makeLabel(this, "NoteClassesTableCartes", QString(), z_->geometry().right() + 20, 52);
+    QLabel* legend = makeLabel(this, "LegendeTableCartes",
+                               tr("Sur chaque carte : le poids non normé, puis le poids normé."),
+                               z_->geometry().right() + 20, 70);
+    legend->setFixedWidth(w - legend->x() - 12);
     lockNote_->setFixedWidth(w - lockNote_->x() - 12);
 
     const int chartW = kChartWidth + 16;
@@ -939,10 +956,12 @@ QString TTableCartesForm::svgImage()
                        .arg(font(titleFont()), xmlEscaped(line));
             y += tm.height();
         }
-        svg += QStringLiteral("<text x=\"%1\" y=\"%2\" fill=\"#000080\" %3>%4</text>\n")
-                   .arg(r.x() + kCardPad)
-                   .arg(r.bottom() - kCardPad - wm.descent())
-                   .arg(font(weightFont()), xmlEscaped(c->weightText()));
+        const QString weights[] = {c->weight(), c->normalized()};
+        for (int line = 0; line < 2; ++line)
+            svg += QStringLiteral("<text x=\"%1\" y=\"%2\" fill=\"#000080\" %3>%4</text>\n")
+                       .arg(r.x() + kCardPad)
+                       .arg(r.bottom() - kCardPad - wm.descent() - (1 - line) * wm.height())
+                       .arg(font(weightFont()), xmlEscaped(weights[line]));
         svg += QStringLiteral("</g>\n");
     }
     // The chart as the screen shows it, its pixels kept.

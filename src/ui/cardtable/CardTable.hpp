@@ -37,12 +37,15 @@ public:
     const QStringList& titleLines() const { return titleLines_; }
     bool titleElided() const { return elided_; }
     QString headText() const;
-    const QString& weightText() const { return weights_; }
+    // The weights as shown, on two lines; both in one text.
+    const QString& weight() const { return weight_; }
+    const QString& normalized() const { return normalized_; }
+    QString weightText() const;
     // The widths the head and weight lines need and have.
     int headWidthNeeded() const;
     int weightWidthNeeded() const;
     int textWidth() const;
-    void setWeights(const QString& text, const QString& announcement);
+    void setWeights(const QString& weight, const QString& normalized, const QString& announcement);
     void setStackColour(const QColor& c);
 
     static int cardWidth();
@@ -67,7 +70,8 @@ private:
     QString title_;
     QStringList titleLines_;
     bool elided_ = false;
-    QString weights_;
+    QString weight_;
+    QString normalized_;
     QColor colour_;
 };
 
@@ -122,11 +126,12 @@ public:
     };
     Drop dropAt(const QPoint& pos) const;
 
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
 private:
+    // Shows where the card being dragged would go.
+    void showTarget();
+
     TTableCartesForm* form_;
+    QWidget* placeBar_ = nullptr;
     std::vector<CardWidget*> cards_;  // by criterion - 1
     std::vector<QWidget*> frames_;
     std::vector<WhiteCountBox*> counts_;
