@@ -182,6 +182,9 @@ void CardTableTest::opensFromItsThreeEntries()
     // Opening changed nothing.
     QCOMPARE(h.sink().questions.size(), asked);
     QCOMPARE(h.store().actors[2].iterations[1].variantCount, 0);
+    // "Nouveau" closes it with the other screens.
+    h.menu("Nouveau1");
+    QVERIFY(!table(h)->isVisible());
 }
 
 void CardTableTest::keysMoveCardsAndFocus()

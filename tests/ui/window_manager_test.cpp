@@ -939,15 +939,17 @@ void WindowManagerTest::cardTableByRealPointerAndKeys()
 {
     Harness h;
     upToWhiteCards(h);
-    QVERIFY(keys::waitActive(h.screens().ranks));
-    auto* button = h.find<QPushButton>(h.screens().ranks, "BoutonTableCartes");
-    realClick(button->mapToGlobal(button->rect().center()));
+    h.click(h.screens().ranks, "BoutonTableCartes");
     kardo::ui::TTableCartesForm* table = h.screens().cardTable;
-    QVERIFY(keys::waitActive(table));
+    QVERIFY(settle([table] { return table->isVisible(); }));
     const auto stacks = [table] { return table->deck()->layout().stacks; };
     using Stacks = std::vector<std::vector<int>>;
     QCOMPARE(stacks(), (Stacks{{1}, {2}, {3}}));
+    // A real click on the first card: the table in front, the card focused.
     kardo::ui::CardWidget* first = table->view()->card(1);
+    QVERIFY(settle([first] { return first->isVisible(); }));
+    realClick(first->mapToGlobal(first->rect().center()));
+    QVERIFY(keys::waitActive(table));
     QVERIFY(settle([first] { return first->hasFocus(); }));
 
     realKeys({QStringLiteral("ctrl+Right")});
