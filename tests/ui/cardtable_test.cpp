@@ -16,7 +16,9 @@
 #include "app/widgets.hpp"
 #include "archive/PondoActeur.hpp"
 #include "cardtable/CardTable.hpp"
+#include "core/numbers.hpp"
 #include "core/project_file.hpp"
+#include "text/messages.hpp"
 #include "entry/PondoDialogue11.hpp"
 #include "entry/PondoDialogue12.hpp"
 #include "entry/PondoDialogue14.hpp"
@@ -304,6 +306,14 @@ void CardTableTest::saysWhyWeightsAreMissing()
     QCOMPARE(static_cast<double>(r.normalizedWeight[1] + r.normalizedWeight[2] + r.normalizedWeight[3]), 100.0);
     for (int t = 1; t <= 3; ++t)
         QVERIFY(!card(h, t)->weightText().isEmpty());
+    // The Format chosen in the menu while the table is open.
+    h.menu("N2Chiffresdefaut1");
+    QCOMPARE(card(h, 1)->normalized(),
+             kardo::ui::utf8(kardo::formatGeneral7(table(h)->evaluation().results.normalizedWeight[1],
+                                                   kardo::ui::decimalSeparator())) + QStringLiteral(" %"));
+    const kardo::CardDeck::Evaluation twoDecimals = table(h)->deck()->evaluate(100, kardo::ui::decimalSeparator());
+    for (int t = 1; t <= 3; ++t)
+        QCOMPARE(table(h)->evaluation().results.normalizedWeight[t].value(), twoDecimals.results.normalizedWeight[t].value());
     z->selectAll();
     QTest::keyClicks(z, QStringLiteral("0,5"));
     QVERIFY(!table(h)->reasonLabel()->text().isEmpty());
@@ -318,7 +328,7 @@ void CardTableTest::validerAndTheVariantsQuestion()
     // A single stack: the rank screen's message, nothing stored.
     QTest::keyClicks(table(h)->zField(), QStringLiteral("3"));
     h.click(table(h), "BoutonValiderTableCartes");
-    QCOMPARE(h.sink().messages.size(), 1);
+    QCOMPARE(h.sink().messages, QStringList{kardo::text::messageText(kardo::Message(kardo::MessageId::SingleRank))});
     QCOMPARE(h.store().actors[2].iterations[1].variantCount, 0);
     QVERIFY(table(h)->isVisible());
 

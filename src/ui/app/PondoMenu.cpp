@@ -240,6 +240,14 @@ void TPondoMenuForm::onShowCriteria() { ctx_.screens.criteriaList->showForm(); }
 
 void TPondoMenuForm::onBrowse() { ctx_.screens.browser->showForm(); }
 
+void TPondoMenuForm::onFormat(int digits)
+{
+    state_.setFormat(digits);
+    // The card table shows its weights in the Format in force.
+    if (TTableCartesForm* table = ctx_.screens.cardTable.ifBuilt())
+        table->refreshWeights();
+}
+
 void TPondoMenuForm::onCardTable() { ctx_.screens.cardTable->openInHand(); }
 
 void TPondoMenuForm::onZValue() { ctx_.screens.zEntry->showForm(); }

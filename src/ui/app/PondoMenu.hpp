@@ -37,7 +37,7 @@ public:
     void onShowCriteria();
     void onBrowse();
     void onCardTable();
-    void onFormat(int digits) { state_.setFormat(digits); }
+    void onFormat(int digits);
     void onZValue();
     void onChartByCriterion();
     void onChartByRank();
