@@ -31,6 +31,16 @@ private:
     kardo::pages::PdfReport report_;
 };
 
+// Qt's own notes (a runtime folder it had to choose itself, for one) are
+// not pondo-calc's: standard error carries only the program's messages.
+// Critical and fatal messages still go out.
+QtMessageHandler qtDefaultHandler = nullptr;
+void onlyQtFailures(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && qtDefaultHandler != nullptr)
+        qtDefaultHandler(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -68,6 +78,8 @@ int main(int argc, char** argv)
     int qtArgc = pdf ? 3 : 1;
     char* qtArgv[] = {argv[0], platformOption, offscreen, nullptr};
     std::unique_ptr<QCoreApplication> app;
+    if (pdf)
+        qtDefaultHandler = qInstallMessageHandler(onlyQtFailures);
     if (pdf)
         app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
     else

@@ -20,8 +20,6 @@ namespace kardo::ui {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("kardo::ui::ReportPdf", text); }
-
 // Only letters, digits and commas of a text: no character that a file
 // system or a shell would take for something else.
 QString namePart(const QString& text)
@@ -43,12 +41,12 @@ void savePdf(Context& ctx, QWidget* parent, const std::vector<PrintedDocument>& 
     others << QStringLiteral("png") << QStringLiteral("svg") << QStringLiteral("pdo") << QStringLiteral("log");
     others.removeAll(QStringLiteral("pdf"));
     const SaveChoice choice = chooseSaveFile(parent, ctx.messages, caption, suggestedName + QStringLiteral(".pdf"),
-                                             {{tr("Documents PDF (*.pdf)"), QStringLiteral("pdf")}}, 0, others);
+                                             {{QCoreApplication::translate("kardo::ui::ReportPdf", "Documents PDF (*.pdf)"), QStringLiteral("pdf")}}, 0, others);
     if (choice.cancelled())
         return;
     const std::optional<QByteArray> pdf = pages::pdfOfPages(pages, title);
     if (!pdf)
-        throw DesktopError(tr("Le document PDF n'a pas pu être composé : rien n'a été écrit."));
+        throw DesktopError(QCoreApplication::translate("kardo::ui::ReportPdf", "Le document PDF n'a pas pu être composé : rien n'a été écrit."));
     writeWholeFile(choice.path, std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
 }
 
@@ -66,7 +64,7 @@ std::vector<PrintedDocument> currentResultsReport(Context& ctx, ReportOutput out
         throw DesktopError(
             (printer ? QCoreApplication::translate("kardo::ui::Printing",
                                                    "Rien n'a été imprimé : le dernier calcul des poids a échoué.")
-                     : tr("Rien n'a été exporté : le dernier calcul des poids a échoué.")) +
+                     : QCoreApplication::translate("kardo::ui::ReportPdf", "Rien n'a été exporté : le dernier calcul des poids a échoué.")) +
             QLatin1Char('\n') + text::messageText(failure));
     // A ranking taken in hand since (a new actor, one taken back in the
     // browser) has no weights yet: the table would go out under its header.
@@ -76,12 +74,12 @@ std::vector<PrintedDocument> currentResultsReport(Context& ctx, ReportOutput out
                           "kardo::ui::Printing",
                           "Rien n'a été imprimé : le tableau des résultats n'est pas celui du classement en cours ; "
                           "calculez d'abord ses poids (« Valeur de Z ... », « Afficher »).")
-                    : tr("Rien n'a été exporté : le tableau des résultats n'est pas celui du classement en cours ; "
+                    : QCoreApplication::translate("kardo::ui::ReportPdf", "Rien n'a été exporté : le tableau des résultats n'est pas celui du classement en cours ; "
                          "calculez d'abord ses poids (« Valeur de Z ... », « Afficher »)."));
     if (table.empty())
         throw DesktopError(printer ? QCoreApplication::translate(
                                          "kardo::ui::Printing", "Rien n'a été imprimé : le tableau des résultats est vide.")
-                                   : tr("Rien n'a été exporté : le tableau des résultats est vide."));
+                                   : QCoreApplication::translate("kardo::ui::ReportPdf", "Rien n'a été exporté : le tableau des résultats est vide."));
     return composeResultsReport(ctx.store, ctx.results.classCount, table, decimalSeparator());
 }
 
@@ -90,17 +88,17 @@ void exportResultsReportPdf(Context& ctx, QWidget* parent)
     // Composed first: a report that cannot be made asks for no file.
     const std::vector<PrintedDocument> pages = currentResultsReport(ctx, ReportOutput::Pdf);
     const ProjectStore& st = ctx.store;
-    const QString name = tr("rapport") + QLatin1Char('-') + namePart(toQ(st.working.actorName.text())) +
+    const QString name = QCoreApplication::translate("kardo::ui::ReportPdf", "rapport") + QLatin1Char('-') + namePart(toQ(st.working.actorName.text())) +
                          QStringLiteral("-i") + QString::number(st.cursor.currentIteration) + QStringLiteral("-v") +
                          QString::number(st.cursor.currentVariant) + QStringLiteral("-z") +
                          namePart(toQ(Cp1252View(formatGeneral7(st.working.zValue.value(), decimalSeparator()))));
     // The document's title is page content: French, as the pages.
-    savePdf(ctx, parent, pages, tr("Exporter le rapport en PDF"), name, QStringLiteral("Tableau des Résultats"));
+    savePdf(ctx, parent, pages, QCoreApplication::translate("kardo::ui::ReportPdf", "Exporter le rapport en PDF"), name, QStringLiteral("Tableau des Résultats"));
 }
 
 void exportSummaryReportPdf(Context& ctx, QWidget* parent, const std::vector<PrintedDocument>& pages)
 {
-    savePdf(ctx, parent, pages, tr("Exporter la synthèse en PDF"), tr("synthese"),
+    savePdf(ctx, parent, pages, QCoreApplication::translate("kardo::ui::ReportPdf", "Exporter la synthèse en PDF"), QCoreApplication::translate("kardo::ui::ReportPdf", "synthese"),
             QStringLiteral("Synthèse des acteurs"));
 }
 
