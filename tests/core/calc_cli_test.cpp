@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text.hpp"
+#include "temp_dir.hpp"
 #include "tools/calc_cli.hpp"
 
 using namespace kardo;
@@ -378,3 +381,120 @@ TEST(PondoCalcExports, AFailedWriteIsAnErrorNeverASuccess)
 }
 
 }  // namespace
+
+namespace {
+
+// A PDF maker that keeps the pages it is given and makes a document of
+// their titles, or fails at a page.
+struct RecordedPdf {
+    std::vector<PrintedDocument> pages;
+    int failAtPage = -1;  // the page (from 0) at which addPage fails; -1: never
+    bool failAtEnd = false;
+};
+
+PdfMaker recordingMaker(RecordedPdf& record)
+{
+    class Pages : public PdfPages {
+    public:
+        explicit Pages(RecordedPdf& r) : r_(r) {}
+        bool addPage(const PrintedDocument& page) override
+        {
+            if (static_cast<int>(r_.pages.size()) == r_.failAtPage)
+                return false;
+            r_.pages.push_back(page);
+            return true;
+        }
+        std::optional<std::string> finish() override
+        {
+            if (r_.failAtEnd)
+                return std::nullopt;
+            return "%PDF " + std::to_string(r_.pages.size());
+        }
+
+    private:
+        RecordedPdf& r_;
+    };
+    return [&record] { return std::make_unique<Pages>(record); };
+}
+
+CalcRun runPdf(const std::vector<std::string>& args, const PdfMaker& maker)
+{
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runPondoCalc(args, in, out, err, ',', maker);
+    return {status, out.str(), err.str()};
+}
+
+}  // namespace
+
+// The report of every set computed goes to the maker page after page, the
+// desktop's "Tableau des Résultats" of each variant taken back, in the
+// order of the other outputs; nothing on standard output.
+TEST(PondoCalcPdf, EveryVariantReportInTurnNothingOnStandardOutput)
+{
+    kardo::test::TempDir dir("pondo_calc_pdf_");
+    const std::string target = (dir.path() / "r.pdf").string();
+    RecordedPdf record;
+    const CalcRun r = runPdf({dataFile("calc_archive.pdo"), "--z", "5", "--z", "3", "--pdf", target},
+                             recordingMaker(record));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(readAll(target), "%PDF 6");
+    ASSERT_EQ(record.pages.size(), 6u);  // three variants, two values of Z
+    // The blocks of the report format, in the same order: each page holds
+    // its block's header lines.
+    const CalcRun blocks = run({dataFile("calc_archive.pdo"), "--z", "5", "--z", "3"});
+    std::istringstream lines(blocks.out);
+    std::vector<std::string> actors;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("Acteur : ") != std::string::npos)
+            actors.push_back(line.substr(line.find_first_not_of(' ')));
+    ASSERT_EQ(actors.size(), 6u);
+    for (std::size_t k = 0; k < 6; ++k) {
+        const std::vector<PrintedText>& texts = record.pages[k].texts;
+        ASSERT_GE(texts.size(), 4u);
+        EXPECT_EQ(texts[0].text, "RAPPORT D'ACTIVIT\xC9 :");
+        std::string actor = cp1252ToUtf8(Cp1252View(texts[1].text));
+        actor = actor.substr(actor.find_first_not_of(' '));
+        EXPECT_EQ(actor, actors[k]);
+    }
+}
+
+// The document not made, no set to report, no maker: nothing written, the
+// file in place left as it was.
+TEST(PondoCalcPdf, NothingWrittenWhenTheDocumentCannotBeMade)
+{
+    kardo::test::TempDir dir("pondo_calc_pdf_");
+    const std::string target = (dir.path() / "r.pdf").string();
+    {
+        std::ofstream(target) << "ancien";
+    }
+    const struct {
+        const char* what;
+        int failAtPage;
+        bool failAtEnd;
+        bool withMaker;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"a page refused", 1, false, true, 1, "le document PDF n'a pas pu \xC3\xAAtre compos\xC3\xA9"},
+        {"the end refused", -1, true, true, 1, "le document PDF n'a pas pu \xC3\xAAtre compos\xC3\xA9"},
+        {"no maker", -1, false, false, 2, "--pdf n'est pas disponible"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordedPdf record;
+        record.failAtPage = c.failAtPage;
+        record.failAtEnd = c.failAtEnd;
+        const CalcRun r = runPdf({dataFile("calc_archive.pdo"), "--z", "5", "--pdf", target},
+                                 c.withMaker ? recordingMaker(record) : PdfMaker{});
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(readAll(target), "ancien");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+                  1);
+    }
+}
