@@ -443,22 +443,49 @@ TEST(PondoCalcPdf, EveryVariantReportInTurnNothingOnStandardOutput)
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(readAll(target), "%PDF 6");
     ASSERT_EQ(record.pages.size(), 6u);  // three variants, two values of Z
-    // The blocks of the report format, in the same order: each page holds
-    // its block's header lines.
+    // The blocks of the report format, in the same order: under its title,
+    // each page holds the lines of its block (header, table, closing
+    // lines), laid out otherwise. Lines compared with their blanks made one.
+    const auto simplified = [](const std::string& line) {
+        std::istringstream words(line);
+        std::string out;
+        for (std::string w; words >> w;)
+            out += (out.empty() ? "" : " ") + w;
+        return out;
+    };
     const CalcRun blocks = run({dataFile("calc_archive.pdo"), "--z", "5", "--z", "3"});
+    std::vector<std::vector<std::string>> blockLines;
     std::istringstream lines(blocks.out);
-    std::vector<std::string> actors;
-    for (std::string line; std::getline(lines, line);)
-        if (line.find("Acteur : ") != std::string::npos)
-            actors.push_back(line.substr(line.find_first_not_of(' ')));
-    ASSERT_EQ(actors.size(), 6u);
+    bool inBlock = false;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string s = simplified(line);
+        if (s.empty())
+            continue;
+        // A block opens with a rule before "RÉSULTATS :" and closes with
+        // one after the total.
+        if (!inBlock) {
+            blockLines.emplace_back();
+            inBlock = true;
+        } else if (s == std::string(80, '=') && blockLines.back().size() > 2) {
+            inBlock = false;
+        }
+        blockLines.back().push_back(s);
+    }
+    ASSERT_EQ(blockLines.size(), 6u);
     for (std::size_t k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
         const std::vector<PrintedText>& texts = record.pages[k].texts;
         ASSERT_GE(texts.size(), 4u);
         EXPECT_EQ(texts[0].text, "RAPPORT D'ACTIVIT\xC9 :");
-        std::string actor = cp1252ToUtf8(Cp1252View(texts[1].text));
-        actor = actor.substr(actor.find_first_not_of(' '));
-        EXPECT_EQ(actor, actors[k]);
+        std::vector<std::string> page;
+        for (std::size_t i = 1; i < texts.size(); ++i)
+            if (const std::string s = simplified(cp1252ToUtf8(Cp1252View(texts[i].text))); !s.empty())
+                page.push_back(s);
+        std::vector<std::string> block = blockLines[k];
+        EXPECT_EQ(page[0], block[2]);  // the actor, iteration and variant
+        std::sort(page.begin(), page.end());
+        std::sort(block.begin(), block.end());
+        EXPECT_EQ(page, block);
     }
 }
 
