@@ -400,4 +400,31 @@ TEST(CardDeck, ALockedDeckAddsAVariantAndNeverOverwritesOne)
     EXPECT_EQ(v.message.id, MessageId::TooManyVariants);
 }
 
+TEST(CardDeck, ARankingChangedUnderTheDeckIsNotOverwritten)
+{
+    auto s = project(3, 1);
+    const CardDeck free(inHand(*s), 3, deckOf({{1}, {2, 3}}, {1}), false);
+    // Meanwhile the classic screens give the ranking its first variant.
+    for (int t = 1; t <= 3; ++t)
+        s->working.enteredClass[t] = t;
+    ASSERT_TRUE(checkRankScreen(*s).passed());
+    ASSERT_EQ(startWhiteCards(*s).step, QuestionStep::Proceed);
+    const std::string before = projectFileBytes(*s).bytes();
+    DeckValidation v = validateDeck(*s, free, ',');
+    EXPECT_FALSE(v.stored);
+    EXPECT_TRUE(v.stale);
+    EXPECT_EQ(projectFileBytes(*s).bytes(), before);
+
+    // A locked deck whose stacks are no longer the ranking's.
+    const CardDeck locked(inHand(*s), 3, deckOf({{1}, {2, 3}}, {1}), true);
+    v = validateDeck(*s, locked, ',');
+    EXPECT_TRUE(v.stale);
+    EXPECT_EQ(projectFileBytes(*s).bytes(), before);
+
+    // A deck of a ranking that is no longer in the store.
+    const CardDeck gone({s->cursor.currentActor, 5, 0}, 3, deckOf({{1}, {2, 3}}, {1}), false);
+    EXPECT_TRUE(validateDeck(*s, gone, ',').stale);
+    EXPECT_EQ(projectFileBytes(*s).bytes(), before);
+}
+
 }  // namespace

@@ -158,7 +158,15 @@ private slots:
 void CardTableTest::opensFromItsThreeEntries()
 {
     Harness h;
-    startInterview(h, 4);
+    // "Editer" open once the criteria are in, the card table only once an
+    // actor has a ranking in hand, as the rank screen.
+    h.newProjectWithCriteria({{QStringLiteral("Critère numéro 1"), QStringLiteral("C1"), QStringLiteral("1")},
+                              {QStringLiteral("Critère numéro 2"), QStringLiteral("C2"), QStringLiteral("2")},
+                              {QStringLiteral("Critère numéro 3"), QStringLiteral("C3"), QStringLiteral("3")},
+                              {QStringLiteral("Critère numéro 4"), QStringLiteral("C4"), QStringLiteral("4")}});
+    QVERIFY(h.menuEnabled("AfficherArchives1"));
+    QVERIFY(!h.menuEnabled("TableCartes1"));
+    h.identifyActor(QStringLiteral("Dupont"));
     QVERIFY(h.menuEnabled("TableCartes1"));
     openFromRanks(h);
     QVERIFY(table(h)->isVisible());
