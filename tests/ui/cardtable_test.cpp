@@ -192,9 +192,15 @@ void CardTableTest::opensFromItsThreeEntries()
     // Opening changed nothing.
     QCOMPARE(h.sink().questions.size(), asked);
     QCOMPARE(h.store().actors[2].iterations[1].variantCount, 0);
-    // "Nouveau" closes it with the other screens.
-    h.menu("Nouveau1");
+    // "Nouveau" closes it with the other screens; the Format chosen then
+    // has nothing to show there.
+    h.newProjectWithCriteria({{QStringLiteral("Coût"), QStringLiteral("C"), QStringLiteral("1")},
+                              {QStringLiteral("Délai"), QStringLiteral("D"), QStringLiteral("2")}});
     QVERIFY(!table(h)->isVisible());
+    QVERIFY(!table(h)->deck());
+    h.sink().clear();
+    h.menu("N2Chiffresdefaut1");
+    QVERIFY(h.sink().all.isEmpty());
 }
 
 void CardTableTest::keysMoveCardsAndFocus()

@@ -743,9 +743,18 @@ QString TTableCartesForm::reasonText() const
 
 void TTableCartesForm::refreshWeights()
 {
-    if (!deck_)
+    if (!deck_ || !isVisible())
         return;
     deckChanged();
+}
+
+void TTableCartesForm::hideEvent(QHideEvent* e)
+{
+    KardoForm::hideEvent(e);
+    // Closed with the other screens ("Nouveau", "Ouvrir", "Quitter"): the
+    // deck belonged to the project of then. A window minimized keeps it.
+    if (!e->spontaneous())
+        deck_.reset();
 }
 
 void TTableCartesForm::deckChanged()
@@ -766,7 +775,7 @@ void TTableCartesForm::deckChanged()
     format_->setText(digits >= 2 ? tr("Format : %1 décimales").arg(digits) : tr("Format : %1 décimale").arg(digits));
     format_->adjustSize();
     reason_->setText(reasonText());
-    if (evaluation_.ok()) {
+    if (evaluation_.ok() && store().criteriaCount == deck_->criteriaCount()) {
         // The chart of the results window, for the deck as it lies.
         chart_ = newChartImage();
         paintChart(chart_, drawCriterionChart(store(), evaluation_.results, sep));
