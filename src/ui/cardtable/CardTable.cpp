@@ -15,6 +15,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 #include "app/style.hpp"
 #include "app/widgets.hpp"
@@ -215,7 +216,8 @@ void CardWidget::focusOutEvent(QFocusEvent* e)
 
 WhiteCountBox::WhiteCountBox(CardTableView* view, QWidget* parent) : QSpinBox(parent), view_(view)
 {
-    setRange(0, 999999);
+    // Any count the white-card table takes.
+    setRange(0, std::numeric_limits<int>::max());
     setAlignment(Qt::AlignRight);
     setFixedSize(kGapWidth - 12, 26);
     connect(this, &QSpinBox::valueChanged, this, [this] { view_->countChanged(this); });
