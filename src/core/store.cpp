@@ -126,6 +126,7 @@ bool ProjectStore::addActor(Cp1252View name)
     actor.iterations[cursor.currentIteration].variantCount = 0;
     cursor.currentVariant = 0;
     working.zValue = 0;
+    working.zText.clear();
     // No weight table has been computed for the new actor's ranking yet.
     resultsReady = false;
     working.enteredClass.fill(0);

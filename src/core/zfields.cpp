@@ -194,9 +194,13 @@ std::string recordedZText(std::string_view text)
         return {};
     if (c.text.size() <= kRecordedZCapacity)
         return c.text;
+    return recordedZTextOf(c.value);
+}
+
+std::string recordedZTextOf(Real6 z)
+{
     // Every 6-byte value is a double: its shortest text reads back as the
     // same double, hence as the same 6-byte value.
-    const Real6 z = c.value;
     char buffer[64];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(z.value()));
     if (ec != std::errc())

@@ -83,6 +83,9 @@ ZDisplayOutcome checkZForDisplay(const ZFields& fields, ZMode mode, char decimal
 // gives way to the shortest text that reads as the same 6-byte value.
 std::string recordedZText(std::string_view text);
 
+// The shortest text of that form that reads as `z` (a Z of at least 1).
+std::string recordedZTextOf(Real6 z);
+
 // The 6-byte value of a text of that form (1 for a text that reads as no Z).
 Real6 recordedZValue(std::string_view text);
 
