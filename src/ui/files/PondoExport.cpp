@@ -148,10 +148,13 @@ QString variantsLeftOutText(const std::vector<VariantName>& missing)
                      .arg(v.variant);
     }
     QString list = names.join(QStringLiteral(", "));
-    if (missing.size() > kNamed)
-        list = TPondoExportForm::tr("%1 et %n autre(s)", nullptr, static_cast<int>(missing.size() - kNamed)).arg(list);
-    return TPondoExportForm::tr("Sans Z enregistré, laissée(s) de côté : %1", nullptr, static_cast<int>(missing.size()))
-        .arg(list);
+    const std::size_t more = missing.size() - std::min(missing.size(), kNamed);
+    if (more == 1)
+        list = TPondoExportForm::tr("%1 et 1 autre").arg(list);
+    else if (more > 1)
+        list = TPondoExportForm::tr("%1 et %2 autres").arg(list).arg(static_cast<qulonglong>(more));
+    return missing.size() == 1 ? TPondoExportForm::tr("Sans Z enregistré, laissée de côté : %1").arg(list)
+                               : TPondoExportForm::tr("Sans Z enregistré, laissées de côté : %1").arg(list);
 }
 
 QString zRefusalText(const ZRefusal& refusal)
