@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -70,6 +69,43 @@ StorePtr read(const std::string& bytes)
     StorePtr staging = ProjectStore::allocate();
     readProjectBytes(Cp1252View(bytes), "essai.pdo", *live, *staging);
     return staging;
+}
+
+// Whether two stores hold the same values, field by field (the bytes
+// between fields may differ).
+bool sameStore(const ProjectStore& a, const ProjectStore& b)
+{
+    if (a.criteriaCount != b.criteriaCount || a.actorCount != b.actorCount ||
+        a.DecimalDigits != b.DecimalDigits || a.resultsReady != b.resultsReady ||
+        a.cursor.currentActor != b.cursor.currentActor || a.cursor.currentIteration != b.cursor.currentIteration ||
+        a.cursor.currentVariant != b.cursor.currentVariant)
+        return false;
+    for (int t = 1; t <= kCriteriaSlots; ++t)
+        if (a.criteria[t].title.bytes() != b.criteria[t].title.bytes() ||
+            a.criteria[t].code.bytes() != b.criteria[t].code.bytes() ||
+            a.criteria[t].number.bytes() != b.criteria[t].number.bytes())
+            return false;
+    for (int k = 1; k <= kMaxActors; ++k) {
+        const ActorRecord& x = a.actors[k];
+        const ActorRecord& y = b.actors[k];
+        if (x.name.bytes() != y.name.bytes() || x.iterationCount != y.iterationCount)
+            return false;
+        for (int i = 1; i <= kMaxIterations; ++i) {
+            const IterationRecord& p = x.iterations[i];
+            const IterationRecord& q = y.iterations[i];
+            if (p.variantCount != q.variantCount || !(p.rank == q.rank) || !(p.classStart == q.classStart))
+                return false;
+            for (int v = 1; v <= kMaxVariants; ++v)
+                if (!(p.variants[v].whiteCards == q.variants[v].whiteCards) ||
+                    !(p.variants[v].recordedZ == q.variants[v].recordedZ))
+                    return false;
+        }
+    }
+    const WorkingRanking& w = a.working;
+    const WorkingRanking& z = b.working;
+    return w.actorName.bytes() == z.actorName.bytes() && w.enteredClass == z.enteredClass && w.rank == z.rank &&
+           w.classStart == z.classStart && w.whiteCards == z.whiteCards && w.zValue.value() == z.zValue.value() &&
+           w.zText.bytes() == z.zText.bytes();
 }
 
 std::string recordedText(const ProjectStore& s, int a, int i, int v)
@@ -206,13 +242,14 @@ TEST(RecordedZ, AReaderOfTheEarlierLinesReadsTheRestUnchanged)
     const StorePtr withZ = read(with);
     const StorePtr skipped = read(unknownLetter);
     const StorePtr plain = read(without);
-    EXPECT_EQ(std::memcmp(skipped.get(), plain.get(), sizeof(ProjectStore)), 0);
+    EXPECT_TRUE(sameStore(*skipped, *plain));
     // Once the recorded Zs are forgotten, the same store as without them.
+    EXPECT_FALSE(sameStore(*withZ, *plain));
     for (int a = 1; a <= kMaxActors; ++a)
         for (int i = 1; i <= kMaxIterations; ++i)
             for (int v = 1; v <= kMaxVariants; ++v)
                 withZ->actors[a].iterations[i].variants[v].recordedZ = RecordedZ{};
-    EXPECT_EQ(std::memcmp(withZ.get(), plain.get(), sizeof(ProjectStore)), 0);
+    EXPECT_TRUE(sameStore(*withZ, *plain));
 }
 
 TEST(RecordedZ, ReaderRefusesAZLineThatDoesNotFit)
