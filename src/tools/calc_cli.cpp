@@ -30,6 +30,7 @@
 #include "core/store.hpp"
 #include "core/summary.hpp"
 #include "core/text.hpp"
+#include "progress_line.hpp"
 #include "core/weights.hpp"
 #include "core/z_sweep.hpp"
 #include "calc_messages.hpp"
@@ -479,7 +480,8 @@ std::string readStandardInput(std::istream& in)
 // Z asked for: the block that "Enregistrer" appends to the results log, or
 // the rows or the summary in the format asked for. Returns 1 when some
 // calculation failed (each named on `err`), else 0.
-int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, std::ostream& err, char sep)
+int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, std::ostream& err, char sep,
+                  const ProgressOutput& progressOutput)
 {
     const std::map<std::string, std::string>& opts = cl.opts;
     if (opts.count("--classes") != 0 || opts.count("--white") != 0)
@@ -503,6 +505,18 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
     const ProjectStore& s = *staging;
 
     int status = 0;
+    // The progress line, on a terminal only; erased before anything else
+    // is written there.
+    std::optional<ProgressLine> line;
+    if (progressOutput.terminal != nullptr)
+        line.emplace(*progressOutput.terminal, progressOutput.delay);
+    ProgressReport progress;
+    if (line)
+        progress = [&line](std::uint64_t done, std::uint64_t total) { return line->report(done, total); };
+    auto clearLine = [&line] {
+        if (line)
+            line->clear();
+    };
     // The rows and blocks gather in one buffer, written out a large piece
     // at a time; what it holds goes out before a failure is told and
     // before anything leaves this function, so the output is the same as
@@ -510,11 +524,14 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
     std::string pending;
     pending.reserve(kOutputPiece + (std::size_t(1) << 16));
     auto flushPending = [&] {
+        if (progressOutput.outputOnTerminal)
+            clearLine();
         emit(out, pending);
         pending.clear();
     };
     auto failed = [&](const ResultFailure& f) {
         flushPending();
+        clearLine();
         // Z is named only when several are asked for.
         const std::string z = zs.size() > 1 ? formatGeneral7(f.z, sep) : std::string();
         printMessage(err, messagePrefix() + variantFailedMessage(f.actor, cp1252ToUtf8(f.actorName), f.iteration,
@@ -536,18 +553,20 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
                     if (pending.size() >= kOutputPiece)
                         flushPending();
                 },
-                failed);
+                failed, progress);
         } catch (...) {
             flushPending();
             throw;
         }
         flushPending();
+        clearLine();
     };
 
     if (cl.summary) {
         SummaryBuilder summary(digits);
         std::uint64_t sets = 0;
-        computeResultSets(s, request, [&](const ResultSet& set) { summary.add(set); ++sets; }, failed);
+        computeResultSets(s, request, [&](const ResultSet& set) { summary.add(set); ++sets; }, failed, progress);
+        clearLine();
         if (format)
             emit(out, exportSummary(format->format, s, summary.rows(), digits));
         else
@@ -573,6 +592,12 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
 int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
                  char decimalSeparator)
 {
+    return runPondoCalc(args, in, out, err, decimalSeparator, ProgressOutput{});
+}
+
+int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                 char decimalSeparator, const ProgressOutput& progress)
+{
     for (const auto& a : args)
         if (a == "--help" || a == "-h" || a == "--version") {
             try {
@@ -588,7 +613,7 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
     try {
         const CommandLine cl = parseOptions(args);
         if (cl.file)
-            return calculateFile(cl, in, out, err, decimalSeparator);
+            return calculateFile(cl, in, out, err, decimalSeparator, progress);
         calculate(cl, out, decimalSeparator);
         finishOutput(out);
         return 0;

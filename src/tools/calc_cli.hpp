@@ -1,5 +1,6 @@
 #pragma once
 // pondo-calc: the weight calculation from the command line.
+#include <chrono>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -21,6 +22,21 @@ int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::o
 // The same, with `in` as the standard input that "-" names as project file.
 int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
                  char decimalSeparator);
+
+// Where the progress of long work is shown: on `terminal` (standard error
+// when it is a terminal), once the work has lasted `delay`, erased at its
+// end; nowhere when `terminal` is null.
+struct ProgressOutput {
+    std::ostream* terminal = nullptr;
+    std::chrono::milliseconds delay{1000};
+    // Standard output goes to the same terminal: the line is erased before
+    // each piece of the results.
+    bool outputOnTerminal = false;
+};
+
+// The same, showing its progress on `progress`.
+int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                 char decimalSeparator, const ProgressOutput& progress);
 
 // The end of the program: flushes the C standard output (where std::cout
 // writes) and closes its descriptor; returns `status`, or 1 with a French
