@@ -29,8 +29,6 @@ namespace kardo::ui {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("kardo::ui::ProjectRecovery", text); }
-
 QString shownPath(const std::filesystem::path& p) { return QDir::toNativeSeparators(QFile::decodeName(p.c_str())); }
 
 QString systemErrorText(int error)
@@ -45,19 +43,19 @@ QString reasonText(const recovery::RecoveryError& e)
     const QString path = shownPath(e.path());
     switch (e.reason()) {
     case Reason::NoHome:
-        return tr("ni XDG_STATE_HOME ni HOME ne donnent le dossier des copies de récupération");
+        return QCoreApplication::translate("kardo::ui::ProjectRecovery", "ni XDG_STATE_HOME ni HOME ne donnent le dossier des copies de récupération");
     case Reason::CannotCreate:
-        return tr("le dossier « %1 » ne peut pas être créé (%2)").arg(path, systemErrorText(e.systemError()));
+        return QCoreApplication::translate("kardo::ui::ProjectRecovery", "le dossier « %1 » ne peut pas être créé (%2)").arg(path, systemErrorText(e.systemError()));
     case Reason::NotAFolder:
-        return tr("« %1 » n'est pas un dossier").arg(path);
+        return QCoreApplication::translate("kardo::ui::ProjectRecovery", "« %1 » n'est pas un dossier").arg(path);
     case Reason::NotOurs:
-        return tr("le dossier « %1 » appartient à un autre utilisateur").arg(path);
+        return QCoreApplication::translate("kardo::ui::ProjectRecovery", "le dossier « %1 » appartient à un autre utilisateur").arg(path);
     case Reason::CannotLock:
-        return tr("aucun verrou ne peut être créé dans « %1 » (%2)").arg(path, systemErrorText(e.systemError()));
+        return QCoreApplication::translate("kardo::ui::ProjectRecovery", "aucun verrou ne peut être créé dans « %1 » (%2)").arg(path, systemErrorText(e.systemError()));
     case Reason::CannotRename:
-        return tr("« %1 » ne peut pas être renommé (%2)").arg(path, systemErrorText(e.systemError()));
+        return QCoreApplication::translate("kardo::ui::ProjectRecovery", "« %1 » ne peut pas être renommé (%2)").arg(path, systemErrorText(e.systemError()));
     case Reason::CannotRemove:
-        return tr("« %1 » ne peut pas être supprimé (%2)").arg(path, systemErrorText(e.systemError()));
+        return QCoreApplication::translate("kardo::ui::ProjectRecovery", "« %1 » ne peut pas être supprimé (%2)").arg(path, systemErrorText(e.systemError()));
     }
     return path;
 }
@@ -70,7 +68,7 @@ std::string workingFolderBytes()
 
 QString dateText(std::int64_t writtenAt)
 {
-    return QDateTime::fromSecsSinceEpoch(writtenAt).toLocalTime().toString(tr("dd/MM/yyyy HH:mm"));
+    return QDateTime::fromSecsSinceEpoch(writtenAt).toLocalTime().toString(QCoreApplication::translate("kardo::ui::ProjectRecovery", "dd/MM/yyyy HH:mm"));
 }
 
 }  // namespace
@@ -143,7 +141,7 @@ void ProjectRecovery::follow(QWidget* parent)
     if (failureShown_)
         return;
     failureShown_ = true;
-    ctx_.messages.error(parent, tr("La copie de récupération du projet n'a pas pu être écrite : %1\n"
+    ctx_.messages.error(parent, QCoreApplication::translate("kardo::ui::ProjectRecovery", "La copie de récupération du projet n'a pas pu être écrite : %1\n"
                                    "Sauvez le projet pour ne pas perdre ce qui n'est pas sauvé.")
                                     .arg(problem));
 }
@@ -165,9 +163,9 @@ bool ProjectRecovery::offerEndedCopies(QWidget* parent)
         QString damage;
         std::vector<Cp1252Text> names;
         if (!bytes) {
-            damage = error == EFBIG ? tr("le fichier est trop grand") : systemErrorText(error);
+            damage = error == EFBIG ? QCoreApplication::translate("kardo::ui::ProjectRecovery", "le fichier est trop grand") : systemErrorText(error);
         } else if (!(line = recovery::readCopyLine(*bytes))) {
-            damage = tr("sa dernière ligne ne donne ni la date ni le dossier");
+            damage = QCoreApplication::translate("kardo::ui::ProjectRecovery", "sa dernière ligne ne donne ni la date ni le dossier");
         } else {
             try {
                 const QByteArray name = QFile::encodeName(shownPath(copy.file()));
@@ -183,20 +181,20 @@ bool ProjectRecovery::offerEndedCopies(QWidget* parent)
                 struct stat st {};
                 const std::time_t when = ::stat(copy.file().c_str(), &st) == 0 ? st.st_mtime : std::time(nullptr);
                 const std::filesystem::path kept = copy.keepAside(when);
-                ctx_.messages.error(parent, tr("Une copie de récupération illisible a été trouvée : %1\n"
+                ctx_.messages.error(parent, QCoreApplication::translate("kardo::ui::ProjectRecovery", "Une copie de récupération illisible a été trouvée : %1\n"
                                                "Elle est gardée dans le fichier « %2 ».")
                                                 .arg(damage, shownPath(kept)));
                 continue;
             }
             const QString folder = shownPath(line->folder);
             const bool take = ctx_.messages.question(
-                parent, tr("Un projet non sauvé a été retrouvé (%1 critères, %2 acteurs, %3, dossier %4). Le récupérer ?")
+                parent, QCoreApplication::translate("kardo::ui::ProjectRecovery", "Un projet non sauvé a été retrouvé (%1 critères, %2 acteurs, %3, dossier %4). Le récupérer ?")
                             .arg(ctx_.staging.criteriaCount)
                             .arg(recovery::namedActors(ctx_.staging))
                             .arg(dateText(line->writtenAt), folder));
             if (!take) {
                 const std::filesystem::path kept = copy.keepAside(static_cast<std::time_t>(line->writtenAt));
-                ctx_.messages.message(parent, tr("Le projet non sauvé est gardé dans le fichier « %1 ».").arg(shownPath(kept)));
+                ctx_.messages.message(parent, QCoreApplication::translate("kardo::ui::ProjectRecovery", "Le projet non sauvé est gardé dans le fichier « %1 ».").arg(shownPath(kept)));
                 continue;
             }
             // In its folder when it is still there.
@@ -204,7 +202,7 @@ bool ProjectRecovery::offerEndedCopies(QWidget* parent)
             try {
                 ProjectFileBrowser::enterWorkingDirectory(wanted);
             } catch (const DesktopError&) {
-                ctx_.messages.error(parent, tr("Le dossier « %1 » n'est plus accessible : le projet récupéré est ouvert "
+                ctx_.messages.error(parent, QCoreApplication::translate("kardo::ui::ProjectRecovery", "Le dossier « %1 » n'est plus accessible : le projet récupéré est ouvert "
                                                "dans le dossier « %2 ».")
                                                 .arg(folder, QDir::toNativeSeparators(
                                                                  ProjectFileBrowser::workingDirectoryName())));
