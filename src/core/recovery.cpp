@@ -190,7 +190,11 @@ std::string nameForFolder(std::string_view folder)
 
 Cp1252Text copyBytes(const ProjectStore& store, std::string_view workingFolder, std::int64_t writtenAt)
 {
-    std::string bytes(projectFileBytes(store).bytes());
+    return copyBytes(std::string(projectFileBytes(store).bytes()), workingFolder, writtenAt);
+}
+
+Cp1252Text copyBytes(std::string bytes, std::string_view workingFolder, std::int64_t writtenAt)
+{
     std::string line = "r " + decimal(writtenAt) + "|";
     for (const char ch : workingFolder) {
         const auto c = static_cast<unsigned char>(ch);
@@ -301,7 +305,12 @@ void OwnCopy::claim()
 
 void OwnCopy::write(const ProjectStore& store, std::string_view workingFolder, std::int64_t writtenAt)
 {
-    const Cp1252Text bytes = copyBytes(store, workingFolder, writtenAt);
+    write(std::string(projectFileBytes(store).bytes()), workingFolder, writtenAt);
+}
+
+void OwnCopy::write(std::string projectFile, std::string_view workingFolder, std::int64_t writtenAt)
+{
+    const Cp1252Text bytes = copyBytes(std::move(projectFile), workingFolder, writtenAt);
     if (lock_ < 0)
         claim();
     const fs::path target = folder_ / (nameForFolder(workingFolder) + "~" + id_ + std::string(kProjectFileExtension));

@@ -78,6 +78,8 @@ std::string nameForFolder(std::string_view folder);
 
 // The copy of `store`: its project file and the line above.
 Cp1252Text copyBytes(const ProjectStore& store, std::string_view workingFolder, std::int64_t writtenAt);
+// The same from the project file's bytes, already made.
+Cp1252Text copyBytes(std::string projectFile, std::string_view workingFolder, std::int64_t writtenAt);
 
 struct CopyLine {
     std::string folder;  // bytes as the system names it
@@ -100,6 +102,8 @@ public:
     // the new one is written). IoError or RecoveryError when it cannot be
     // written; the copy written before, if any, is left as it was.
     void write(const ProjectStore& store, std::string_view workingFolder, std::int64_t writtenAt);
+    // The same from the project file's bytes, already made.
+    void write(std::string projectFile, std::string_view workingFolder, std::int64_t writtenAt);
     // Removes the copy (nothing when none was written).
     void remove();
     // The copy's path; empty before the first write and after remove().

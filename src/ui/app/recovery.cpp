@@ -97,11 +97,12 @@ ProjectRecovery::~ProjectRecovery()
 
 QString ProjectRecovery::copyPath() const { return own_ ? shownPath(own_->path()) : QString(); }
 
-void ProjectRecovery::write(std::int64_t writtenAt)
+void ProjectRecovery::write(const std::string& projectFile, std::int64_t writtenAt)
 {
     const std::string folder = workingFolderBytes();
-    own_->write(ctx_.store, folder, writtenAt);
+    own_->write(projectFile, folder, writtenAt);
     writtenFolder_ = folder;
+    written_ = projectFile;
 }
 
 void ProjectRecovery::follow(QWidget* parent)
@@ -126,8 +127,7 @@ void ProjectRecovery::follow(QWidget* parent)
             std::string bytes(projectFileBytes(st).bytes());
             if (bytes == written_ && workingFolderBytes() == writtenFolder_)
                 return;
-            write(static_cast<std::int64_t>(std::time(nullptr)));
-            written_ = std::move(bytes);
+            write(bytes, static_cast<std::int64_t>(std::time(nullptr)));
             failureShown_ = false;
             return;
         }
@@ -214,8 +214,7 @@ bool ProjectRecovery::offerEndedCopies(QWidget* parent)
             // Unsaved, as it was when its program ended; this program's
             // copy holds it before the old one goes.
             ctx_.store.noteChange();
-            write(line->writtenAt);
-            written_ = projectFileBytes(ctx_.store).bytes();
+            write(std::string(projectFileBytes(ctx_.store).bytes()), line->writtenAt);
             followedChanges_ = ctx_.store.changeCount;
             copy.removeTakenOver();
             ctx_.screens.menu->showMenu();

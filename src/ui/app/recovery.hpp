@@ -42,7 +42,7 @@ public:
     QString copyPath() const;
 
 private:
-    void write(std::int64_t writtenAt);
+    void write(const std::string& projectFile, std::int64_t writtenAt);
 
     Context& ctx_;
     std::unique_ptr<recovery::OwnCopy> own_;
