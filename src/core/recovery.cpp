@@ -385,7 +385,22 @@ void FoundCopy::removeTakenOver()
 std::vector<FoundCopy> findEndedCopies(const fs::path& folder)
 {
     std::vector<FoundCopy> found;
-    for (const std::string& name : namesIn(folder)) {
+    const std::vector<std::string> names = namesIn(folder);
+    // The locks of ended programs whose copy went with a save: removed.
+    for (const std::string& name : names) {
+        if (name.size() <= kLockExtension.size() || name.substr(name.size() - kLockExtension.size()) != kLockExtension)
+            continue;
+        const std::string id = name.substr(0, name.size() - kLockExtension.size());
+        if (!isIdText(id) || holdsCopyOf(folder, id))
+            continue;
+        bool noFile = false;
+        const int fd = lockFile(folder / name, noFile);
+        if (fd < 0)
+            continue;  // its program runs
+        ::unlink((folder / name).c_str());
+        ::close(fd);
+    }
+    for (const std::string& name : names) {
         const std::string id = idOfCopyName(name);
         if (id.empty())
             continue;

@@ -224,6 +224,22 @@ TEST(RecoveryCopies, TakenOverCopyGoesWithItsLock)
     EXPECT_TRUE(left.empty()) << left.front();
 }
 
+// The lock of a program killed after its copy went (a save) is removed by
+// the next look; the lock of a running program stays.
+TEST(RecoveryCopies, LocksWithoutCopiesGo)
+{
+    TempDir d;
+    const fs::path folder = d.path() / "kardo";
+    prepareFolder(folder);
+    std::ofstream(folder / "4242.lock") << "";
+    OwnCopy running(folder);
+    running.write(*loaded(kProject), "/w", 1);
+    running.remove();
+    EXPECT_TRUE(findEndedCopies(folder).empty());
+    EXPECT_FALSE(fs::exists(folder / "4242.lock"));
+    EXPECT_TRUE(fs::exists(folder / (running.id() + ".lock")));
+}
+
 TEST(RecoveryCopies, ReadCopyRefusesWhatIsNoFile)
 {
     TempDir d;
