@@ -71,7 +71,7 @@ TEST(RecoveryCopy, IsTheProjectFileAndReadsAsIt)
 TEST(RecoveryCopy, LineGivesTheFolderBackWhateverItsBytes)
 {
     const StorePtr s = loaded(kProject);
-    for (const std::string folder : {std::string("/"), std::string("/tmp/a|b%c d"), std::string("/été/\x01\xff/x~1.pdo"),
+    for (const std::string& folder : {std::string("/"), std::string("/tmp/a|b%c d"), std::string("/été/\x01\xff/x~1.pdo"),
                                      std::string("/r 12|/e\r\ne\r\n")}) {
         const std::optional<CopyLine> line = readCopyLine(copyBytes(*s, folder, 42).bytes());
         ASSERT_TRUE(line.has_value()) << folder;
@@ -82,7 +82,7 @@ TEST(RecoveryCopy, LineGivesTheFolderBackWhateverItsBytes)
 
 TEST(RecoveryCopy, DamagedLinesAreNoCopy)
 {
-    for (const std::string bytes : {kProject, kProject + "r 12|/tmp|", kProject + "r 12|/tmp\r\n",
+    for (const std::string& bytes : {kProject, kProject + "r 12|/tmp|", kProject + "r 12|/tmp\r\n",
                                     kProject + "r x|/tmp|\r\n", kProject + "r 12|tmp|\r\n", kProject + "r 12|/a%4|\r\n",
                                     kProject + "r 12|/a%zz|\r\n", kProject + "r 12|/a b|\r\n",
                                     std::string("r 12|/tmp|\r\n"), kProject.substr(0, 20) + "r 12|/tmp|\r\n"})
