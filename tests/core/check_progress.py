@@ -96,6 +96,14 @@ with tempfile.TemporaryDirectory() as work:
     check(text.endswith("\r\x1b[K"), "the line erased at the end: %r" % text[-40:])
     check("\n" not in text, "nothing but the line: %r" % text[:200])
 
+    # --pdf: the same line, nothing else on the terminal, the document written.
+    pdf = os.path.join(work, "report.pdf")
+    status, seen = run_on_terminal(ARGS[:3] + ["--pdf", pdf], environment(delay=0), out_path)
+    text = seen.decode("utf-8")
+    check(status == 0 and os.path.getsize(pdf) > 0, "--pdf with the progress shown")
+    check(text.startswith("\rpondo-calc : 0 lignes sur %d" % ROWS) and text.endswith("\r\x1b[K"),
+          "--pdf: the line drawn and erased: %r" % text[:200])
+
     # In English.
     status, seen = run_on_terminal(ARGS + ["--lang", "en"], environment(delay=0, lang="en"), out_path)
     check(re.search(r"pondo-calc: \d+ rows of %d" % ROWS, seen.decode("utf-8")) is not None,
