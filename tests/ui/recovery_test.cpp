@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QAbstractButton>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -213,6 +215,7 @@ private slots:
     void killedAfterEachStep_data();
     void killedAfterEachStep();
     void nonKeepsTheCopyAside();
+    void enterAnswersNon();
     void damagedCopyIsSaidAndKept();
     void copyFollowsTheProject();
     void twoProgramsInOneFolder();
@@ -367,6 +370,35 @@ void RecoveryTest::nonKeepsTheCopyAside()
     h.sink().clear();
     QVERIFY(!h.app().offerRecoveredProjects());
     QCOMPARE(h.sink().questions, QStringList());
+}
+
+// The real question: "Non" its default, Enter keeps the copy aside.
+void RecoveryTest::enterAnswersNon()
+{
+    QProcess child;
+    QVERIFY(!startChild(child, QStringLiteral("criteria"), root_->path() + QStringLiteral("/e.pdo")).isEmpty());
+    kill(child);
+    Harness h;
+    h.app().keepRecoveryCopies();
+    h.sink().realQuestions = true;
+    QString shown;
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        shown = box->text();
+        for (QAbstractButton* b : box->buttons())
+            buttons << b->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QVERIFY(!h.app().offerRecoveredProjects());
+    QVERIFY2(shown.startsWith(QStringLiteral("Un projet non sauvé a été retrouvé (4 critères, 0 acteurs, ")), qPrintable(shown));
+    QCOMPARE(buttons.size(), 2);
+    QCOMPARE(h.store().criteriaCount, 0);
+    const QStringList kept = copiesIn(stateHome());
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(!kept[0].contains(QLatin1Char('~')));
 }
 
 void RecoveryTest::damagedCopyIsSaidAndKept()
