@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "app/progress.hpp"
 #include "app/menu_state.hpp"
 #include "app/widgets.hpp"
 #include "core/numbers.hpp"
@@ -431,7 +432,8 @@ std::optional<std::string> TPondoExportForm::composeExport()
     std::string out = exporter.begin();
     std::size_t sets = 0;
     std::optional<ResultFailure> failure;
-    computeResultSets(
+    WorkProgress progress(this, tr("Calcul des poids à exporter…"));
+    const bool done = computeResultSets(
         store(), request,
         [&](const ResultSet& set) {
             out += exporter.set(set);
@@ -440,7 +442,11 @@ std::optional<std::string> TPondoExportForm::composeExport()
         [&](const ResultFailure& f) {
             if (!failure)
                 failure = f;
-        });
+        },
+        progress.report());
+    // "Annuler": nothing is written.
+    if (!done)
+        return std::nullopt;
     if (failure) {
         const char sep = decimalSeparator();
         ctx().messages.error(

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <optional>
 
+#include "app/progress.hpp"
 #include "app/style.hpp"
 #include "app/widgets.hpp"
 #include "core/numbers.hpp"
@@ -192,13 +193,17 @@ void TSyntheseForm::onShowSummary()
     SummaryBuilder builder(digits);
     std::uint64_t calculations = 0;
     std::uint64_t failures = 0;
-    computeResultSets(
+    WorkProgress progress(this, tr("Calcul de la synthèse…"));
+    const bool done = computeResultSets(
         store(), request,
         [&](const ResultSet& set) {
             builder.add(set);
             ++calculations;
         },
-        [&](const ResultFailure&) { ++failures; });
+        [&](const ResultFailure&) { ++failures; }, progress.report());
+    // "Annuler": the summary shown stays as it was.
+    if (!done)
+        return;
     if (calculations == 0) {
         message(failures == 0 ? tr("Rien à résumer : le projet ne contient encore aucune variante.")
                               : tr("Aucune variante n'a pu être calculée pour cette valeur de Z."));
