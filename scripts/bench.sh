@@ -12,7 +12,7 @@
 #   5. the weight calculation against the same steps in plain double;
 #   6. the old results log kept at "Nouveau", a log of 2 GiB against one of
 #      4 KiB (peak memory);
-#   7. the card table at 49 criteria: a move (drop, key, white card, Z) to
+#   8. the card table at 49 criteria: a move (drop, key, white card, Z) to
 #      the table repainted with the weights recomputed, 95th percentile.
 # Figures are only reported against their goals: a missed goal is written in
 # the report, it does not make the script fail. The script fails when
@@ -160,7 +160,7 @@ if [ "$ui" = 1 ]; then
   read_ratio=$(calc_fig "%.2f" "$(gb_time "$work/open.json" BM_ReadProjectFile/real_time) / $(gb_time "$work/open.json" BM_ScanFileIntegers/real_time)")
 fi
 
-# --- 7: the card table at 49 criteria --------------------------------------
+# --- 8: the card table at 49 criteria --------------------------------------
 declare -A cards=()
 if [ "$ui" = 1 ]; then
   card_runs=$([ "$short" = 1 ] && echo 40 || echo 400)
@@ -286,7 +286,7 @@ mkdir -p "$(dirname "$report")"
         white) what="\"+\" or \"-\" on a white-card count" ;;
         z) what="a key typed into the Z field" ;;
       esac
-      echo "| 7. Card table, 49 criteria: $what, to the table repainted with the weights recomputed (95th percentile) | ≤ 16 ms | ${cards[$kind.p95]} ms (median ${cards[$kind.p50]} ms) | $(verdict "${cards[$kind.p95]}" 16) |"
+      echo "| 8. Card table, 49 criteria: $what, to the table repainted with the weights recomputed (95th percentile) | ≤ 16 ms | ${cards[$kind.p95]} ms (median ${cards[$kind.p50]} ms) | $(verdict "${cards[$kind.p95]}" 16) |"
     done
   else
     echo "| 1–3. Desktop program | | not built (no Qt): not measured | |"
@@ -408,7 +408,7 @@ mkdir -p "$(dirname "$report")"
   echo "| 2 GiB | ${keepbig[wall_ms]} ms | $(calc_fig "%.1f" "${keepbig[maxrss_kb]} / 1024") MiB |"
   echo
   if [ "$ui" = 1 ]; then
-    echo "## 7. The card table at 49 criteria"
+    echo "## 8. The card table at 49 criteria"
     echo
     echo "\`cardtable_bench\` (offscreen, the whole program built as \`main()\` builds"
     echo "it) lays 49 criteria in seven stacks with Z = 20 on the card table, then"

@@ -32,6 +32,7 @@
 #include "core/store.hpp"
 #include "core/summary.hpp"
 #include "core/text.hpp"
+#include "progress_line.hpp"
 #include "core/weights.hpp"
 #include "core/z_sweep.hpp"
 #include "calc_messages.hpp"
@@ -105,9 +106,9 @@ std::string usage()
     return withValues(calcTranslate(
         "kardo::Calc",
         "Usage : pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]\n"
-        "        pondo-calc FICHIER.pdo --z Z [--z Z2 ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]\n"
+        "        pondo-calc FICHIER.pdo [--z Z ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]\n"
         "                   [--format %1] [--summary]\n"
-        "        pondo-calc FICHIER.pdo --z Z [--z Z2 ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]\n"
+        "        pondo-calc FICHIER.pdo [--z Z ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]\n"
         "                   --pdf SORTIE.pdf\n"
         "        pondo-calc --version\n"
         "        (chacune accepte --lang fr|en)\n"
@@ -119,10 +120,12 @@ std::string usage()
         "              voisines (m-1 nombres pour m classes ; 0 partout par défaut)\n"
         "  --z         le rapport Z entre le critère le plus et le moins important\n"
         "              (au moins 1 ; virgule ou point décimal) ; avec un fichier,\n"
-        "              peut être répété\n"
+        "              peut être répété, ou omis avec --z-range : chaque variante est\n"
+        "              alors calculée avec le Z et le Format enregistrés avec elle\n"
         "  --z-range   avec un fichier : les valeurs BAS, BAS+PAS, ... jusqu'à HAUT\n"
         "              comprise, calculées exactement en décimal (2:10:0,5)\n"
-        "  --decimals  décimales des poids normés : 0, 1 ou 2 (1 par défaut)\n"
+        "  --decimals  décimales des poids normés : 0, 1 ou 2 (1 par défaut, ou le\n"
+        "              Format enregistré avec la variante)\n"
         "  --format    %2\n"
         "  --summary   au lieu des lignes : par critère, effectif, minimum, médiane,\n"
         "              moyenne et maximum du poids normé, pour tous les acteurs puis\n"
@@ -143,13 +146,15 @@ std::string usage()
         "itération de chaque acteur est calculée avec chaque valeur de Z, et son\n"
         "tableau des résultats est écrit tel que \"Enregistrer\" l'ajoute au fichier\n"
         "Pondois.log (ou dans le format choisi). Les itérations sans variante sont\n"
-        "passées. Colonnes de %4 (et clés de %5) :\n"
+        "passées. Sans --z ni --z-range, une variante sans Z enregistré est nommée\n"
+        "sur la sortie d'erreur et laissée de côté. Colonnes de %4 (et clés de %5) :\n"
         "%6\n"
         "\n"
         "Statut de sortie : 0 si tout est calculé ; 1 si le calcul d'une variante a\n"
-        "échoué (les autres sont écrites) ou si l'écriture a échoué ; 2 pour une\n"
-        "ligne de commande refusée ou un fichier illisible (rien n'est écrit sur la\n"
-        "sortie standard).\n"),
+        "échoué ou si une variante sans Z enregistré a été laissée de côté (les\n"
+        "autres sont écrites), ou si l'écriture a échoué ; 2 pour une ligne de\n"
+        "commande refusée, un fichier illisible ou, sans --z ni --z-range, aucune\n"
+        "variante avec un Z enregistré (rien n'est écrit sur la sortie standard).\n"),
         {synopsis, formats, listJoined(noSummary, ListEnd::And), listJoined(delimited, ListEnd::And),
          listJoined(json, ListEnd::And), columns});
 }
@@ -347,6 +352,9 @@ struct Unreadable {
 
 // Standard output could not be written: status 1.
 struct OutputFailed {};
+
+// No Z given, and no variant of the file has one recorded: status 2.
+struct NoRecordedZ {};
 
 // Every piece of pondo-calc's output goes through here: a failed write
 // (a full disk, a closed pipe) is never taken for success.
@@ -547,14 +555,17 @@ std::string readStandardInput(std::istream& in)
 // the rows or the summary in the format asked for. Returns 1 when some
 // calculation failed (each named on `err`), else 0.
 int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, std::ostream& err, char sep,
-                  const PdfMaker& pdf)
+                  const PdfMaker& pdf, const ProgressOutput& progressOutput)
 {
     const std::map<std::string, std::string>& opts = cl.opts;
     if (opts.count("--classes") != 0 || opts.count("--white") != 0)
         throw Refusal{calcTranslate("kardo::Calc", "--classes et --white ne s'emploient pas avec un fichier de projet")};
     const std::optional<std::string> pdfPath = readPdfPath(cl, pdf);
-    const std::vector<Real6> zs = readZList(cl);
-    const int digits = readDigits(opts);
+    // Without --z and --z-range, each variant with the Z recorded with it.
+    const bool recorded = cl.zSpecs.empty();
+    const std::vector<Real6> zs = recorded ? std::vector<Real6>{} : readZList(cl);
+    const bool digitsGiven = opts.count("--decimals") != 0;
+    int digits = readDigits(opts);
     const ExportFormatInfo* format = readFormat(cl);
 
     // Read the way "Ouvrir" reads it: into a second store, the first one
@@ -572,6 +583,38 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
     const ProjectStore& s = *staging;
 
     int status = 0;
+    if (recorded) {
+        const std::vector<VariantName> missing = variantsWithoutRecordedZ(s, ResultScope::AllActors);
+        if (static_cast<int>(missing.size()) == variantsInScope(s, ResultScope::AllActors))
+            throw NoRecordedZ{};
+        for (const VariantName& v : missing)
+            printMessage(err, messagePrefix() + variantWithoutZMessage(v.actor, cp1252ToUtf8(v.actorName),
+                                                                       v.iteration, v.variant) + ".");
+        if (!missing.empty())
+            status = 1;
+        // The summary is shown with the most decimals among the Formats
+        // recorded, unless --decimals says.
+        if (!digitsGiven) {
+            digits = 0;
+            for (int a = 1; a <= s.actorCount; ++a)
+                for (int i = 1; i <= s.actors[a].iterationCount; ++i)
+                    for (int v = 1; v <= s.actors[a].iterations[i].variantCount; ++v)
+                        if (const RecordedZ* z = s.recordedZ(a, i, v))
+                            digits = std::max(digits, static_cast<int>(z->digits));
+        }
+    }
+    // The progress line, on a terminal only; erased before anything else
+    // is written there.
+    std::optional<ProgressLine> line;
+    if (progressOutput.terminal != nullptr)
+        line.emplace(*progressOutput.terminal, progressOutput.delay);
+    ProgressReport progress;
+    if (line)
+        progress = [&line](std::uint64_t done, std::uint64_t total) { return line->report(done, total); };
+    auto clearLine = [&line] {
+        if (line)
+            line->clear();
+    };
     // The rows and blocks gather in one buffer, written out a large piece
     // at a time; what it holds goes out before a failure is told and
     // before anything leaves this function, so the output is the same as
@@ -579,13 +622,17 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
     std::string pending;
     pending.reserve(kOutputPiece + (std::size_t(1) << 16));
     auto flushPending = [&] {
+        if (progressOutput.outputOnTerminal)
+            clearLine();
         emit(out, pending);
         pending.clear();
     };
     auto failed = [&](const ResultFailure& f) {
         flushPending();
-        // Z is named only when several are asked for.
-        const std::string z = zs.size() > 1 ? formatGeneral7(f.z, sep) : std::string();
+        clearLine();
+        // Z is named only when several are asked for or each variant has
+        // its own.
+        const std::string z = zs.size() > 1 || recorded ? formatGeneral7(f.z, sep) : std::string();
         printMessage(err, messagePrefix() + variantFailedMessage(f.actor, cp1252ToUtf8(f.actorName), f.iteration,
                                                                 f.variant, z, text::messageUtf8(f.message)));
         status = 1;
@@ -594,6 +641,8 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
     request.scope = ResultScope::AllActors;
     request.zValues = zs;
     request.digits = digits;
+    request.recordedZ = recorded;
+    request.digitsGiven = digitsGiven;
     // Every set through `write`, the buffer emptied when it is full, and
     // what it holds written out even when a set cannot be written.
     auto eachSet = [&](const std::function<void(const ResultSet&)>& write) {
@@ -605,23 +654,26 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
                     if (pending.size() >= kOutputPiece)
                         flushPending();
                 },
-                failed);
+                failed, progress);
         } catch (...) {
             flushPending();
             throw;
         }
         flushPending();
+        clearLine();
     };
 
     if (pdfPath) {
         // No line for standard output: only the messages of the failures.
         writePdfReport(s, *pdfPath, pdf, sep, [&](const std::function<void(const ResultSet&)>& write) {
-            computeResultSets(s, request, write, failed);
+            computeResultSets(s, request, write, failed, progress);
+            clearLine();
         });
     } else if (cl.summary) {
         SummaryBuilder summary(digits);
         std::uint64_t sets = 0;
-        computeResultSets(s, request, [&](const ResultSet& set) { summary.add(set); ++sets; }, failed);
+        computeResultSets(s, request, [&](const ResultSet& set) { summary.add(set); ++sets; }, failed, progress);
+        clearLine();
         if (format)
             emit(out, exportSummary(format->format, s, summary.rows(), digits));
         else
@@ -653,6 +705,12 @@ bool asksForPdf(const std::vector<std::string>& args)
 int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
                  char decimalSeparator, const PdfMaker& pdf)
 {
+    return runPondoCalc(args, in, out, err, decimalSeparator, pdf, ProgressOutput{});
+}
+
+int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                 char decimalSeparator, const PdfMaker& pdf, const ProgressOutput& progress)
+{
     for (const auto& a : args)
         if (a == "--help" || a == "-h" || a == "--version") {
             try {
@@ -668,7 +726,7 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
     try {
         const CommandLine cl = parseOptions(args);
         if (cl.file)
-            return calculateFile(cl, in, out, err, decimalSeparator, pdf);
+            return calculateFile(cl, in, out, err, decimalSeparator, pdf, progress);
         calculate(cl, out, decimalSeparator);
         finishOutput(out);
         return 0;
@@ -684,6 +742,9 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
     } catch (const PdfNotWritten& p) {
         printMessage(err, messagePrefix() + p.message);
         return 1;
+    } catch (const NoRecordedZ&) {
+        printMessage(err, messagePrefix() + noRecordedZMessage() + ".");
+        return 2;
     } catch (const CoreError& e) {
         printMessage(err, messagePrefix() + text::messageUtf8(e.message()));
         return 1;

@@ -170,7 +170,7 @@ TEST(PondoCalcFile, FilesThatDoNotLoadOrCalculate)
          "ne correspondent pas aux classes de ses cartes blanches"},
         // The command line is checked before the file is read.
         {"Z below 1", {dataFile("calc_damaged.pdo"), "--z", "0,5"}, 2, 0, "Z doit \u00eatre"},
-        {"Z missing", {dataFile("calc_archive.pdo")}, 2, 0, "--z est obligatoire"},
+        {"Z missing and none recorded", {dataFile("calc_archive.pdo")}, 2, 0, "n'a de Z enregistr\u00e9"},
         {"bad format", {dataFile("calc_archive.pdo"), "--z", "2", "--decimals", "4"}, 2, 0, "--decimals"},
         {"with classes", {dataFile("calc_archive.pdo"), "--z", "2", "--classes", "1,2"}, 2, 0, "--classes"},
         {"with white", {dataFile("calc_archive.pdo"), "--z", "2", "--white", "1"}, 2, 0, "--white"},

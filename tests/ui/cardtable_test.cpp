@@ -16,6 +16,7 @@
 #include "app/widgets.hpp"
 #include "archive/PondoActeur.hpp"
 #include "cardtable/CardTable.hpp"
+#include "core/interview.hpp"
 #include "core/numbers.hpp"
 #include "core/project_file.hpp"
 #include "text/messages.hpp"
@@ -153,6 +154,7 @@ private slots:
     void fortyNineCriteriaNothingCut();
     void sameFilesAsTheClassicScreens();
     void savesTheImage();
+    void opensWithTheRecordedZ();
 };
 
 void CardTableTest::opensFromItsThreeEntries()
@@ -558,6 +560,34 @@ void CardTableTest::savesTheImage()
     QVERIFY(text.contains(card(h, 1)->accessibleName().toHtmlEscaped()));
     QVERIFY(text.contains(QStringLiteral("image/png;base64,")));
     QVERIFY(text.trimmed().endsWith(QStringLiteral("</svg>")));
+}
+
+void CardTableTest::opensWithTheRecordedZ()
+{
+    Harness h;
+    startInterview(h, 3);
+    openFromRanks(h);
+    key(card(h, 3), Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClicks(table(h)->zField(), QStringLiteral("3,5"));
+    h.click(table(h), "BoutonValiderTableCartes");
+    h.click(h.screens().furtherVariants, "CancelBtn");
+    showAndRecord(h);  // "Enregistrer" records Z with the set
+    h.type(h.screens().zEntry, "Editer1val_RectangleDialogue5", QStringLiteral("7"));
+    auto* browser = h.screens().browser.get();
+    browser->showForm();
+    h.find<LineListBox>(browser, "ListActeursActeur")->selectIndex(1);
+    h.find<LineListBox>(browser, "ListIterationsActeur")->selectIndex(0);
+    h.find<LineListBox>(browser, "ListVarianteActeur")->selectIndex(0);
+    h.click(browser, "BoutonTableCartesActeur");
+    QVERIFY(table(h)->deck()->locked());
+    QCOMPARE(table(h)->zField()->text(),
+             QStringLiteral("3") + QLatin1Char(kardo::ui::decimalSeparator()) + QStringLiteral("5"));
+    // A further ranking has no set yet: the Z screen's one value.
+    table(h)->closeForm();
+    QCOMPARE(kardo::addFurtherIteration(h.store()), kardo::QuestionStep::Proceed);
+    openFromRanks(h);
+    QVERIFY(!table(h)->deck()->locked());
+    QCOMPARE(table(h)->zField()->text(), QStringLiteral("7"));
 }
 
 KARDO_TEST_MAIN_IN_LANGUAGE(CardTableTest)

@@ -8,6 +8,7 @@
 #include "app/form.hpp"
 #include "app/program_icon.hpp"
 #include "app/style.hpp"
+#include "app/unsaved.hpp"
 
 #include "app/PondoMenu.hpp"
 #include "app/PondoPresent.hpp"
@@ -162,6 +163,8 @@ const std::vector<QWidget*>& KardoApplication::creationOrder()
 
 KardoApplication::~KardoApplication()
 {
+    // The normal end: the recovery copy goes first.
+    recovery_.reset();
     // The screens live as long as the program; destroy them last built first.
     for (auto it = built_.rbegin(); it != built_.rend(); ++it)
         delete *it;
@@ -174,6 +177,8 @@ bool KardoApplication::openProject(const QString& path)
     ScreenTable& s = ctx_->screens;
     bool loaded = false;
     runGuarded(*ctx_, s.present, [&] {
+        if (!mayDropProject(*ctx_, s.present))
+            return;
         s.openDialog->openFile(path);
         loaded = true;
     });
@@ -182,6 +187,25 @@ bool KardoApplication::openProject(const QString& path)
         bringToFront(s.browser);
     }
     return loaded;
+}
+
+}  // namespace kardo::ui
+
+namespace kardo::ui {
+
+void KardoApplication::keepRecoveryCopies()
+{
+    if (!recovery_)
+        recovery_ = std::make_unique<ProjectRecovery>(*ctx_);
+}
+
+bool KardoApplication::offerRecoveredProjects()
+{
+    if (!recovery_)
+        return false;
+    bool taken = false;
+    runGuarded(*ctx_, ctx_->screens.present, [&] { taken = recovery_->offerEndedCopies(ctx_->screens.present); });
+    return taken;
 }
 
 }  // namespace kardo::ui

@@ -17,6 +17,7 @@ class QWidget;
 namespace kardo::ui {
 
 class MenuState;
+class ProjectRecovery;
 class TPondoPresentForm;
 class TPondoMenuForm;
 class TPondoSaisieForm;
@@ -190,6 +191,8 @@ struct Context {
     std::unique_ptr<ProjectEvents> events = std::make_unique<ProjectEvents>();
     // The store's changeCount when archiveChanged was last sent.
     std::uint64_t changesAnnounced = 0;
+    // The recovery copy of the project, when the program keeps one.
+    ProjectRecovery* recovery = nullptr;
 };
 
 // Sends archiveChanged when the store has changed since it was last sent.

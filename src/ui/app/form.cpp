@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/PondoMenu.hpp"
+#include "app/recovery.hpp"
 #include "app/style.hpp"
 #include "app/widgets.hpp"
 #include "core/errors.hpp"
@@ -37,6 +38,8 @@ void runGuarded(Context& ctx, QWidget* parent, const std::function<void()>& hand
     // project hear of what it changed (also when it ended on an error: what
     // ran before stays done).
     announceChanges(ctx);
+    // And the recovery copy follows the project.
+    projectContentChanged(ctx, parent);
 }
 
 KardoForm::KardoForm(Context& ctx, const char* className, const QString& caption, int clientWidth,

@@ -112,12 +112,13 @@ void actorIdentified(Context& ctx, Cp1252View name)
     s.ranks->showForm();
 }
 
-void projectLoaded(Context& ctx, const std::vector<Cp1252Text>& actorNames)
+void projectLoaded(Context& ctx, const std::vector<Cp1252Text>& actorNames, bool startLog)
 {
     ScreenTable& s = ctx.screens;
     // A log that cannot be created stops the load here, the project still
     // untouched.
-    s.zEntry->createLog();
+    if (startLog)
+        s.zEntry->createLog();
     // The project read in place of the one in hand; its count of changes
     // goes on from the one in hand, so that the screens hear of the change.
     const std::uint64_t changes = ctx.store.changeCount;

@@ -35,9 +35,10 @@ void addActor(Context& ctx);
 void actorIdentified(Context& ctx, Cp1252View name);
 
 // After a project file has been read whole into the staging store: a new
-// results log, the staging store in place of the project, Format, Z screen,
+// results log (unless `startLog` is false: a recovered project goes on with
+// the log of its folder), the staging store in place of the project, Format, Z screen,
 // charts and lists reset, `actorNames` in the browser, the menus, the list
 // of criteria and the rank table refilled, then the browser.
-void projectLoaded(Context& ctx, const std::vector<Cp1252Text>& actorNames);
+void projectLoaded(Context& ctx, const std::vector<Cp1252Text>& actorNames, bool startLog = true);
 
 }  // namespace kardo::ui::workflow

@@ -277,8 +277,17 @@ void TPondoActeurForm::onCardTable()
 
 void TPondoActeurForm::onTakeResults()
 {
-    if (takeSelectedVariantBack())
-        menu().report(MenuEvent::BrowserResults);
+    if (!takeSelectedVariantBack())
+        return;
+    menu().report(MenuEvent::BrowserResults);
+    // The Z and Format recorded with the variant wait on the Z screen for
+    // "Afficher"; without them the Z screen stays as it is.
+    const SessionCursor& c = store().cursor;
+    if (const RecordedZ* z = store().recordedZ(c.currentActor, c.currentIteration, c.currentVariant)) {
+        const RecordedZ recorded = *z;
+        screens().zEntry->showRecordedZ(recorded);
+        menu().setFormat(recorded.digits);
+    }
 }
 
 }  // namespace kardo::ui

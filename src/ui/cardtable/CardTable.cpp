@@ -554,9 +554,14 @@ void CardTableView::countChanged(WhiteCountBox* b)
 
 namespace {
 
-QString zInHand(const Context& ctx, const DeckSource&)
+QString zInHand(const Context& ctx, const DeckSource& source)
 {
-    // The one value of the Z screen, else the Z last calculated with.
+    // The Z recorded with the white-card set the table opens on, else the
+    // one value of the Z screen, else the Z last calculated with.
+    if (source.variant > 0) {
+        if (const RecordedZ* recorded = ctx.store.recordedZ(source.actor, source.iteration, source.variant))
+            return toQ(Cp1252View(separatorForm(recorded->text.bytes(), decimalSeparator())));
+    }
     if (const TPondoDialogue5Boite* z = ctx.screens.zEntry.ifBuilt(); z != nullptr && z->mode() == ZMode::Single) {
         const std::string single = z->fields().single;
         if (!isBlank(single))

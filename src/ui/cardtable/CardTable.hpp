@@ -161,8 +161,9 @@ public:
     // Whether the table can be opened on the ranking in hand.
     static bool rankingInHand(const ProjectStore& store);
 
-    // The Z the table starts with for a ranking (the Z screen's one value,
-    // else the Z in hand). Replace it to take Z from elsewhere.
+    // The Z the table starts with for a ranking (the Z recorded with the
+    // white-card set it opens on, else the Z screen's one value, else the Z
+    // in hand). Replace it to take Z from elsewhere.
     using ZSource = std::function<QString(const Context&, const DeckSource&)>;
     void setZSource(ZSource source) { zSource_ = std::move(source); }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "app/progress.hpp"
 #include "app/menu_state.hpp"
 #include "app/widgets.hpp"
 #include "core/numbers.hpp"
@@ -134,6 +135,29 @@ QStringList exportSuffixes()
     return out;
 }
 
+QString variantsLeftOutText(const std::vector<VariantName>& missing)
+{
+    if (missing.empty())
+        return {};
+    constexpr std::size_t kNamed = 4;
+    QStringList names;
+    for (std::size_t k = 0; k < missing.size() && k < kNamed; ++k) {
+        const VariantName& v = missing[k];
+        names << TPondoExportForm::tr("%1 (itération %2, variante %3)")
+                     .arg(toQ(v.actorName))
+                     .arg(v.iteration)
+                     .arg(v.variant);
+    }
+    QString list = names.join(QStringLiteral(", "));
+    const std::size_t more = missing.size() - std::min(missing.size(), kNamed);
+    if (more == 1)
+        list = TPondoExportForm::tr("%1 et 1 autre").arg(list);
+    else if (more > 1)
+        list = TPondoExportForm::tr("%1 et %2 autres").arg(list).arg(static_cast<qulonglong>(more));
+    return missing.size() == 1 ? TPondoExportForm::tr("Sans Z enregistré, laissée de côté : %1").arg(list)
+                               : TPondoExportForm::tr("Sans Z enregistré, laissées de côté : %1").arg(list);
+}
+
 QString zRefusalText(const ZRefusal& refusal)
 {
     // The value as typed, between the quotation marks of the language.
@@ -167,9 +191,12 @@ QString zRefusalText(const ZRefusal& refusal)
 TPondoExportForm::TPondoExportForm(Context& ctx)
     : KardoForm(ctx, "TPondoExportForm", tr("Exporter les poids"), 440, 340, true)
 {
+    // Below the box of Z, everything stands `dy` lower for the recorded Z
+    // and the variants it leaves out.
+    constexpr int dy = 56;
     auto* zBox = new QGroupBox(tr("Valeur de Z"), this);
     nameControl(zBox, "BoxZ", zBox->title());
-    zBox->setGeometry(8, 8, 424, 96);
+    zBox->setGeometry(8, 8, 424, 96 + dy);
     oneZ_ = new QRadioButton(tr("&Une valeur :"), zBox);
     nameControl(oneZ_, "RadioZUnique", oneZ_->text());
     oneZ_->setGeometry(10, 22, 110, 22);
@@ -189,22 +216,29 @@ TPondoExportForm::TPondoExportForm(Context& ctx)
     low_->setAccessibleName(tr("Borne basse de Z"));
     high_->setAccessibleName(tr("Borne haute de Z"));
     step_->setAccessibleName(tr("Pas de Z"));
+    recordedZ_ = new QRadioButton(tr("Z en&registré de chaque variante"), zBox);
+    nameControl(recordedZ_, "RadioZEnregistre", recordedZ_->text());
+    recordedZ_->setGeometry(10, 90, 400, 22);
+    leftOut_ = makeLabel(zBox, "LabelSansZ", QString(), 30, 114);
+    leftOut_->setWordWrap(true);
+    leftOut_->setGeometry(30, 114, 384, 32);
+    connect(recordedZ_, &QRadioButton::toggled, this, [this] { showLeftOut(); });
     oneZ_->setChecked(true);
     // Typing in a field chooses its way of giving Z.
     connect(z_, &QLineEdit::textEdited, oneZ_, [this] { oneZ_->setChecked(true); });
     for (QLineEdit* e : {low_, high_, step_})
         connect(e, &QLineEdit::textEdited, rangeZ_, [this] { rangeZ_->setChecked(true); });
 
-    QLabel* digitsLabel = makeLabel(this, "LabelFormat", tr("F&ormat (décimales) :"), 16, 116);
+    QLabel* digitsLabel = makeLabel(this, "LabelFormat", tr("F&ormat (décimales) :"), 16, 116 + dy);
     digits_ = new QComboBox(this);
     nameControl(digits_, "ComboFormat", digitsLabel->text());
     digits_->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
-    digits_->setGeometry(150, 112, 60, 22);
+    digits_->setGeometry(150, 112 + dy, 60, 22);
     digitsLabel->setBuddy(digits_);
 
     auto* rowsBox = new QGroupBox(tr("Lignes exportées"), this);
     nameControl(rowsBox, "BoxLignes", rowsBox->title());
-    rowsBox->setGeometry(8, 142, 424, 104);
+    rowsBox->setGeometry(8, 142 + dy, 424, 104);
     currentVariant_ = new QRadioButton(tr("La &variante courante"), rowsBox);
     nameControl(currentVariant_, "RadioVarianteCourante", currentVariant_->text());
     currentVariant_->setGeometry(10, 22, 400, 22);
@@ -214,6 +248,8 @@ TPondoExportForm::TPondoExportForm(Context& ctx)
     allActors_ = new QRadioButton(tr("Toutes les variantes de &tous les acteurs"), rowsBox);
     nameControl(allActors_, "RadioTousActeurs", allActors_->text());
     allActors_->setGeometry(10, 74, 400, 22);
+    for (QRadioButton* r : {currentVariant_, currentActor_, allActors_})
+        connect(r, &QRadioButton::toggled, this, [this] { showLeftOut(); });
     // Each choice names what it covers (prepare): the window is as wide as
     // the widest that can be, ten wide letters of an actor's name and the
     // largest counts, in the language of the screens.
@@ -229,18 +265,19 @@ TPondoExportForm::TPondoExportForm(Context& ctx)
         r->resize(choiceWidth, r->height());
     rowsBox->resize(rowsBox->width() + extra, rowsBox->height());
     zBox->resize(zBox->width() + extra, zBox->height());
+    leftOut_->resize(leftOut_->width() + extra, leftOut_->height());
 
-    QLabel* formatLabel = makeLabel(this, "LabelFichier", tr("Format du &fichier :"), 16, 260);
+    QLabel* formatLabel = makeLabel(this, "LabelFichier", tr("Format du &fichier :"), 16, 260 + dy);
     format_ = new QComboBox(this);
     nameControl(format_, "ComboFichier", formatLabel->text());
     for (const ExportFormatInfo& f : kExportFormats)
         format_->addItem(exportFormatCaption(f.format), static_cast<int>(f.format));
-    format_->setGeometry(150, 256, 282 + extra, 22);
+    format_->setGeometry(150, 256 + dy, 282 + extra, 22);
     formatLabel->setBuddy(format_);
 
-    QPushButton* exporter = makeButton(this, "ButtonExporter", tr("&Exporter…"), 256 + extra, 302, 85, 27);
-    QPushButton* annuler = makeButton(this, "ButtonAnnuler", tr("Annuler"), 347 + extra, 302, 85, 27);
-    setFixedSize(width() + extra, height());
+    QPushButton* exporter = makeButton(this, "ButtonExporter", tr("&Exporter…"), 256 + extra, 302 + dy, 85, 27);
+    QPushButton* annuler = makeButton(this, "ButtonAnnuler", tr("Annuler"), 347 + extra, 302 + dy, 85, 27);
+    setFixedSize(width() + extra, height() + dy);
     onClick(exporter, &TPondoExportForm::onExport);
     onClick(annuler, &TPondoExportForm::onCancel);
     setDefaultButton(exporter);
@@ -314,10 +351,33 @@ void TPondoExportForm::prepare()
             }
         }
     }
+    showLeftOut();
+}
+
+std::optional<ResultScope> TPondoExportForm::scope() const
+{
+    if (currentVariant_->isChecked() && currentVariant_->isEnabled())
+        return ResultScope::CurrentVariant;
+    if (currentActor_->isChecked() && currentActor_->isEnabled())
+        return ResultScope::CurrentActor;
+    if (allActors_->isChecked() && allActors_->isEnabled())
+        return ResultScope::AllActors;
+    return std::nullopt;
+}
+
+void TPondoExportForm::showLeftOut()
+{
+    const std::optional<ResultScope> rows = scope();
+    const QString text = recordedZ_->isChecked() && rows ? variantsLeftOutText(variantsWithoutRecordedZ(store(), *rows))
+                                                         : QString();
+    leftOut_->setText(text);
+    leftOut_->setAccessibleName(text);
 }
 
 std::optional<std::vector<Real6>> TPondoExportForm::zValues()
 {
+    if (recordedZ_->isChecked())
+        return std::vector<Real6>{};
     if (oneZ_->isChecked()) {
         const ZValueReading r = readZValue(fromQ(z_->text()).bytes());
         if (!r.z) {
@@ -350,22 +410,30 @@ std::optional<std::string> TPondoExportForm::composeExport()
     ResultRequest request;
     request.zValues = *zs;
     request.digits = digits_->currentIndex();
-    if (currentVariant_->isChecked() && currentVariant_->isEnabled())
-        request.scope = ResultScope::CurrentVariant;
-    else if (currentActor_->isChecked() && currentActor_->isEnabled())
-        request.scope = ResultScope::CurrentActor;
-    else if (allActors_->isChecked() && allActors_->isEnabled())
-        request.scope = ResultScope::AllActors;
-    else {
+    const std::optional<ResultScope> rows = scope();
+    if (!rows) {
         message(tr("Rien à exporter : le projet ne contient encore aucune variante."));
         return std::nullopt;
+    }
+    request.scope = *rows;
+    if (recordedZ_->isChecked()) {
+        // Each variant with its own Z, in the Format chosen here; those
+        // without one are named in the dialog and left out.
+        request.recordedZ = true;
+        request.digitsGiven = true;
+        if (variantsWithoutRecordedZ(store(), *rows).size() ==
+            static_cast<std::size_t>(variantsInScope(store(), *rows))) {
+            message(tr("Rien à exporter : aucune variante de ce choix n'a de Z enregistré."));
+            return std::nullopt;
+        }
     }
 
     RowExporter exporter(fileFormat().format, store());
     std::string out = exporter.begin();
     std::size_t sets = 0;
     std::optional<ResultFailure> failure;
-    computeResultSets(
+    WorkProgress progress(this, tr("Calcul des poids à exporter…"));
+    const bool done = computeResultSets(
         store(), request,
         [&](const ResultSet& set) {
             out += exporter.set(set);
@@ -374,7 +442,11 @@ std::optional<std::string> TPondoExportForm::composeExport()
         [&](const ResultFailure& f) {
             if (!failure)
                 failure = f;
-        });
+        },
+        progress.report());
+    // "Annuler": nothing is written.
+    if (!done)
+        return std::nullopt;
     if (failure) {
         const char sep = decimalSeparator();
         ctx().messages.error(

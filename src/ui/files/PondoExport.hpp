@@ -1,5 +1,6 @@
 #pragma once
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <optional>
@@ -41,9 +42,16 @@ public:
 private:
     std::optional<std::vector<Real6>> zValues();
     const ExportFormatInfo& fileFormat() const;
+    // The rows chosen, or nothing when no choice can be used.
+    std::optional<ResultScope> scope() const;
+    // The variants of the rows chosen that have no recorded Z, named under
+    // "Z enregistré de chaque variante" while it is chosen.
+    void showLeftOut();
 
     QRadioButton* oneZ_;
     QRadioButton* rangeZ_;
+    QRadioButton* recordedZ_;
+    QLabel* leftOut_;
     QLineEdit* z_;
     QLineEdit* low_;
     QLineEdit* high_;
@@ -62,6 +70,10 @@ SaveKind exportSaveKind(const ExportFormatInfo& format);
 // The extensions of the export formats, each once: a name typed with one
 // of them is a name of a file of that format.
 QStringList exportSuffixes();
+
+// The variants left out for want of a recorded Z, named (the first ones,
+// then how many more); empty when there are none.
+QString variantsLeftOutText(const std::vector<VariantName>& missing);
 
 // The French text of a refused Z (one value or a sweep).
 QString zRefusalText(const ZRefusal& refusal);

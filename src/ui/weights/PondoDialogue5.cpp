@@ -7,6 +7,7 @@
 #include "app/style.hpp"
 #include "app/widgets.hpp"
 #include "core/errors.hpp"
+#include "core/numbers.hpp"
 #include "core/results_log.hpp"
 #include "help/PondoDialogue6.hpp"
 #include "weights/PondoResultats.hpp"
@@ -205,6 +206,8 @@ void TPondoDialogue5Boite::onShowResults()
     setFields(out.fields);
     showIndicator(out.indicator);
     st.working.zValue = out.z;
+    // The text read, as "Enregistrer" records it with the variant.
+    st.working.zText = Cp1252View(recordedZText(out.zText));
 
     // A calculation that fails (a single class, a division by zero) ends
     // here: the list stays empty and no results are ready.
@@ -245,7 +248,21 @@ void TPondoDialogue5Boite::onClose() { closeForm(); }
 
 void TPondoDialogue5Boite::onRecord()
 {
-    appendResults(kResultsLogName, store(), ctx().results, screens().results->tableLines(), decimalSeparator());
+    // The variant remembers its Z and Format once its block is in the log.
+    if (appendResults(kResultsLogName, store(), ctx().results, screens().results->tableLines(), decimalSeparator()))
+        recordWorkingZ(store());
+}
+
+void TPondoDialogue5Boite::showRecordedZ(const RecordedZ& z)
+{
+    const QScopedValueRollback<bool> own(settingModes_, true);
+    single_->setChecked(true);
+    interval_->setChecked(false);
+    three_->setChecked(false);
+    ZFields f = clickZMode(fields(), ZMode::Single);
+    f.single = separatorForm(z.text.bytes(), decimalSeparator());
+    setFields(f);
+    showIndicator(ErrorIndicator::Cleared);
 }
 
 void TPondoDialogue5Boite::onRefresh() { setFields(resetZCurrent(fields(), mode())); }
