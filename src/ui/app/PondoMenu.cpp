@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/PondoPresent.hpp"
+#include "cardtable/CardTable.hpp"
 #include "app/form.hpp"
 #include "app/style.hpp"
 #include "app/widgets.hpp"
@@ -74,6 +75,14 @@ TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), 
     a.editMenu = editer->menuAction();
     addItem(editer, "Ajouter1", tr("&Ajouter Acteur"), [this] { onAddActor(); });
     addItem(editer, "AfficherArchives1", tr("A&fficher Archives"), [this] { onShowCriteria(); });
+    QAction* cardTable = addItem(editer, "TableCartes1", tr("&Table des cartes"), [this] { onCardTable(); });
+    // Enabled while the rank screen could be reached: a ranking in hand.
+    const auto followRanking = [this, cardTable] {
+        cardTable->setEnabled(TTableCartesForm::rankingInHand(ctx_.store));
+    };
+    connect(editer, &QMenu::aboutToShow, this, followRanking);
+    connect(ctx_.events.get(), &ProjectEvents::archiveChanged, this, followRanking);
+    followRanking();
 
     QMenu* options = addMenu(nullptr, "Recherche1", tr("&Options"));
     a.optionsMenu = options->menuAction();
@@ -236,6 +245,16 @@ void TPondoMenuForm::onAddActor() { workflow::addActor(ctx_); }
 void TPondoMenuForm::onShowCriteria() { ctx_.screens.criteriaList->showForm(); }
 
 void TPondoMenuForm::onBrowse() { ctx_.screens.browser->showForm(); }
+
+void TPondoMenuForm::onFormat(int digits)
+{
+    state_.setFormat(digits);
+    // The card table shows its weights in the Format in force.
+    if (TTableCartesForm* table = ctx_.screens.cardTable.ifBuilt())
+        table->refreshWeights();
+}
+
+void TPondoMenuForm::onCardTable() { ctx_.screens.cardTable->openInHand(); }
 
 void TPondoMenuForm::onZValue() { ctx_.screens.zEntry->showForm(); }
 

@@ -40,6 +40,7 @@
 #include "weights/PondoDialogue5.hpp"
 #include "weights/PondoResultats.hpp"
 #include "weights/Synthese.hpp"
+#include "cardtable/CardTable.hpp"
 
 namespace kardo::ui {
 
@@ -103,6 +104,7 @@ KardoApplication::KardoApplication(MessageSink* sink)
     prepare(s.criteriaHelp, ownedBy(s.criteriaEntry));
     prepare(s.exportDialog);
     prepare(s.actorsSummary);
+    prepare(s.cardTable);
 
     // Built at start: the page shown first. The others, the main menu window
     // included, are built when first needed: most of a start went into
@@ -144,7 +146,8 @@ const Screens& KardoApplication::screens()
                    s.furtherVariants.get(), s.results.get(),        s.whiteCardTotal.get(),
                    s.formatInformation.get(), s.whiteCardCount.get(), s.chartByCriterion.get(),
                    s.chartByRank.get(),     s.saveDialog.get(),     s.iterVarNotice.get(),
-                   s.criteriaHelp.get(),    s.exportDialog.get(),   s.actorsSummary.get()};
+                   s.criteriaHelp.get(),    s.exportDialog.get(),   s.actorsSummary.get(),
+                   s.cardTable.get()};
     return all_;
 }
 

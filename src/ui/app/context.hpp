@@ -48,6 +48,7 @@ class TPondoIterVarForm;
 class TPondoDialogue15Boite;
 class TPondoExportForm;
 class TSyntheseForm;
+class TTableCartesForm;
 
 // Message boxes: one text and an OK button, modal for the user. Tests put a
 // recording sink in place of the real boxes.
@@ -70,7 +71,7 @@ public:
     bool question(QWidget* parent, const QString& text) override;
 };
 
-// The 30 screens by role, in their fixed order (each comment gives the form
+// The 31 screens by role, in their fixed order (each comment gives the form
 // class; docs/screens.md tells what each is for), every one of them built.
 struct Screens {
     TPondoPresentForm* present = nullptr;                  // presentation page
@@ -103,6 +104,7 @@ struct Screens {
     TPondoDialogue15Boite* criteriaHelp = nullptr;         // help on criteria entry
     TPondoExportForm* exportDialog = nullptr;              // export of the weights
     TSyntheseForm* actorsSummary = nullptr;                // summary of the actors
+    TTableCartesForm* cardTable = nullptr;                 // the card table
 };
 
 // One screen, built the first time it is needed: any use of it (a call
@@ -162,6 +164,7 @@ struct ScreenTable {
     ScreenSlot<TPondoDialogue15Boite> criteriaHelp;
     ScreenSlot<TPondoExportForm> exportDialog;
     ScreenSlot<TSyntheseForm> actorsSummary;
+    ScreenSlot<TTableCartesForm> cardTable;
 };
 
 // What the screens are told of the project, whichever screen changed it.

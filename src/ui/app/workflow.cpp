@@ -5,6 +5,7 @@
 #include "app/form.hpp"
 #include "app/menu_state.hpp"
 #include "archive/PondoActeur.hpp"
+#include "cardtable/CardTable.hpp"
 #include "core/heap.hpp"
 #include "core/interview.hpp"
 #include "core/layout.hpp"
@@ -56,7 +57,8 @@ void closeScreens(Context& ctx, std::initializer_list<const KardoForm*> keep)
     for (KardoForm* f : std::initializer_list<KardoForm*>{
              s.whiteCards.ifBuilt(), s.criteriaEntry.ifBuilt(), s.ranks.ifBuilt(), s.results.ifBuilt(),
              s.chartByCriterion.ifBuilt(), s.chartByRank.ifBuilt(), s.criteriaList.ifBuilt(),
-             s.openDialog.ifBuilt(), s.browser.ifBuilt(), s.exportDialog.ifBuilt(), s.actorsSummary.ifBuilt()})
+             s.openDialog.ifBuilt(), s.browser.ifBuilt(), s.exportDialog.ifBuilt(), s.actorsSummary.ifBuilt(),
+             s.cardTable.ifBuilt()})
         close(f);
     for (KardoForm* f : dialogues)
         close(f);

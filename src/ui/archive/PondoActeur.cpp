@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <algorithm>
 
+#include "cardtable/CardTable.hpp"
 #include "app/style.hpp"
 #include "app/widgets.hpp"
 #include "core/browser.hpp"
@@ -50,6 +51,8 @@ TPondoActeurForm::TPondoActeurForm(Context& ctx)
     auto* interv = makeButton(this, "Button5", tr("Interv."), buttonX, 280, 50, 25);
     auto* result = makeButton(this, "Button6", tr("Résult."), buttonX, 310, 50, 25);
     onClick(rang, &TPondoActeurForm::onTakeRanking);
+    auto* table = makeButton(this, "BoutonTableCartesActeur", tr("Table"), buttonX, 217, 50, 22);
+    onClick(table, &TPondoActeurForm::onCardTable);
     onClick(interv, &TPondoActeurForm::onTakeWhiteCards);
     onClick(result, &TPondoActeurForm::onTakeResults);
 
@@ -261,6 +264,15 @@ void TPondoActeurForm::onTakeWhiteCards()
     const std::vector<int> gaps = gapLineIndices(st.working.classStart);
     leaveResults();
     table->showTable(lines, gaps);
+}
+
+void TPondoActeurForm::onCardTable()
+{
+    const int a = selectedActor();
+    const int i = selectedIteration();
+    if (a < 1 || i < 1)
+        return;
+    screens().cardTable->openFor({a, i, selectedVariant()}, DeckClasses::Archive);
 }
 
 void TPondoActeurForm::onTakeResults()

@@ -43,6 +43,8 @@ public:
     void onTakeWhiteCards();
     // "Résult.".
     void onTakeResults();
+    // "Table": the ranking chosen on the card table.
+    void onCardTable();
     // "Fermer".
     void onClose() { closeForm(); }
 

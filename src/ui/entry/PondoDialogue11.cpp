@@ -9,6 +9,15 @@ namespace kardo::ui {
 
 void TPondoDialogue11Boite::onYes()
 {
+    if (reopen_) {
+        const std::function<void()> reopen = reopen_;
+        const IterationRecord& iteration = store().currentIterationRecord();
+        closeForm();
+        // Every variant made: nothing more to lay out.
+        if (iteration.variantCount < kMaxVariants)
+            reopen();
+        return;
+    }
     switch (addFurtherVariant(store())) {
     case QuestionStep::Notice:
         screens().iterVarNotice->showForm();

@@ -8,6 +8,7 @@
 #include "app/style.hpp"
 #include "app/widgets.hpp"
 #include "archive/PondoActeur.hpp"
+#include "cardtable/CardTable.hpp"
 #include "core/interview.hpp"
 #include "core/layout.hpp"
 #include "entry/PondoDialogue2.hpp"
@@ -46,6 +47,10 @@ TPondoRangsForm::TPondoRangsForm(Context& ctx)
     auto* rang = makeButton(this, "Button1", tr("Rang"), 380, 96, 110, 26);
     onClick(information, &TPondoRangsForm::onShowInformation);
     onClick(rang, &TPondoRangsForm::onEnterRank);
+    auto* cards = makeButton(this, "BoutonTableCartes", tr("Table des cartes"), 500, 96, 128, 26);
+    cards->resize(std::max(cards->width(), cards->sizeHint().width()), cards->height());
+    cards->move(std::min(500, width() - 12 - cards->width()), 96);
+    onClick(cards, &TPondoRangsForm::onCardTable);
     makeLabel(this, "Label3", QString(100, QLatin1Char('-')), 12, 126, courier(11, false));
     QLabel* h1 = makeLabel(this, "Label4", tr("Numéro - (Code) Intitulé"), 16, 142, courier(11));
     // Over the rank column (characters 55 and 56), one character to each side.
@@ -213,6 +218,8 @@ void TPondoRangsForm::onContinue()
     closeForm();
     screens().furtherRankings->showForm();
 }
+
+void TPondoRangsForm::onCardTable() { screens().cardTable->openInHand(); }
 
 void TPondoRangsForm::onClose()
 {

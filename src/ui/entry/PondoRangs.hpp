@@ -44,6 +44,8 @@ public:
     void onHelp();
     // "Continuer": the ranking check, then the further-rankings question.
     void onContinue();
+    // "Table des cartes": the ranking in hand on the card table.
+    void onCardTable();
     // "Fermer": the ranking check, then the browser.
     void onClose();
 

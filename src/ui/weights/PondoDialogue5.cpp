@@ -168,6 +168,17 @@ void TPondoDialogue5Boite::showIndicator(ErrorIndicator indicator)
     setColour(erro_, QPalette::Base, shown ? colors::aqua : colors::buttonFace);
 }
 
+void TPondoDialogue5Boite::setSingleValue(const QString& text)
+{
+    const QScopedValueRollback<bool> own(settingModes_, true);
+    single_->setChecked(true);
+    interval_->setChecked(false);
+    three_->setChecked(false);
+    ZFields f = clickZMode(fields(), ZMode::Single);
+    f.single = std::string(fromQ(text).bytes());
+    setFields(f);
+}
+
 void TPondoDialogue5Boite::clearZScreen()
 {
     const QScopedValueRollback<bool> own(settingModes_, true);
