@@ -268,6 +268,14 @@ standard output).
             <numerusform>--white must give %n numbers, one for each interval between two neighbouring classes (%1 classes)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>écriture impossible sur la sortie standard (disque plein ou sortie fermée) ; l&apos;aide n&apos;a pas pu être écrite</source>
+        <translation>cannot write to standard output (disk full or output closed); the help could not be written</translation>
+    </message>
+    <message>
+        <source>écriture impossible sur la sortie standard (disque plein ou sortie fermée) ; la version n&apos;a pas pu être écrite</source>
+        <translation>cannot write to standard output (disk full or output closed); the version could not be written</translation>
+    </message>
 </context>
 <context>
     <name>kardo::CommandLine</name>
@@ -323,6 +331,14 @@ Options:
     <message>
         <source>pondo : %1</source>
         <translation>pondo: %1</translation>
+    </message>
+    <message>
+        <source>écriture impossible sur la sortie standard (disque plein ou sortie fermée) ; l&apos;aide n&apos;a pas pu être écrite.</source>
+        <translation>cannot write to standard output (disk full or output closed); the help could not be written.</translation>
+    </message>
+    <message>
+        <source>écriture impossible sur la sortie standard (disque plein ou sortie fermée) ; la version n&apos;a pas pu être écrite.</source>
+        <translation>cannot write to standard output (disk full or output closed); the version could not be written.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "calc_messages.hpp"
+
 namespace kardo {
 
 // Runs pondo-calc with the arguments after the program name. Returns the
@@ -22,10 +24,14 @@ int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::o
 int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
                  char decimalSeparator);
 
+// What a run with `args` writes on standard output: the help or the
+// version when either is asked for anywhere on the line, else results.
+OutputKind outputKindOf(const std::vector<std::string>& args);
+
 // The end of the program: flushes the C standard output (where std::cout
-// writes) and closes its descriptor; returns `status`, or 1 with a French
-// message on `err` when either fails after a run that wrote its results
-// (status 0).
-int closeStandardOutput(int status, std::ostream& err);
+// writes) and closes its descriptor; returns `status`, or 1 with a message
+// on `err` saying what was not written (`kind`) when either fails after a
+// run that wrote its output (status 0).
+int closeStandardOutput(int status, std::ostream& err, OutputKind kind = OutputKind::Results);
 
 }  // namespace kardo

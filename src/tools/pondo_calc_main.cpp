@@ -45,5 +45,6 @@ int main(int argc, char** argv)
     // Numbers for people follow the regional settings as the desktop
     // program reads them (whatever --lang says).
     const char separator = kardo::text::decimalSeparator();
-    return kardo::closeStandardOutput(kardo::runPondoCalc(args, std::cin, std::cout, std::cerr, separator), std::cerr);
+    return kardo::closeStandardOutput(kardo::runPondoCalc(args, std::cin, std::cout, std::cerr, separator), std::cerr,
+                                      kardo::outputKindOf(args));
 }

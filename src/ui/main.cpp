@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
+#include <unistd.h>
 
 #include "app/application.hpp"
 #include "text/language.hpp"
@@ -20,11 +21,23 @@ struct CommandLine {
     QString refusalValue;           // the value put in place of %1
 };
 
-void print(std::FILE* to, const QString& text)
+// Writes `text` whole and flushes it; false when the write failed (a full
+// disk, a closed output).
+bool print(std::FILE* to, const QString& text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), to);
-    std::fflush(to);
+    const auto size = static_cast<std::size_t>(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, size, to) == size;
+    return std::fflush(to) == 0 && written;
+}
+
+// The end of an answer on standard output: what is still buffered is
+// written and the descriptor closed, which may report a write that failed
+// late (the FILE stays for the streams flushed at exit).
+bool closeStandardOutput()
+{
+    const bool flushed = std::fflush(stdout) == 0;
+    return ::close(STDOUT_FILENO) == 0 && flushed;
 }
 
 QString commandLineText(const char* french) { return QCoreApplication::translate("kardo::CommandLine", french); }
@@ -130,13 +143,27 @@ int answer(int argc, char** argv, const CommandLine& line)
 {
     QCoreApplication core(argc, argv);
     kardo::text::installTranslations(core, line.language, false);
+    // Help and version are the whole answer: when they cannot be written,
+    // that is said on standard error and the status is 1, never success.
+    const auto onStandardOutput = [](const QString& text, const char* notWritten) {
+        const bool written = print(stdout, text);
+        if (closeStandardOutput() && written)
+            return 0;
+        print(stderr, QCoreApplication::translate("kardo::CommandLine", "pondo : %1")
+                          .arg(QCoreApplication::translate("kardo::CommandLine", notWritten)) +
+                          QLatin1Char('\n'));
+        return 1;
+    };
     switch (line.answer) {
     case CommandLine::Answer::Help:
-        print(stdout, helpText());
-        return 0;
+        return onStandardOutput(helpText(), QT_TRANSLATE_NOOP("kardo::CommandLine",
+                                                              "écriture impossible sur la sortie standard (disque "
+                                                              "plein ou sortie fermée) ; l'aide n'a pas pu être écrite."));
     case CommandLine::Answer::Version:
-        print(stdout, QStringLiteral("pondo (Kardo) %1\n").arg(QStringLiteral(KARDO_VERSION)));
-        return 0;
+        return onStandardOutput(QStringLiteral("pondo (Kardo) %1\n").arg(QStringLiteral(KARDO_VERSION)),
+                                QT_TRANSLATE_NOOP("kardo::CommandLine",
+                                                  "écriture impossible sur la sortie standard (disque plein ou "
+                                                  "sortie fermée) ; la version n'a pas pu être écrite."));
     case CommandLine::Answer::Refusal:
     case CommandLine::Answer::None:
         break;
