@@ -14,6 +14,11 @@
 #     -d, --folder DIR   where the runs leave their logs (a new temporary
 #                        folder by default); the logs of failed starts are
 #                        kept, the others removed
+#     --no-wait          starts the program as soon as Xvfb is launched,
+#                        before its screen is ready, as a script that does
+#                        not wait for it would: a start that finds no
+#                        screen must then end with its message and status 1
+#                        (counted apart), never with a crash
 #
 # Each start works on its own copy of FILE.pdo in its own folder, so that
 # the results log of one never meets another's. The program's standard error
@@ -31,6 +36,7 @@ count=5
 parallel=1
 timeout=60
 folder=
+no_wait=
 usage() {
   echo "usage : start_stress.sh [-n NOMBRE] [-j EN_MÊME_TEMPS] [-t SECONDES] [-d DOSSIER] PONDO FICHIER.pdo" >&2
   exit 2
@@ -41,6 +47,7 @@ while (($#)); do
     -j | --parallel) parallel=${2:-}; shift 2 || usage ;;
     -t | --timeout) timeout=${2:-}; shift 2 || usage ;;
     -d | --folder) folder=${2:-}; shift 2 || usage ;;
+    --no-wait) no_wait=1; shift ;;
     -*) usage ;;
     *) break ;;
   esac
@@ -77,6 +84,13 @@ one_start() {
   local dir=$1 xvfb number= pid status outcome=
   mkdir -p "$dir/projet"
   cp "$project" "$dir/projet/$project_name"
+  if [ -n "$no_wait" ]; then
+    # A display number of its own, free of any server or lock.
+    number=$((200 + ${dir##*-}))
+    while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1000)); done
+    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp > "$dir/xvfb.log" 2>&1 &
+    xvfb=$!
+  else
   exec {fd}> "$dir/displayfd"
   Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp > "$dir/xvfb.log" 2>&1 &
   xvfb=$!
@@ -91,6 +105,7 @@ one_start() {
     kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
     echo "Xvfb n'a pas démarré" > "$dir/outcome"
     return
+  fi
   fi
   # The program as a user starts it: from the project's folder, with the
   # file as its argument, on the display that is ready.
@@ -123,6 +138,8 @@ one_start() {
   if [ -z "$outcome" ]; then
     if [ -n "$shown" ] && ((status == 128 + 15)); then
       outcome=ok
+    elif [ -z "$shown" ] && ((status == 1)) && grep -q '^pondo.*DISPLAY' "$dir/pondo.err"; then
+      outcome="pas d'écran, dit par le programme (sortie 1)"
     elif ((status > 128)); then
       outcome="signal $(kill -l $((status - 128)) 2>/dev/null || echo $((status - 128)))$([ -n "$shown" ] || echo " avant toute fenêtre")"
     else
@@ -150,6 +167,10 @@ while ((started < count)); do
   for dir in "${batch[@]}"; do
     outcome=$(tail -n 1 "$dir/outcome" 2>/dev/null || echo "pas de résultat")
     if [ "$outcome" = ok ]; then
+      rm -rf "$dir"
+    elif [ -n "$no_wait" ] && [[ $outcome == "pas d'écran"* ]]; then
+      # Too early for the screen, and said so: what --no-wait looks for.
+      reasons[$outcome]=$((${reasons[$outcome]:-0} + 1))
       rm -rf "$dir"
     else
       failed=$((failed + 1))

@@ -340,6 +340,14 @@ Options:
         <source>écriture impossible sur la sortie standard (disque plein ou sortie fermée) ; la version n&apos;a pas pu être écrite.</source>
         <translation>cannot write to standard output (disk full or output closed); the version could not be written.</translation>
     </message>
+    <message>
+        <source>pondo : la fenêtre du programme ne peut pas s&apos;ouvrir : aucun écran n&apos;est désigné (la variable DISPLAY est vide) ; lancez pondo depuis une session graphique.</source>
+        <translation>pondo: the program's window cannot open: no screen is named (the DISPLAY variable is empty); start pondo from a graphical session.</translation>
+    </message>
+    <message>
+        <source>pondo : la fenêtre du programme ne peut pas s&apos;ouvrir : l&apos;écran « %1 » (DISPLAY) n&apos;est pas accessible.</source>
+        <translation>pondo: the program's window cannot open: the screen “%1” (DISPLAY) cannot be reached.</translation>
+    </message>
 </context>
 <context>
     <name>kardo::Messages</name>

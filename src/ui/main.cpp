@@ -2,7 +2,10 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTranslator>
+#include <QtGlobal>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 #include "app/application.hpp"
@@ -176,6 +179,53 @@ int answer(int argc, char** argv, const CommandLine& line)
     return 2;
 }
 
+// The start of the window system: when no screen can be reached (no
+// DISPLAY, an X server that is gone or not yet ready), Qt ends the program
+// with an abort and a core dump after telling the user to reinstall it.
+// While the application object is built, that end is replaced by a message
+// in the user's language and status 1.
+QByteArray noScreenMessage;
+QtMessageHandler qtHandler = nullptr;
+
+void startMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        if (qtHandler != nullptr)
+            qtHandler(type, context, message);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        return;
+    }
+    std::fwrite(noScreenMessage.constData(), 1, static_cast<std::size_t>(noScreenMessage.size()), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// The message, translated before any application object exists (the
+// translation read straight from the program's resources).
+QByteArray noScreenText(kardo::text::Language language)
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    const char* french =
+        display.isEmpty()
+            ? QT_TRANSLATE_NOOP("kardo::CommandLine",
+                                "pondo : la fenêtre du programme ne peut pas s'ouvrir : aucun écran n'est désigné "
+                                "(la variable DISPLAY est vide) ; lancez pondo depuis une session graphique.")
+            : QT_TRANSLATE_NOOP("kardo::CommandLine",
+                                "pondo : la fenêtre du programme ne peut pas s'ouvrir : l'écran « %1 » (DISPLAY) "
+                                "n'est pas accessible.");
+    QString text = QString::fromUtf8(french);
+    QTranslator english;
+    if (language == kardo::text::Language::English && english.load(QStringLiteral(":/i18n/kardo_en.qm"))) {
+        const QString translated = english.translate("kardo::CommandLine", french);
+        if (!translated.isEmpty())
+            text = translated;
+    }
+    if (!display.isEmpty())
+        text = text.arg(QString::fromLocal8Bit(display));
+    return (text + QLatin1Char('\n')).toLocal8Bit();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -186,7 +236,10 @@ int main(int argc, char** argv)
     if (line.answer != CommandLine::Answer::None)
         return answer(argc, argv, line);
 
+    noScreenMessage = noScreenText(line.language);
+    qtHandler = qInstallMessageHandler(startMessages);
     QApplication qapp(argc, argv);
+    qInstallMessageHandler(qtHandler);
     kardo::ui::setUpDesktop(qapp, line.language);
     kardo::ui::KardoApplication app;
     app.start();
