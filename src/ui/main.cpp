@@ -181,15 +181,17 @@ int answer(int argc, char** argv, const CommandLine& line)
 
 // The start of the window system: when no screen can be reached (no
 // DISPLAY, an X server that is gone or not yet ready), Qt ends the program
-// with an abort and a core dump after telling the user to reinstall it.
-// While the application object is built, that end is replaced by a message
-// in the user's language and status 1.
+// with an abort and a core dump after telling the user to reinstall it
+// ("no Qt platform plugin could be initialized"). While the application
+// object is built, that end is replaced by a message in the user's
+// language and status 1.
 QByteArray noScreenMessage;
 QtMessageHandler qtHandler = nullptr;
 
 void startMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type != QtFatalMsg) {
+    // Any other fatal message keeps Qt's own end.
+    if (type != QtFatalMsg || !message.contains(QLatin1String("platform plugin"))) {
         if (qtHandler != nullptr)
             qtHandler(type, context, message);
         else
