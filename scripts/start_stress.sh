@@ -14,6 +14,9 @@
 #     -d, --folder DIR   where the runs leave their logs (a new temporary
 #                        folder by default); the logs of failed starts are
 #                        kept, the others removed
+#     --same-file        every start opens the same copy of FILE.pdo, in
+#                        one folder (with -j, instances at once on one
+#                        project and one results log)
 #     --no-wait          starts the program as soon as Xvfb is launched,
 #                        before its screen is ready, as a script that does
 #                        not wait for it would: a start that finds no
@@ -21,7 +24,7 @@
 #                        (counted apart), never with a crash
 #
 # Each start works on its own copy of FILE.pdo in its own folder, so that
-# the results log of one never meets another's. The program's standard error
+# the results log of one never meets another's (unless --same-file). The program's standard error
 # (a sanitizer's report among it) is kept in DIR/start-K/pondo.err.
 # Exit status: 0 when every start showed its window, 1 when one failed, 2 on
 # a wrong command line, 77 when Xvfb or xdotool is missing (1 in CI, where
@@ -37,6 +40,7 @@ parallel=1
 timeout=60
 folder=
 no_wait=
+same_file=
 usage() {
   echo "usage : start_stress.sh [-n NOMBRE] [-j EN_MÊME_TEMPS] [-t SECONDES] [-d DOSSIER] PONDO FICHIER.pdo" >&2
   exit 2
@@ -48,6 +52,7 @@ while (($#)); do
     -t | --timeout) timeout=${2:-}; shift 2 || usage ;;
     -d | --folder) folder=${2:-}; shift 2 || usage ;;
     --no-wait) no_wait=1; shift ;;
+    --same-file) same_file=1; shift ;;
     -*) usage ;;
     *) break ;;
   esac
@@ -82,8 +87,13 @@ project_name=$(basename "$project")
 # line of DIR/outcome.
 one_start() {
   local dir=$1 xvfb number= pid status outcome=
-  mkdir -p "$dir/projet"
-  cp "$project" "$dir/projet/$project_name"
+  local work=$dir/projet
+  if [ -n "$same_file" ]; then
+    work=$folder/projet
+  else
+    mkdir -p "$work"
+    cp "$project" "$work/$project_name"
+  fi
   if [ -n "$no_wait" ]; then
     # A display number of its own, free of any server or lock.
     number=$((200 + ${dir##*-}))
@@ -109,7 +119,7 @@ one_start() {
   fi
   # The program as a user starts it: from the project's folder, with the
   # file as its argument, on the display that is ready.
-  (cd "$dir/projet" && exec env DISPLAY=":$number" QT_QPA_PLATFORM=xcb "$pondo" "$project_name") \
+  (cd "$work" && exec env DISPLAY=":$number" QT_QPA_PLATFORM=xcb "$pondo" "$project_name") \
     > "$dir/pondo.out" 2> "$dir/pondo.err" &
   pid=$!
   local shown= waited=0
@@ -149,6 +159,11 @@ one_start() {
   echo "$outcome" > "$dir/outcome"
 }
 
+if [ -n "$same_file" ]; then
+  rm -rf "$folder/projet"
+  mkdir -p "$folder/projet"
+  cp "$project" "$folder/projet/$project_name"
+fi
 started=0
 failed=0
 declare -A reasons=()
