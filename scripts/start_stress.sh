@@ -19,10 +19,10 @@
 #                        project and one results log)
 #     --no-wait          starts the program as soon as Xvfb is launched,
 #                        before its screen is ready, as a script that does
-#                        not wait for it would: a start that finds no
-#                        screen must then end with its message and status 1
-#                        (counted apart), never with a crash
+#                        not wait for it would
 #
+# A start that finds no screen it can reach must end with the program's
+# message and status 1, never a crash: counted apart, not as a failure.
 # Each start works on its own copy of FILE.pdo in its own folder, so that
 # the results log of one never meets another's (unless --same-file). The program's standard error
 # (a sanitizer's report among it) is kept in DIR/start-K/pondo.err.
@@ -101,18 +101,32 @@ one_start() {
     Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp > "$dir/xvfb.log" 2>&1 &
     xvfb=$!
   else
-  exec {fd}> "$dir/displayfd"
-  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp > "$dir/xvfb.log" 2>&1 &
-  xvfb=$!
-  exec {fd}>&-
-  for _ in $(seq 1 200); do
-    number=$(tr -dc 0-9 < "$dir/displayfd")
-    [ -n "$number" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.05
+  # Xvfb picks a free display number and writes it once it listens; but
+  # beside other servers started and stopped at the same moment it may
+  # write a number it could not take ("server already running" in its
+  # log). Such a display, that no client can reach, is the machine's fault,
+  # not the program's: Xvfb is started again, at most three times.
+  local try
+  for try in 1 2 3; do
+    number=
+    exec {fd}> "$dir/displayfd"
+    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp > "$dir/xvfb.log" 2>&1 &
+    xvfb=$!
+    exec {fd}>&-
+    for _ in $(seq 1 200); do
+      number=$(tr -dc 0-9 < "$dir/displayfd")
+      [ -n "$number" ] && break
+      kill -0 "$xvfb" 2>/dev/null || break
+      sleep 0.05
+    done
+    if [ -n "$number" ] && DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
+      break
+    fi
+    [ -z "$number" ] || echo "Xvfb :$number inaccessible, relancé" >> "$dir/xvfb-retries"
+    kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
+    number=
   done
   if [ -z "$number" ]; then
-    kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
     echo "Xvfb n'a pas démarré" > "$dir/outcome"
     return
   fi
@@ -166,6 +180,7 @@ if [ -n "$same_file" ]; then
 fi
 started=0
 failed=0
+retries=0
 declare -A reasons=()
 while ((started < count)); do
   batch=()
@@ -180,13 +195,18 @@ while ((started < count)); do
   done
   wait
   for dir in "${batch[@]}"; do
+    if [ -f "$dir/xvfb-retries" ]; then
+      retries=$((retries + $(wc -l < "$dir/xvfb-retries")))
+      cat "$dir/xvfb-retries" >&2
+    fi
     outcome=$(tail -n 1 "$dir/outcome" 2>/dev/null || echo "pas de résultat")
     if [ "$outcome" = ok ]; then
       rm -rf "$dir"
-    elif [ -n "$no_wait" ] && [[ $outcome == "pas d'écran"* ]]; then
-      # Too early for the screen, and said so: what --no-wait looks for.
+    elif [[ $outcome == "pas d'écran"* ]]; then
+      # A screen that could not be reached (too early with --no-wait, or
+      # lost to another server), and the program said so: counted apart.
       reasons[$outcome]=$((${reasons[$outcome]:-0} + 1))
-      rm -rf "$dir"
+      echo "Démarrage ${dir##*-} : $outcome (journaux dans $dir)" >&2
     else
       failed=$((failed + 1))
       reasons[$outcome]=$((${reasons[$outcome]:-0} + 1))
@@ -200,4 +220,5 @@ echo "$count démarrages de $(basename "$pondo") sur $project_name, $parallel à
 for r in "${!reasons[@]}"; do
   echo "  ${reasons[$r]} × $r"
 done
+((retries == 0)) || echo "  Xvfb relancé $retries fois (écran annoncé prêt mais inaccessible)"
 ((failed == 0))
