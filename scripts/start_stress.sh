@@ -103,9 +103,10 @@ one_start() {
   else
   # Xvfb picks a free display number and writes it once it listens; but
   # beside other servers started and stopped at the same moment it may
-  # write a number it could not take ("server already running" in its
-  # log). Such a display, that no client can reach, is the machine's fault,
-  # not the program's: Xvfb is started again, at most three times.
+  # write a number whose socket it could not take ("server already
+  # running" in its log): clients then reach the other server, or none once
+  # that one has stopped. That is the machine's fault, not the program's:
+  # Xvfb is started again, at most three times.
   local try
   for try in 1 2 3; do
     number=
@@ -119,7 +120,10 @@ one_start() {
       kill -0 "$xvfb" 2>/dev/null || break
       sleep 0.05
     done
-    if [ -n "$number" ] && DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
+    # Reached, and by this server: one that could not listen says so even
+    # when a client reaches the other server still on that number.
+    if [ -n "$number" ] && ! grep -q 'already running' "$dir/xvfb.log" &&
+      DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
       break
     fi
     [ -z "$number" ] || echo "Xvfb :$number inaccessible, relancé" >> "$dir/xvfb-retries"
