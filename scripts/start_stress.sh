@@ -103,15 +103,17 @@ one_start() {
   else
   # Xvfb picks a free display number and writes it once it listens; but
   # beside other servers started and stopped at the same moment it may
-  # write a number whose socket it could not take ("server already
-  # running" in its log): clients then reach the other server, or none once
-  # that one has stopped. That is the machine's fault, not the program's:
-  # Xvfb is started again, at most three times.
-  local try
+  # write a number on which clients reach another server (one that is
+  # stopping), or none once that one has stopped. That is the machine's
+  # fault, not the program's: the server reached must be this one (its
+  # screen has a width of its own), else Xvfb is started again, at most
+  # three times.
+  local try width
   for try in 1 2 3; do
     number=
     exec {fd}> "$dir/displayfd"
-    Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp > "$dir/xvfb.log" 2>&1 &
+    width=$((1201 + (RANDOM % 160) * 2 + try % 2))
+    Xvfb -displayfd "$fd" -screen 0 "${width}x1024x24" -nolisten tcp > "$dir/xvfb.log" 2>&1 &
     xvfb=$!
     exec {fd}>&-
     for _ in $(seq 1 200); do
@@ -120,10 +122,8 @@ one_start() {
       kill -0 "$xvfb" 2>/dev/null || break
       sleep 0.05
     done
-    # Reached, and by this server: one that could not listen says so even
-    # when a client reaches the other server still on that number.
-    if [ -n "$number" ] && ! grep -q 'already running' "$dir/xvfb.log" &&
-      DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then
+    # Reached, and by this server: its screen has a width of its own.
+    if [ -n "$number" ] && [ "$(DISPLAY=":$number" xdotool getdisplaygeometry 2>/dev/null)" = "$width 1024" ]; then
       break
     fi
     [ -z "$number" ] || echo "Xvfb :$number inaccessible, relancé" >> "$dir/xvfb-retries"
