@@ -98,7 +98,7 @@ one_start() {
     # A display number of its own, free of any server or lock.
     number=$((200 + ${dir##*-}))
     while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1000)); done
-    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp > "$dir/xvfb.log" 2>&1 &
+    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset > "$dir/xvfb.log" 2>&1 &
     xvfb=$!
   else
   # Xvfb picks a free display number and writes it once it listens; but
@@ -113,7 +113,10 @@ one_start() {
     number=
     exec {fd}> "$dir/displayfd"
     width=$((1201 + (RANDOM % 160) * 2 + try % 2))
-    Xvfb -displayfd "$fd" -screen 0 "${width}x1024x24" -nolisten tcp > "$dir/xvfb.log" 2>&1 &
+    # -noreset: the check below is the server's first client; when it
+    # leaves, a server that resets closes its sockets a moment, and a
+    # program that connects then finds no screen.
+    Xvfb -displayfd "$fd" -screen 0 "${width}x1024x24" -nolisten tcp -noreset > "$dir/xvfb.log" 2>&1 &
     xvfb=$!
     exec {fd}>&-
     for _ in $(seq 1 200); do
