@@ -22,11 +22,13 @@
 #include "core/layout.hpp"
 #include "core/log_block_text.hpp"
 #include "core/numbers.hpp"
+#include "core/print_layout.hpp"
 #include "core/project_file.hpp"
 #include "core/ranking.hpp"
 #include "core/results_log.hpp"
 #include "core/results_model.hpp"
 #include "core/results_table.hpp"
+#include "core/save_file.hpp"
 #include "core/store.hpp"
 #include "core/summary.hpp"
 #include "core/text.hpp"
@@ -105,6 +107,8 @@ std::string usage()
         "Usage : pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]\n"
         "        pondo-calc FICHIER.pdo --z Z [--z Z2 ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]\n"
         "                   [--format %1] [--summary]\n"
+        "        pondo-calc FICHIER.pdo --z Z [--z Z2 ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]\n"
+        "                   --pdf SORTIE.pdf\n"
         "        pondo-calc --version\n"
         "        (chacune accepte --lang fr|en)\n"
         "\n"
@@ -123,6 +127,9 @@ std::string usage()
         "  --summary   au lieu des lignes : par critère, effectif, minimum, médiane,\n"
         "              moyenne et maximum du poids normé, pour tous les acteurs puis\n"
         "              pour chacun (tous les formats sauf %3)\n"
+        "  --pdf       au lieu de la sortie standard : le rapport imprimé de chaque\n"
+        "              variante calculée (\"Tableau des Résultats\"), chacune à partir\n"
+        "              d'une nouvelle page, dans un seul document PDF au format A4\n"
         "  --lang      langue de l'aide et des messages : fr ou en (par défaut selon\n"
         "              LANGUAGE, LC_ALL, LC_MESSAGES et LANG) ; les résultats restent\n"
         "              les mêmes\n"
@@ -180,7 +187,7 @@ struct CommandLine {
 CommandLine parseOptions(const std::vector<std::string>& args)
 {
     static const std::vector<std::string> known = {"--classes", "--white", "--z", "--decimals", "--z-range",
-                                                   "--format"};
+                                                   "--format", "--pdf"};
     CommandLine cl;
     std::map<std::string, std::string>& opts = cl.opts;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -251,7 +258,7 @@ void calculate(const CommandLine& cl, std::ostream& out, char sep)
     const std::map<std::string, std::string>& opts = cl.opts;
     if (opts.count("--classes") == 0)
         throw Refusal{calcTranslate("kardo::Calc", "l'option --classes ou un fichier de projet est obligatoire")};
-    for (const char* option : {"--z-range", "--format"})
+    for (const char* option : {"--z-range", "--format", "--pdf"})
         if (opts.count(option) != 0)
             throw Refusal{fileOnlyOptionMessage(option)};
     if (cl.summary)
@@ -327,6 +334,11 @@ void calculate(const CommandLine& cl, std::ostream& out, char sep)
 
 // The output is written out in pieces of about this size.
 constexpr std::size_t kOutputPiece = std::size_t(1) << 20;
+
+// The PDF document of --pdf is not written: its message, status 1.
+struct PdfNotWritten {
+    std::string message;
+};
 
 // A project file that cannot be read: its message, status 2.
 struct Unreadable {
@@ -460,6 +472,61 @@ const ExportFormatInfo* readFormat(const CommandLine& cl)
     return f;
 }
 
+// --pdf: the path of the document to write, when asked for. Not with
+// --format nor --summary, not "-" (nothing goes to standard output), and
+// never the project file itself.
+std::optional<std::string> readPdfPath(const CommandLine& cl, const PdfMaker& pdf)
+{
+    const auto it = cl.opts.find("--pdf");
+    if (it == cl.opts.end())
+        return std::nullopt;
+    const std::string& path = it->second;
+    if (cl.opts.count("--format") != 0 || cl.summary)
+        throw Refusal{calcTranslate("kardo::Calc", "--pdf ne s'emploie ni avec --format ni avec --summary")};
+    if (path.empty() || path == "-")
+        throw Refusal{withValues(calcTranslate("kardo::Calc", "--pdf attend le nom du fichier PDF à écrire : « %1 »"),
+                                 {path})};
+    std::error_code ec;
+    if (*cl.file != "-" && std::filesystem::equivalent(std::filesystem::path(*cl.file), std::filesystem::path(path), ec))
+        throw Refusal{withValues(calcTranslate("kardo::Calc", "--pdf écrirait sur le fichier de projet lui-même : %1"),
+                                 {path})};
+    if (!pdf)
+        throw Refusal{calcTranslate("kardo::Calc", "--pdf n'est pas disponible dans ce programme")};
+    return path;
+}
+
+// The report of every set computed, one PDF document written to `path`
+// through the safe writer once every page is made. Nothing is written when
+// no set was computed or the document cannot be made.
+void writePdfReport(const ProjectStore& s, const std::string& path, const PdfMaker& pdf, char sep,
+                    const std::function<void(const std::function<void(const ResultSet&)>&)>& eachSet)
+{
+    const std::unique_ptr<PdfPages> doc = pdf();
+    bool made = doc != nullptr;
+    std::uint64_t sets = 0;
+    // The pages of the desktop program's printout, numbers with the
+    // separator of the regional settings.
+    ResultSetReport report(s, sep);
+    eachSet([&](const ResultSet& set) {
+        if (!made)
+            return;
+        for (const PrintedDocument& page : report.pages(set))
+            made = made && doc->addPage(page);
+        ++sets;
+    });
+    const std::string notMade =
+        withValues(calcTranslate("kardo::Calc", "le document PDF n'a pas pu être composé : %1 n'est pas écrit."), {path});
+    if (!made)
+        throw PdfNotWritten{notMade};
+    if (sets == 0)
+        throw PdfNotWritten{withValues(
+            calcTranslate("kardo::Calc", "aucune variante n'a été calculée : %1 n'est pas écrit."), {path})};
+    const std::optional<std::string> bytes = doc->finish();
+    if (!bytes)
+        throw PdfNotWritten{notMade};
+    SaveFile::writeWhole(std::filesystem::path(path), *bytes);
+}
+
 // The whole of standard input, within the limit of a project file.
 std::string readStandardInput(std::istream& in)
 {
@@ -479,11 +546,13 @@ std::string readStandardInput(std::istream& in)
 // Z asked for: the block that "Enregistrer" appends to the results log, or
 // the rows or the summary in the format asked for. Returns 1 when some
 // calculation failed (each named on `err`), else 0.
-int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, std::ostream& err, char sep)
+int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, std::ostream& err, char sep,
+                  const PdfMaker& pdf)
 {
     const std::map<std::string, std::string>& opts = cl.opts;
     if (opts.count("--classes") != 0 || opts.count("--white") != 0)
         throw Refusal{calcTranslate("kardo::Calc", "--classes et --white ne s'emploient pas avec un fichier de projet")};
+    const std::optional<std::string> pdfPath = readPdfPath(cl, pdf);
     const std::vector<Real6> zs = readZList(cl);
     const int digits = readDigits(opts);
     const ExportFormatInfo* format = readFormat(cl);
@@ -544,7 +613,12 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
         flushPending();
     };
 
-    if (cl.summary) {
+    if (pdfPath) {
+        // No line for standard output: only the messages of the failures.
+        writePdfReport(s, *pdfPath, pdf, sep, [&](const std::function<void(const ResultSet&)>& write) {
+            computeResultSets(s, request, write, failed);
+        });
+    } else if (cl.summary) {
         SummaryBuilder summary(digits);
         std::uint64_t sets = 0;
         computeResultSets(s, request, [&](const ResultSet& set) { summary.add(set); ++sets; }, failed);
@@ -570,8 +644,14 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
 
 }  // namespace
 
+bool asksForPdf(const std::vector<std::string>& args)
+{
+    return std::any_of(args.begin(), args.end(),
+                       [](const std::string& a) { return a == "--pdf" || a.rfind("--pdf=", 0) == 0; });
+}
+
 int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
-                 char decimalSeparator)
+                 char decimalSeparator, const PdfMaker& pdf)
 {
     if (const OutputKind kind = outputKindOf(args); kind != OutputKind::Results) {
         try {
@@ -587,7 +667,7 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
     try {
         const CommandLine cl = parseOptions(args);
         if (cl.file)
-            return calculateFile(cl, in, out, err, decimalSeparator);
+            return calculateFile(cl, in, out, err, decimalSeparator, pdf);
         calculate(cl, out, decimalSeparator);
         finishOutput(out);
         return 0;
@@ -599,6 +679,9 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
         return 2;
     } catch (const OutputFailed&) {
         printMessage(err, messagePrefix() + outputFailedMessage() + ".");
+        return 1;
+    } catch (const PdfNotWritten& p) {
+        printMessage(err, messagePrefix() + p.message);
         return 1;
     } catch (const CoreError& e) {
         printMessage(err, messagePrefix() + text::messageUtf8(e.message()));

@@ -63,7 +63,8 @@ void MenuTest::startState()
     for (const char* n : {"Nouveau1", "Ouvrir1", "Sortir1", "AproposdeKardo1"})
         QVERIFY2(h.menuEnabled(n), n);
     for (const char* n : {"Sauver1", "Imprimer", "Editer1", "Recherche1", "Resultats1", "ListedeCritres1",
-                          "Ajouter1", "ValeurdeZ1", "parcritre1", "ExporterPoids1", "SyntheseActeurs1"})
+                          "Ajouter1", "ValeurdeZ1", "parcritre1", "ExporterPoids1", "ExporterRapportPdf1",
+                          "SyntheseActeurs1"})
         QVERIFY2(!h.menuEnabled(n), n);
     // The mark stands on "2 Chiffres" while no Format is in force yet.
     QVERIFY(h.screens().menu->item("N2Chiffresdefaut1")->isChecked());

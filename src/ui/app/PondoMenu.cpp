@@ -20,6 +20,7 @@
 #include "files/PondoListeFichiers.hpp"
 #include "files/PondoSauve.hpp"
 #include "files/Printing.hpp"
+#include "files/ReportPdf.hpp"
 #include "entry/PondoIntervalle.hpp"
 #include "help/PondoDialogu1.hpp"
 #include "help/PondoDialogue15.hpp"
@@ -48,6 +49,8 @@ TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), 
     QAction* ouvrir = addItem(fichier, "Ouvrir1", tr("&Ouvrir"), [this] { onOpen(); });
     a.save = addItem(fichier, "Sauver1", tr("&Sauver"), [this] { onSave(); });
     a.exportWeights = addItem(fichier, "ExporterPoids1", tr("&Exporter les poids…"), [this] { onExportWeights(); });
+    a.exportReportPdf =
+        addItem(fichier, "ExporterRapportPdf1", tr("Exporter le rapport en &PDF…"), [this] { onExportReportPdf(); });
     fichier->addSeparator()->setObjectName(QStringLiteral("N3"));
     QMenu* imprimer = addMenu(fichier, "Imprimer", tr("&Imprimer"));
     a.printMenu = imprimer->menuAction();
@@ -101,8 +104,9 @@ TPondoMenuForm::TPondoMenuForm(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), 
     // State at start: the designer's.
     for (QAction* item : {a.save, a.printMenu, a.editMenu, a.optionsMenu, a.resultsMenu})
         item->setEnabled(false);
-    // Export follows "Sauver"; the summary needs a stored variant.
-    for (QAction* item : {a.exportWeights, a.actorsSummary})
+    // Export follows "Sauver", the PDF report "Tableau des Résultats"; the
+    // summary needs a stored variant.
+    for (QAction* item : {a.exportWeights, a.exportReportPdf, a.actorsSummary})
         item->setEnabled(false);
     state_.markFormat(2);
 
@@ -214,6 +218,8 @@ void TPondoMenuForm::onExportWeights()
 void TPondoMenuForm::onPrintCriteria() { printCriteriaList(ctx_); }
 
 void TPondoMenuForm::onPrintResults() { printResultsReport(ctx_); }
+
+void TPondoMenuForm::onExportReportPdf() { exportResultsReportPdf(ctx_, questionParent()); }
 
 void TPondoMenuForm::onQuit()
 {

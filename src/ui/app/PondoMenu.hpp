@@ -32,6 +32,7 @@ public:
     void onExportWeights();
     void onPrintCriteria();
     void onPrintResults();
+    void onExportReportPdf();
     void onQuit();
     void onAddActor();
     void onShowCriteria();

@@ -11,6 +11,7 @@
 #include "core/z_sweep.hpp"
 #include "files/PondoExport.hpp"
 #include "files/Printing.hpp"
+#include "files/ReportPdf.hpp"
 #include "files/SaveChooser.hpp"
 #include "weights/ChartForm.hpp"
 
@@ -86,8 +87,10 @@ TSyntheseForm::TSyntheseForm(Context& ctx)
 
     QPushButton* imprimer = makeButton(this, "ButtonImprimer", tr("&Imprimer"), 642, 500, 86, 26);
     QPushButton* exporter = makeButton(this, "ButtonExporterSynthese", tr("&Exporter…"), 642, 532, 86, 26);
+    QPushButton* pdf = makeButton(this, "ButtonExporterPdfSynthese", tr("Exporter en &PDF…"), 612, 564, 116, 26);
     onClick(imprimer, &TSyntheseForm::onPrint);
     onClick(exporter, &TSyntheseForm::onExport);
+    onClick(pdf, &TSyntheseForm::onExportPdf);
     setFocusOnShow(z_);
 
     clearSummary();
@@ -200,18 +203,32 @@ void TSyntheseForm::onGroupChosen(int index)
     showChart(groups_[static_cast<std::size_t>(index)]);
 }
 
+std::vector<PrintedDocument> TSyntheseForm::printedPages() const
+{
+    SummaryPrintHeader header;
+    header.z = rowsZ_;
+    header.digits = rowsDigits_;
+    header.calculations = calculations_;
+    header.failures = failures_;
+    return composeSummaryReport(store(), rows_, header, decimalSeparator());
+}
+
 void TSyntheseForm::onPrint()
 {
     if (!hasSummary()) {
         message(tr("Cliquer d'abord sur « Afficher »."));
         return;
     }
-    SummaryPrintHeader header;
-    header.z = rowsZ_;
-    header.digits = rowsDigits_;
-    header.calculations = calculations_;
-    header.failures = failures_;
-    printSummaryReport(composeSummaryReport(store(), rows_, header, decimalSeparator()));
+    printSummaryReport(printedPages());
+}
+
+void TSyntheseForm::onExportPdf()
+{
+    if (!hasSummary()) {
+        message(tr("Cliquer d'abord sur « Afficher »."));
+        return;
+    }
+    exportSummaryReportPdf(ctx(), this, printedPages());
 }
 
 void TSyntheseForm::onExport()

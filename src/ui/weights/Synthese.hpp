@@ -9,6 +9,7 @@
 
 #include "app/form.hpp"
 #include "core/chart.hpp"
+#include "core/print_layout.hpp"
 #include "core/real6.hpp"
 #include "core/summary.hpp"
 
@@ -42,6 +43,8 @@ public:
     // "Exporter…": the summary in a format that takes one (csv, csv2, tsv,
     // json).
     void onExport();
+    // "Exporter en PDF…": the printed pages as a PDF file.
+    void onExportPdf();
     // "Fermer".
     void onClose() { closeForm(); }
 
@@ -52,6 +55,8 @@ public:
 
 private:
     void showChart(int group);
+    // The printed pages of the summary shown.
+    std::vector<PrintedDocument> printedPages() const;
     bool hasSummary() const { return !rows_.empty(); }
 
     QLineEdit* z_;
