@@ -74,8 +74,10 @@ unavailable() {
 command -v Xvfb >/dev/null 2>&1 || unavailable "Xvfb n'est pas installé (paquet xvfb)"
 command -v xdotool >/dev/null 2>&1 || unavailable "xdotool n'est pas installé (paquet xdotool)"
 
+made_folder=
 if [ -z "$folder" ]; then
   folder=$(mktemp -d "${TMPDIR:-/tmp}/kardo-start-stress.XXXXXX") || exit 1
+  made_folder=1
 else
   mkdir -p "$folder" || exit 1
 fi
@@ -228,4 +230,7 @@ for r in "${!reasons[@]}"; do
   echo "  ${reasons[$r]} × $r"
 done
 ((retries == 0)) || echo "  Xvfb relancé $retries fois (écran annoncé prêt mais inaccessible)"
+((failed > 0)) || rm -rf "$folder/projet"
+# A folder made here goes when nothing in it is kept.
+[ -z "$made_folder" ] || rmdir "$folder" 2>/dev/null || echo "Journaux gardés dans $folder"
 ((failed == 0))
