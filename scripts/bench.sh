@@ -408,7 +408,7 @@ mkdir -p "$(dirname "$report")"
   echo "| 2 GiB | ${keepbig[wall_ms]} ms | $(calc_fig "%.1f" "${keepbig[maxrss_kb]} / 1024") MiB |"
   echo
   if [ "$ui" = 1 ]; then
-    echo "## 8. The card table at 49 criteria"
+    echo "## 7. The card table at 49 criteria"
     echo
     echo "\`cardtable_bench\` (offscreen, the whole program built as \`main()\` builds"
     echo "it) lays 49 criteria in seven stacks with Z = 20 on the card table, then"
