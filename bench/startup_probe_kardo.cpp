@@ -5,8 +5,8 @@
 // window), shown (start() returned), painted, idle.
 #include <QApplication>
 
-#include "app/PondoPresent.hpp"
-#include "app/application.hpp"
+#include "shell/PresentationPage.hpp"
+#include "shell/application.hpp"
 #include "idle_probe.hpp"
 
 int main(int argc, char** argv)

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/PondoMenu.hpp"
+#include "shell/MainMenuWindow.hpp"
 
 namespace kardo::driver {
 
@@ -41,7 +41,7 @@ bool menusAboveEnabled(const QObject* o)
 }
 }  // namespace
 
-QAction* reachableMenuItem(const ui::TPondoMenuForm& menu, const char* name)
+QAction* reachableMenuItem(const ui::MainMenuWindow& menu, const char* name)
 {
     QAction* a = menu.item(name);
     if (a == nullptr || !a->isEnabled() || !menusAboveEnabled(a->parent()))

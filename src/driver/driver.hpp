@@ -4,12 +4,12 @@
 // instead of shown; menu items are reached as the user reaches them.
 #include <QStringList>
 
-#include "app/context.hpp"
+#include "kit/context.hpp"
 
 class QAction;
 
 namespace kardo::ui {
-class TPondoMenuForm;
+class MainMenuWindow;
 }
 
 namespace kardo::driver {
@@ -46,6 +46,6 @@ public:
 
 // A main-menu item (or submenu) by object name when the user can reach it:
 // the item and every menu that holds it enabled; nullptr otherwise.
-QAction* reachableMenuItem(const ui::TPondoMenuForm& menu, const char* name);
+QAction* reachableMenuItem(const ui::MainMenuWindow& menu, const char* name);
 
 }  // namespace kardo::driver

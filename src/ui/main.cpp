@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "app/application.hpp"
+#include "shell/application.hpp"
 #include "text/language.hpp"
 
 namespace {

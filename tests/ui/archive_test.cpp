@@ -13,27 +13,27 @@
 #include <string>
 #include <vector>
 
-#include "app/PondoMenu.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
 #include "core/interview.hpp"
 #include "core/layout.hpp"
 #include "core/numbers.hpp"
 #include "core/project_file.hpp"
 #include "core/results_log.hpp"
-#include "entry/Archive.hpp"
-#include "entry/PondoDialogue14.hpp"
-#include "entry/PondoIntervalle.hpp"
-#include "entry/PondoIterVar.hpp"
-#include "entry/PondoRangs.hpp"
-#include "entry/PondoSaisie.hpp"
-#include "files/PondoListeFichiers.hpp"
-#include "files/PondoSauve.hpp"
+#include "entry/CriteriaListWindow.hpp"
+#include "entry/WhiteCardCountDialog.hpp"
+#include "entry/WhiteCardTableScreen.hpp"
+#include "entry/LastNumberNotice.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "entry/CriteriaEntryScreen.hpp"
+#include "files/OpenProjectDialog.hpp"
+#include "files/SaveProjectDialog.hpp"
 #include "support/harness.hpp"
 #include "weights/Graphic.hpp"
 #include "weights/Graphic2.hpp"
-#include "weights/PondoDialogue5.hpp"
-#include "weights/PondoResultats.hpp"
+#include "weights/ZScreen.hpp"
+#include "weights/ResultsTableWindow.hpp"
 
 using kardo::ProjectStore;
 using kardo::test::Harness;
@@ -84,7 +84,7 @@ void setUpArchive(Harness& h)
     h.sink().clear();
 }
 
-kardo::ui::TPondoActeurForm* browser(Harness& h) { return h.screens().browser; }
+kardo::ui::ActorBrowser* browser(Harness& h) { return h.screens().browser; }
 
 // A mouse click on a row of a list, as the user makes it.
 void clickRow(QListWidget* list, int row)

@@ -11,12 +11,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/PondoMenu.hpp"
-#include "app/PondoPresent.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
-#include "entry/Archive.hpp"
-#include "files/PondoListeFichiers.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/PresentationPage.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
+#include "entry/CriteriaListWindow.hpp"
+#include "files/OpenProjectDialog.hpp"
 #include "support/harness.hpp"
 #include "support/pdf_queue.hpp"
 

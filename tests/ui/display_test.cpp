@@ -16,21 +16,21 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include "app/PondoMenu.hpp"
-#include "app/program_icon.hpp"
-#include "app/style.hpp"
-#include "app/widgets.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/program_icon.hpp"
+#include "kit/style.hpp"
+#include "kit/widgets.hpp"
 #include "core/layout.hpp"
-#include "entry/Archive.hpp"
-#include "entry/PondoRangs.hpp"
-#include "files/PondoExport.hpp"
-#include "files/PondoListeFichiers.hpp"
-#include "files/PondoSauve.hpp"
+#include "entry/CriteriaListWindow.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "files/ExportDialog.hpp"
+#include "files/OpenProjectDialog.hpp"
+#include "files/SaveProjectDialog.hpp"
 #include "support/harness.hpp"
-#include "weights/ChartForm.hpp"
+#include "weights/ChartWindow.hpp"
 #include "weights/Graphic.hpp"
 #include "weights/Graphic2.hpp"
-#include "weights/PondoDialogue5.hpp"
+#include "weights/ZScreen.hpp"
 
 using kardo::test::Harness;
 namespace ui = kardo::ui;
@@ -216,7 +216,7 @@ void DisplayTest::chartPlacesOnEveryScreen()
 void DisplayTest::criteriaListShowsWholeLines()
 {
     Harness h;
-    ui::TArchiveForm* form = h.screens().criteriaList;
+    ui::CriteriaListWindow* form = h.screens().criteriaList;
     kardo::CriterionRecord shortOne;
     shortOne.title = kardo::Cp1252View("Co\xFBt");
     shortOne.code = kardo::Cp1252View("C");
@@ -321,7 +321,7 @@ void DisplayTest::modeBoxesFollowEveryChange()
     QFETCH(int, from);
     QFETCH(int, to);
     Harness h;
-    ui::TPondoDialogue5Boite* z = h.screens().zEntry;
+    ui::ZScreen* z = h.screens().zEntry;
     z->showForm();
     QVERIFY(QTest::qWaitForWindowExposed(z));
     QCheckBox* boxes[3];

@@ -4,14 +4,14 @@
 #include <QGuiApplication>
 #include <QtTest>
 
-#include "app/PondoMenu.hpp"
-#include "app/PondoPresent.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
-#include "entry/Archive.hpp"
-#include "entry/PondoDialogue10.hpp"
-#include "entry/PondoRangs.hpp"
-#include "entry/PondoSaisie.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/PresentationPage.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
+#include "entry/CriteriaListWindow.hpp"
+#include "entry/ActorDialog.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "entry/CriteriaEntryScreen.hpp"
 #include "help/PondoDialogue15.hpp"
 #include "support/harness.hpp"
 

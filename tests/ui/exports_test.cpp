@@ -21,19 +21,19 @@
 #include <QtTest>
 #include <sys/stat.h>
 
-#include "app/PondoMenu.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
 #include "core/chart.hpp"
-#include "files/PondoExport.hpp"
+#include "files/ExportDialog.hpp"
 #include "support/harness.hpp"
 #include "support/pdf_queue.hpp"
 #include "support/z_screen.hpp"
 #include "weights/Graphic.hpp"
 #include "weights/Graphic2.hpp"
-#include "weights/PondoDialogue5.hpp"
-#include "weights/PondoResultats.hpp"
-#include "weights/Synthese.hpp"
+#include "weights/ZScreen.hpp"
+#include "weights/ResultsTableWindow.hpp"
+#include "weights/ActorsSummaryWindow.hpp"
 
 using kardo::test::Harness;
 using kardo::test::runProgram;
@@ -143,7 +143,7 @@ void clickRow(QListWidget* list, int row)
 void calculateVariant(Harness& h, int a, int i, int v, const QString& z)
 {
     h.menu("Rechercheacteur1");
-    ui::TPondoActeurForm* b = h.screens().browser;
+    ui::ActorBrowser* b = h.screens().browser;
     clickRow(b->actors(), a - 1);
     clickRow(b->iterations(), i - 1);
     b->variants()->selectIndex(v - 1);
@@ -292,7 +292,7 @@ void showSummary(Harness& h, const QString& z, int digits)
 
 // "Enregistrer l'image…" chosen in the chart's context menu, opened by a
 // right click on the chart, with `answer` waiting for the save dialog.
-void saveChartImage(ui::ChartForm* chart, SaveDialogAnswer& answer)
+void saveChartImage(ui::ChartWindow* chart, SaveDialogAnswer& answer)
 {
     QWidget* view = chart->findChild<QLabel*>(QStringLiteral("Image1"));
     QVERIFY(view != nullptr);
@@ -818,8 +818,8 @@ void ExportsTest::chartImagesAsDrawn()
     openCampaign(h);
     calculateVariant(h, 2, 1, 1, QStringLiteral("3"));
     h.menu(item.toLatin1().constData());
-    ui::ChartForm* chart = byCriterion ? static_cast<ui::ChartForm*>(h.screens().chartByCriterion)
-                                       : static_cast<ui::ChartForm*>(h.screens().chartByRank);
+    ui::ChartWindow* chart = byCriterion ? static_cast<ui::ChartWindow*>(h.screens().chartByCriterion)
+                                       : static_cast<ui::ChartWindow*>(h.screens().chartByRank);
     QVERIFY(chart->isVisible());
     const QString caption = QStringLiteral("Émile, itération 1, variante 1, Z = 3");
     const QString title = byCriterion ? QStringLiteral("Histogramme des Poids Normés (par critère)")
@@ -902,8 +902,8 @@ void ExportsTest::chartImageNames()
     h.store().actors[2].name = ui::fromQ(actor);
     calculateVariant(h, 2, 2, 1, z);
     h.menu(byCriterion ? "parcritre1" : "parrang1");
-    ui::ChartForm* chart = byCriterion ? static_cast<ui::ChartForm*>(h.screens().chartByCriterion)
-                                       : static_cast<ui::ChartForm*>(h.screens().chartByRank);
+    ui::ChartWindow* chart = byCriterion ? static_cast<ui::ChartWindow*>(h.screens().chartByCriterion)
+                                       : static_cast<ui::ChartWindow*>(h.screens().chartByRank);
     SaveDialogAnswer answer{QString()};
     saveChartImage(chart, answer);
     QCOMPARE(answer.suggestedName, name);
@@ -921,7 +921,7 @@ void ExportsTest::summaryOfASmallCampaign()
     // 50), a value v stands at row 179 - ceil(v 160 / 55). Criterion 4 from
     // 30 (row 91) to 50 (row 33): its colour inside the pen, rows 34 to 90,
     // the mean 39,167 (row 65) a black mark across the bar.
-    ui::TSyntheseForm* w = h.screens().actorsSummary;
+    ui::ActorsSummaryWindow* w = h.screens().actorsSummary;
     QImage image = w->chartImage();
     QCOMPARE(rowsOfColour(image, barColour(4)), std::make_pair(34, 90));
     const auto bar = columnsOfColour(image, 40, barColour(4));

@@ -14,16 +14,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/PondoMenu.hpp"
+#include "shell/MainMenuWindow.hpp"
 #include "core/layout.hpp"
 #include "core/project_file.hpp"
 #include "core/ranking.hpp"
 #include "core/results_log.hpp"
-#include "entry/PondoSaisie.hpp"
-#include "files/PondoListeFichiers.hpp"
-#include "files/PondoSauve.hpp"
+#include "entry/CriteriaEntryScreen.hpp"
+#include "files/OpenProjectDialog.hpp"
+#include "files/SaveProjectDialog.hpp"
 #include "support/harness.hpp"
-#include "weights/PondoDialogue5.hpp"
+#include "weights/ZScreen.hpp"
 
 using kardo::test::Harness;
 

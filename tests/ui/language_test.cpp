@@ -34,31 +34,31 @@
 #include <string>
 #include <vector>
 
-#include "app/PondoMenu.hpp"
-#include "app/PondoPresent.hpp"
-#include "app/context.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
-#include "entry/PondoDialogue10.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/PresentationPage.hpp"
+#include "kit/context.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
+#include "entry/ActorDialog.hpp"
 #include "entry/PondoDialogue11.hpp"
-#include "entry/PondoDialogue12.hpp"
+#include "entry/WhiteCardTotalDialog.hpp"
 #include "entry/PondoDialogue2.hpp"
-#include "entry/PondoDialogue8.hpp"
-#include "entry/PondoDialogue9.hpp"
-#include "entry/PondoIntervalle.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
-#include "files/PondoExport.hpp"
-#include "entry/PondoRangs.hpp"
-#include "entry/PondoSaisie.hpp"
+#include "entry/RankDialog.hpp"
+#include "entry/CriterionInformationDialog.hpp"
+#include "entry/WhiteCardTableScreen.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
+#include "files/ExportDialog.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "entry/CriteriaEntryScreen.hpp"
 #include "weights/Graphic.hpp"
 #include "weights/Graphic2.hpp"
-#include "weights/PondoDialogue5.hpp"
-#include "weights/PondoResultats.hpp"
+#include "weights/ZScreen.hpp"
+#include "weights/ResultsTableWindow.hpp"
 #include "support/harness.hpp"
 #include "support/language.hpp"
 #include "text/language.hpp"
-#include "weights/Synthese.hpp"
+#include "weights/ActorsSummaryWindow.hpp"
 
 using kardo::test::Harness;
 using kardo::text::Language;
@@ -128,7 +128,7 @@ QStringList screenTexts(QWidget* screen)
             for (int i = 0; i < combo->count(); ++i)
                 out << where + QStringLiteral(" choice %1: ").arg(i) + combo->itemText(i);
     }
-    if (const auto* m = qobject_cast<const kardo::ui::TPondoMenuForm*>(screen))
+    if (const auto* m = qobject_cast<const kardo::ui::MainMenuWindow*>(screen))
         for (const QAction* a : m->menuBar()->actions()) {
             if (a->menu() != nullptr)
                 collectMenu(a->menu(), name, out);
@@ -482,7 +482,7 @@ void LanguageTest::exportChoicesInTheLanguage()
     const QStringList opened = choices();
     // "Résult." of Dupont's second ranking in the browser, then Z.
     h.menu("Rechercheacteur1");
-    kardo::ui::TPondoActeurForm* b = h.screens().browser;
+    kardo::ui::ActorBrowser* b = h.screens().browser;
     for (const auto& [list, row] : {std::pair{b->actors(), 1}, std::pair{b->iterations(), 1}}) {
         QListWidgetItem* item = list->item(row);
         QVERIFY(item != nullptr);

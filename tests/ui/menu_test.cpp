@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/PondoMenu.hpp"
-#include "app/PondoPresent.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/PresentationPage.hpp"
 #include "support/harness.hpp"
 
 using kardo::test::Harness;

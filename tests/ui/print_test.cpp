@@ -17,18 +17,18 @@
 #include <functional>
 #include <memory>
 
-#include "app/PondoMenu.hpp"
+#include "shell/MainMenuWindow.hpp"
 #include "core/layout.hpp"
 #include "core/numbers.hpp"
 #include "core/print_layout.hpp"
 #include "core/ranking.hpp"
 #include "core/weights.hpp"
-#include "files/Printing.hpp"
-#include "entry/PondoRangs.hpp"
+#include "kit/printing.hpp"
+#include "entry/RankTableScreen.hpp"
 #include "support/harness.hpp"
 #include "support/pdf_queue.hpp"
-#include "weights/PondoDialogue5.hpp"
-#include "weights/PondoResultats.hpp"
+#include "weights/ZScreen.hpp"
+#include "weights/ResultsTableWindow.hpp"
 
 using kardo::test::Harness;
 using kardo::test::collectPdfs;

@@ -10,20 +10,20 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "app/PondoMenu.hpp"
-#include "app/PondoPresent.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/PresentationPage.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
 #include "core/layout.hpp"
 #include "core/ranking.hpp"
 #include "core/results_log.hpp"
-#include "entry/PondoDialogue8.hpp"
-#include "entry/PondoRangs.hpp"
-#include "entry/PondoSaisie.hpp"
-#include "files/PondoListeFichiers.hpp"
-#include "files/PondoSauve.hpp"
+#include "entry/RankDialog.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "entry/CriteriaEntryScreen.hpp"
+#include "files/OpenProjectDialog.hpp"
+#include "files/SaveProjectDialog.hpp"
 #include "support/harness.hpp"
-#include "weights/PondoDialogue5.hpp"
+#include "weights/ZScreen.hpp"
 
 using kardo::test::Harness;
 

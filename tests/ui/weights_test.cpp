@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/PondoMenu.hpp"
-#include "app/style.hpp"
-#include "app/widgets.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "kit/style.hpp"
+#include "kit/widgets.hpp"
 #include "core/layout.hpp"
 #include "core/results_log.hpp"
 #include "core/table_columns.hpp"
@@ -23,8 +23,8 @@
 #include "support/z_screen.hpp"
 #include "weights/Graphic.hpp"
 #include "weights/Graphic2.hpp"
-#include "weights/PondoDialogue5.hpp"
-#include "weights/PondoResultats.hpp"
+#include "weights/ZScreen.hpp"
+#include "weights/ResultsTableWindow.hpp"
 
 using kardo::ProjectStore;
 using kardo::test::Harness;
@@ -758,8 +758,8 @@ void WeightsTest::newProjectEmptiesTheResults()
     QCOMPARE(px(h.screens().chartByCriterion->image(), 70, 178), QRgb(0xFF0000));
 
     h.menu("Nouveau1");
-    for (kardo::ui::ChartForm* chart : {static_cast<kardo::ui::ChartForm*>(h.screens().chartByCriterion),
-                                        static_cast<kardo::ui::ChartForm*>(h.screens().chartByRank)}) {
+    for (kardo::ui::ChartWindow* chart : {static_cast<kardo::ui::ChartWindow*>(h.screens().chartByCriterion),
+                                        static_cast<kardo::ui::ChartWindow*>(h.screens().chartByRank)}) {
         QCOMPARE(px(chart->image(), 70, 178), kWhitePx);
         QCOMPARE(px(chart->image(), 34, 100), kBlackPx);
         for (int i = 0; i < 5; ++i)

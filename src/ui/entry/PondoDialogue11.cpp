@@ -1,9 +1,9 @@
 #include "entry/PondoDialogue11.hpp"
 
 #include "core/interview.hpp"
-#include "entry/PondoIntervalle.hpp"
-#include "entry/PondoIterVar.hpp"
-#include "help/PondoDialogue13.hpp"
+#include "entry/WhiteCardTableScreen.hpp"
+#include "entry/LastNumberNotice.hpp"
+#include "help/FormatNotice.hpp"
 
 namespace kardo::ui {
 

@@ -1,9 +1,9 @@
 #include "entry/PondoDialogue2.hpp"
 
 #include "core/interview.hpp"
-#include "entry/PondoIntervalle.hpp"
-#include "entry/PondoIterVar.hpp"
-#include "entry/PondoRangs.hpp"
+#include "entry/WhiteCardTableScreen.hpp"
+#include "entry/LastNumberNotice.hpp"
+#include "entry/RankTableScreen.hpp"
 
 namespace kardo::ui {
 

@@ -5,7 +5,7 @@
 // answers do.
 #include <array>
 
-#include "app/form.hpp"
+#include "kit/form.hpp"
 
 namespace kardo::ui {
 

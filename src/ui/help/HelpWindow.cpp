@@ -1,7 +1,7 @@
 #include "help/HelpWindow.hpp"
 
-#include "app/style.hpp"
-#include "app/widgets.hpp"
+#include "kit/style.hpp"
+#include "kit/widgets.hpp"
 #include "help/HelpFrame.hpp"
 #include "help/HelpTexts.hpp"
 

@@ -3,7 +3,7 @@
 // "Fermer" button. Each window differs only by the page that describes it.
 #include <QStringList>
 
-#include "app/form.hpp"
+#include "kit/form.hpp"
 
 namespace kardo::ui {
 

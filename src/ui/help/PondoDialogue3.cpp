@@ -1,7 +1,7 @@
 #include "help/PondoDialogue3.hpp"
 
-#include "app/widgets.hpp"
-#include "help/PondoDialogue4.hpp"
+#include "kit/widgets.hpp"
+#include "help/RankExampleWindow.hpp"
 
 namespace kardo::ui {
 

@@ -3,7 +3,7 @@
 namespace kardo::ui {
 
 TGraphForm::TGraphForm(Context& ctx)
-    : ChartForm(ctx, "TGraphForm", tr("Poids Normés par critère sous forme d'histogramme"),
+    : ChartWindow(ctx, "TGraphForm", tr("Poids Normés par critère sous forme d'histogramme"),
                 ChartKind::ByCriterion, tr("Histogramme des Poids Normés (par critère)"),
                 HeaderNames{{"EditerActeur", "EditerIteration", "EditerVariante", "EditerFormat", "EditerValeurZ"},
                             {"LabelActeur", "LabelIteration", "LabelVariante", "LabelFormat", "LabelValeurZ"},

@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "weights/ChartForm.hpp"
+#include "weights/ChartWindow.hpp"
 
 namespace kardo::ui {
 
 // The chart of the normalized weights by criterion number.
-class TGraphForm : public ChartForm {
+class TGraphForm : public ChartWindow {
     Q_OBJECT
 public:
     explicit TGraphForm(Context& ctx);

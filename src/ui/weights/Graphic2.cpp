@@ -3,7 +3,7 @@
 namespace kardo::ui {
 
 TGraph2Form::TGraph2Form(Context& ctx)
-    : ChartForm(ctx, "TGraph2Form", tr("Poids Normés par Rang sous forme d'histogramme"),
+    : ChartWindow(ctx, "TGraph2Form", tr("Poids Normés par Rang sous forme d'histogramme"),
                 ChartKind::ByRank, tr("Histogramme des Poids Normés (par rang)"),
                 HeaderNames{{"Act", "Iter", "Vart", "fort", "valZ"},
                             {"LabelActeur", "LabelIteration", "LabelVariante", "LabelFormat", "LabelValeurZ"},

@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "weights/ChartForm.hpp"
+#include "weights/ChartWindow.hpp"
 
 namespace kardo::ui {
 
 // The chart of the normalized weights grouped by rank, in the order of the
 // results table.
-class TGraph2Form : public ChartForm {
+class TGraph2Form : public ChartWindow {
     Q_OBJECT
 public:
     explicit TGraph2Form(Context& ctx);

@@ -5,12 +5,12 @@
 #include <QLocale>
 #include <QMenu>
 
-#include "app/PondoMenu.hpp"
-#include "app/PondoPresent.hpp"
-#include "entry/PondoDialogue10.hpp"
-#include "entry/PondoSaisie.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/PresentationPage.hpp"
+#include "entry/ActorDialog.hpp"
+#include "entry/CriteriaEntryScreen.hpp"
 #include "support/language.hpp"
-#include "weights/PondoDialogue5.hpp"
+#include "weights/ZScreen.hpp"
 
 namespace kardo::test {
 

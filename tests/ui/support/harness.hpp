@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application.hpp"
-#include "app/context.hpp"
+#include "shell/application.hpp"
+#include "kit/context.hpp"
 #include "driver/driver.hpp"
 
 namespace kardo::test {

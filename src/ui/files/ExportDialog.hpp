@@ -1,0 +1,69 @@
+#pragma once
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <optional>
+#include <vector>
+
+#include "kit/form.hpp"
+#include "core/export_formats.hpp"
+#include "core/exports.hpp"
+#include "core/real6.hpp"
+#include "core/results_model.hpp"
+#include "core/z_sweep.hpp"
+#include "kit/save_chooser.hpp"
+
+namespace kardo::ui {
+
+// "Fichier" > "Exporter les poids…": the weights of stored variants, for
+// one Z or a sweep of Z, written for a spreadsheet, a script or a
+// decision-aid tool. The dialog asks Z, the Format, which rows and the
+// file format, calculates, then asks where to save; nothing is written
+// when anything fails.
+class ExportDialog : public KardoForm {
+    Q_OBJECT
+public:
+    explicit ExportDialog(Context& ctx);
+
+    // Before each showing: Z from the Z screen when it holds a valid value,
+    // the current Format, and the row choices that can be used.
+    void prepare();
+
+    // "Exporter…": checks, calculates, asks for the file and writes it.
+    void onExport();
+    // "Annuler".
+    void onCancel() { closeForm(); }
+
+    // The content of the file for the choices in the dialog, or nothing
+    // when a message was shown.
+    std::optional<std::string> composeExport();
+
+private:
+    std::optional<std::vector<Real6>> zValues();
+    const ExportFormatInfo& fileFormat() const;
+
+    QRadioButton* oneZ_;
+    QRadioButton* rangeZ_;
+    QLineEdit* z_;
+    QLineEdit* low_;
+    QLineEdit* high_;
+    QLineEdit* step_;
+    QComboBox* digits_;
+    QRadioButton* currentVariant_;
+    QRadioButton* currentActor_;
+    QRadioButton* allActors_;
+    QComboBox* format_;
+};
+
+// The caption of an export format in the screens' language, and the kind
+// of file it saves as ("csv (virgule, point décimal) (*.csv)").
+QString exportFormatCaption(ExportFormat format);
+SaveKind exportSaveKind(const ExportFormatInfo& format);
+// The extensions of the export formats, each once: a name typed with one
+// of them is a name of a file of that format.
+QStringList exportSuffixes();
+
+// The French text of a refused Z (one value or a sweep).
+QString zRefusalText(const ZRefusal& refusal);
+
+}  // namespace kardo::ui

@@ -1,0 +1,29 @@
+#pragma once
+#include <QPushButton>
+#include <functional>
+
+#include "kit/form.hpp"
+
+namespace kardo::ui {
+
+// The presentation page, the program's main window: closing it ends the
+// program at once.
+class PresentationPage : public KardoForm {
+    Q_OBJECT
+public:
+    explicit PresentationPage(Context& ctx);
+
+    void onOpenMenu();  // "Accès au Menu Principal"
+    void onQuit();      // "Quitter"
+
+    // What closing the page does; the program ends by default.
+    void setOnClosed(std::function<void()> f) { onClosed_ = std::move(f); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    std::function<void()> onClosed_;
+};
+
+}  // namespace kardo::ui

@@ -1,0 +1,65 @@
+#pragma once
+// The program: the project store, the results of the last calculation and
+// the 30 screens, each built once (the presentation page at start, the
+// others when first needed) and kept until the end.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "kit/context.hpp"
+#include "text/language.hpp"
+
+class QApplication;
+class QString;
+class QWidget;
+
+namespace kardo::ui {
+
+// What the program sets up once its QApplication exists and before its
+// screens: Kardo's texts and Qt's own in `language`, the desktop entry and
+// the icon of its windows, and an end only by the presentation page.
+void setUpDesktop(QApplication& qapp, text::Language language);
+
+class KardoApplication {
+public:
+    // Message boxes go to `sink`, or to real boxes when it is null.
+    explicit KardoApplication(MessageSink* sink = nullptr);
+    ~KardoApplication();
+    KardoApplication(const KardoApplication&) = delete;
+    KardoApplication& operator=(const KardoApplication&) = delete;
+
+    Context& context() { return *ctx_; }
+    // Every screen, all of them built (those not built yet in their fixed
+    // order).
+    const Screens& screens();
+    // Shows the presentation page.
+    void start();
+    // Opens a project file named on the command line, as "&Ouvrir" then
+    // "Continuer" would: on success the main menu window and the browser are
+    // shown; a file that does not load leaves the program at its
+    // presentation page with the error shown. True when it loaded.
+    bool openProject(const QString& path);
+    // Every screen in the fixed order, all of them built.
+    const std::vector<QWidget*>& creationOrder();
+    // The screens built so far, in the order they were built.
+    const std::vector<QWidget*>& builtScreens() const { return built_; }
+
+private:
+    StorePtr store_;
+    StorePtr staging_;
+    std::unique_ptr<WeightResults> results_;
+    std::unique_ptr<MessageSink> ownSink_;
+    std::unique_ptr<Context> ctx_;
+    Screens all_;
+    // Each screen, built if need be, in the fixed order.
+    std::vector<std::function<QWidget*()>> fixedOrder_;
+    std::vector<QWidget*> order_;
+    std::vector<QWidget*> built_;
+
+    // Sets how `slot`'s screen is built; `owner` gives the window it stays
+    // above (built first when it is not yet).
+    template <typename T>
+    void prepare(ScreenSlot<T>& slot, std::function<QWidget*()> owner = {});
+};
+
+}  // namespace kardo::ui

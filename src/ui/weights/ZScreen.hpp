@@ -1,0 +1,72 @@
+#pragma once
+#include <QCheckBox>
+#include <QLineEdit>
+#include <array>
+#include <string>
+
+#include "kit/form.hpp"
+#include "core/zfields.hpp"
+
+namespace kardo::ui {
+
+// The Z screen: Z as one value, an interval explored step by step or three
+// values; "Afficher" checks the fields, stores Z, calculates the weights
+// and refreshes the results table and both charts; "Enregistrer" appends
+// the last results to the results log.
+class ZScreen : public KardoForm {
+    Q_OBJECT
+public:
+    explicit ZScreen(Context& ctx);
+    // Unchecks the three modes and empties the eight number fields.
+    void clearZScreen();
+    // Creates the results log anew in the working directory (header only),
+    // first keeping an old log that holds results under a dated name.
+    void createLog();
+
+    // The eight number fields as they stand, and the checked mode.
+    ZFields fields() const;
+    ZMode mode() const;
+
+    // "Afficher": the Z fields checked, Z stored, the weights calculated
+    // and shown.
+    void onShowResults();
+    // Why the last "Afficher" computed nothing; empty when it succeeded.
+    const Message& calculationFailure() const { return calculationFailure_; }
+    void onHelp();  // "Aide"
+    // The three mode boxes "1 valeur ", "Intervalle" and "3 valeurs".
+    void onSingleValueMode();
+    void onIntervalMode();
+    void onThreeValuesMode();
+    void onClose();      // "Fermer"
+    void onRecord();     // "Enregistrer": the results table appended to the log
+    void onRefresh();    // "Actualiser"
+    void onStepOther();  // "<>"
+    void onStepUp();     // ">"
+    void onStepDown();   // "<"
+
+private:
+    void setFields(const ZFields& f);
+    void showIndicator(ErrorIndicator indicator);
+    void applyStep(const ZStepOutcome& out);
+    // A mode box checked or unchecked: the two other boxes unchecked, their
+    // fields emptied.
+    void modeClicked(ZMode clicked);
+
+    // Why the last "Afficher" computed nothing (empty after a calculation
+    // that succeeded, and after clearZScreen).
+    Message calculationFailure_;
+    // Set while the screen itself checks or unchecks the mode boxes.
+    bool settingModes_ = false;
+    QCheckBox* single_;
+    QCheckBox* interval_;
+    QCheckBox* three_;
+    QLineEdit* singleValue_;
+    QLineEdit* lower_;
+    QLineEdit* upper_;
+    QLineEdit* intervalCurrent_;
+    std::array<QLineEdit*, 3> threeValues_{};
+    QLineEdit* threeCurrent_;
+    QLineEdit* erro_;
+};
+
+}  // namespace kardo::ui
