@@ -60,7 +60,7 @@ struct Program {
         app.reset();
         QDir::setCurrent(oldDir);
     }
-    const kardo::ui::Screens& screens() const { return app->screens(); }
+    const kardo::ui::ScreenTable& screens() const { return app->screens(); }
     QPushButton* continuer() const
     {
         return screens().openDialog->findChild<QPushButton*>(QStringLiteral("Button2"));

@@ -1054,6 +1054,58 @@ Black line: the mean</translation>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Poids Normés par critère sous forme d&apos;histogramme</source>
+        <translation>Normalized Weights by criterion as a histogram</translation>
+    </message>
+    <message>
+        <source>Histogramme des Poids Normés (par critère)</source>
+        <translation>Normalized Weights (by criterion)</translation>
+    </message>
+    <message>
+        <source>Acteur = </source>
+        <translation>Actor = </translation>
+    </message>
+    <message>
+        <source>Itération = </source>
+        <translation>Iteration = </translation>
+    </message>
+    <message>
+        <source>Variante = </source>
+        <translation>Variant = </translation>
+    </message>
+    <message>
+        <source>Format = </source>
+        <translation>Format = </translation>
+    </message>
+    <message>
+        <source>Valeur Z =</source>
+        <translation>Z value =</translation>
+    </message>
+    <message>
+        <source>Poids Normés par Rang sous forme d&apos;histogramme</source>
+        <translation>Normalized Weights by Rank as a histogram</translation>
+    </message>
+    <message>
+        <source>Histogramme des Poids Normés (par rang)</source>
+        <translation>Normalized Weights (by rank)</translation>
+    </message>
+    <message>
+        <source>Acteur =</source>
+        <translation>Actor =</translation>
+    </message>
+    <message>
+        <source>Itération =</source>
+        <translation>Iteration =</translation>
+    </message>
+    <message>
+        <source>Variante =</source>
+        <translation>Variant =</translation>
+    </message>
+    <message>
+        <source>Format =</source>
+        <translation>Format =</translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::CriteriaEntryScreen</name>
@@ -1534,6 +1586,10 @@ All rights reserved.</translation>
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Exemple</source>
+        <translation>Example</translation>
     </message>
 </context>
 <context>
@@ -2058,75 +2114,6 @@ All rights reserved.</translation>
     <message>
         <source>Fichiers Kardo (*.pdo)|*.pdo</source>
         <translation>Kardo files (*.pdo)|*.pdo</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::TGraph2Form</name>
-    <message>
-        <source>Poids Normés par Rang sous forme d&apos;histogramme</source>
-        <translation>Normalized Weights by Rank as a histogram</translation>
-    </message>
-    <message>
-        <source>Histogramme des Poids Normés (par rang)</source>
-        <translation>Normalized Weights (by rank)</translation>
-    </message>
-    <message>
-        <source>Acteur =</source>
-        <translation>Actor =</translation>
-    </message>
-    <message>
-        <source>Itération =</source>
-        <translation>Iteration =</translation>
-    </message>
-    <message>
-        <source>Variante =</source>
-        <translation>Variant =</translation>
-    </message>
-    <message>
-        <source>Format =</source>
-        <translation>Format =</translation>
-    </message>
-    <message>
-        <source>Valeur Z =</source>
-        <translation>Z value =</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::TGraphForm</name>
-    <message>
-        <source>Poids Normés par critère sous forme d&apos;histogramme</source>
-        <translation>Normalized Weights by criterion as a histogram</translation>
-    </message>
-    <message>
-        <source>Histogramme des Poids Normés (par critère)</source>
-        <translation>Normalized Weights (by criterion)</translation>
-    </message>
-    <message>
-        <source>Acteur = </source>
-        <translation>Actor = </translation>
-    </message>
-    <message>
-        <source>Itération = </source>
-        <translation>Iteration = </translation>
-    </message>
-    <message>
-        <source>Variante = </source>
-        <translation>Variant = </translation>
-    </message>
-    <message>
-        <source>Format = </source>
-        <translation>Format = </translation>
-    </message>
-    <message>
-        <source>Valeur Z =</source>
-        <translation>Z value =</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::TPondoDialogue3Boite</name>
-    <message>
-        <source>Exemple</source>
-        <translation>Example</translation>
     </message>
 </context>
 <context>

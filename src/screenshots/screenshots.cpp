@@ -38,17 +38,15 @@
 #include "text/language.hpp"
 #include "archive/ActorBrowser.hpp"
 #include "entry/ActorDialog.hpp"
-#include "entry/PondoDialogue11.hpp"
+#include "entry/QuestionDialog.hpp"
 #include "entry/WhiteCardTotalDialog.hpp"
 #include "entry/WhiteCardCountDialog.hpp"
-#include "entry/PondoDialogue2.hpp"
 #include "entry/RankDialog.hpp"
 #include "entry/WhiteCardTableScreen.hpp"
 #include "entry/RankTableScreen.hpp"
 #include "entry/CriteriaEntryScreen.hpp"
 #include "help/FormatNotice.hpp"
-#include "weights/Graphic.hpp"
-#include "weights/Graphic2.hpp"
+#include "weights/ChartWindow.hpp"
 #include "weights/ZScreen.hpp"
 #include "weights/ResultsTableWindow.hpp"
 #include "weights/ActorsSummaryWindow.hpp"
@@ -230,7 +228,7 @@ void run(const QString& outDir)
     kardo::driver::RecordingSink messages;
     sink = &messages;
     KardoApplication app(&messages);
-    const kardo::ui::Screens& s = app.screens();
+    const kardo::ui::ScreenTable& s = app.screens();
     s.present->setOnClosed([] {});
     app.start();
     shoot(s.present, outDir, "presentation.png");

@@ -30,8 +30,7 @@
 #include "files/OpenProjectDialog.hpp"
 #include "files/SaveProjectDialog.hpp"
 #include "support/harness.hpp"
-#include "weights/Graphic.hpp"
-#include "weights/Graphic2.hpp"
+#include "weights/ChartWindow.hpp"
 #include "weights/ZScreen.hpp"
 #include "weights/ResultsTableWindow.hpp"
 

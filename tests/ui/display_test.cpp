@@ -28,8 +28,6 @@
 #include "files/SaveProjectDialog.hpp"
 #include "support/harness.hpp"
 #include "weights/ChartWindow.hpp"
-#include "weights/Graphic.hpp"
-#include "weights/Graphic2.hpp"
 #include "weights/ZScreen.hpp"
 
 using kardo::test::Harness;

@@ -12,7 +12,7 @@
 #include "entry/ActorDialog.hpp"
 #include "entry/RankTableScreen.hpp"
 #include "entry/CriteriaEntryScreen.hpp"
-#include "help/PondoDialogue15.hpp"
+#include "help/HelpWindow.hpp"
 #include "support/harness.hpp"
 
 using kardo::test::Harness;

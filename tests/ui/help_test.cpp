@@ -8,11 +8,8 @@
 #include "shell/PresentationPage.hpp"
 #include "help/AboutBox.hpp"
 #include "help/FormatNotice.hpp"
-#include "help/PondoDialogue15.hpp"
-#include "help/PondoDialogue3.hpp"
+#include "help/HelpWindow.hpp"
 #include "help/RankExampleWindow.hpp"
-#include "help/PondoDialogue6.hpp"
-#include "help/PondoDialogue7.hpp"
 #include "support/harness.hpp"
 
 using kardo::test::Harness;

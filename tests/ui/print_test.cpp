@@ -24,6 +24,7 @@
 #include "core/ranking.hpp"
 #include "core/weights.hpp"
 #include "kit/printing.hpp"
+#include "shell/workflow.hpp"
 #include "entry/RankTableScreen.hpp"
 #include "support/harness.hpp"
 #include "support/pdf_queue.hpp"
@@ -188,7 +189,7 @@ void calculated(Harness& h, int n, int classes, const QString& tag)
     h.ctx().results = kardo::computeWeights(st);
     QCOMPARE(h.ctx().results.classCount, classes);
     st.resultsReady = true;
-    ui::fillResultsDisplays(h.ctx());
+    ui::workflow::fillResultsDisplays(h.app().shell());
     h.screens().menu->state().report(ui::MenuEvent::CriteriaAccepted);
     h.screens().menu->state().report(ui::MenuEvent::WeightsCalculated);
 }

@@ -18,11 +18,10 @@
 #include "core/results_log.hpp"
 #include "core/table_columns.hpp"
 #include "core/ranking.hpp"
-#include "help/PondoDialogue6.hpp"
+#include "help/HelpWindow.hpp"
 #include "support/harness.hpp"
 #include "support/z_screen.hpp"
-#include "weights/Graphic.hpp"
-#include "weights/Graphic2.hpp"
+#include "weights/ChartWindow.hpp"
 #include "weights/ZScreen.hpp"
 #include "weights/ResultsTableWindow.hpp"
 

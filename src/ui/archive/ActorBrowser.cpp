@@ -7,12 +7,6 @@
 #include "kit/widgets.hpp"
 #include "core/browser.hpp"
 #include "core/interview.hpp"
-#include "entry/WhiteCardTableScreen.hpp"
-#include "entry/RankTableScreen.hpp"
-#include "weights/Graphic.hpp"
-#include "weights/Graphic2.hpp"
-#include "weights/ZScreen.hpp"
-#include "weights/ResultsTableWindow.hpp"
 
 namespace kardo::ui {
 
@@ -202,16 +196,6 @@ void ActorBrowser::showRanking(int actor, int iteration)
     variants_->setLines(variantListLines(store(), actor, iteration));
 }
 
-void ActorBrowser::leaveResults()
-{
-    ScreenTable& s = screens();
-    s.zEntry->closeForm();
-    s.chartByCriterion->closeForm();
-    s.chartByRank->closeForm();
-    s.results->closeForm();
-    menu().report(MenuEvent::BrowserRankOrInterval);
-}
-
 void ActorBrowser::onTakeRanking()
 {
     const int a = selectedActor();
@@ -220,13 +204,7 @@ void ActorBrowser::onTakeRanking()
         return;
     ProjectStore& st = store();
     takeRankingBack(st, a, i);
-
-    RankTableScreen* rangs = screens().ranks;
-    rangs->clearTable();
-    rangs->setHeader(toQ(st.working.actorName.text()), i);
-    rangs->setTableLines(rankScreenLines(st));
-    leaveResults();
-    rangs->showForm();
+    rankingTakenBack(i);
 }
 
 bool ActorBrowser::takeSelectedVariantBack()
@@ -248,25 +226,14 @@ bool ActorBrowser::takeSelectedVariantBack()
 
 void ActorBrowser::onTakeWhiteCards()
 {
-    if (!takeSelectedVariantBack())
-        return;
-    ProjectStore& st = store();
-    const int i = st.cursor.currentIteration;
-    const int v = st.cursor.currentVariant;
-
-    WhiteCardTableScreen* table = screens().whiteCards;
-    table->clearTable();
-    table->setHeader(toQ(st.working.actorName.text()), i, v);
-    const std::vector<std::string> lines = refilledWhiteCardTable(st);
-    const std::vector<int> gaps = gapLineIndices(st.working.classStart);
-    leaveResults();
-    table->showTable(lines, gaps);
+    if (takeSelectedVariantBack())
+        whiteCardsTakenBack();
 }
 
 void ActorBrowser::onTakeResults()
 {
     if (takeSelectedVariantBack())
-        menu().report(MenuEvent::BrowserResults);
+        resultsTakenBack();
 }
 
 }  // namespace kardo::ui

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/form.hpp"
+#include "kit/report.hpp"
 
 namespace kardo::ui {
 
@@ -54,6 +55,14 @@ public:
     // "Nouveau" or a load nothing is selected.
     void followArchive();
 
+    // What the user did here.
+    // "Rang": the ranking `iteration` of the chosen actor is back in work.
+    Report<int> rankingTakenBack;
+    // "Interv.": the chosen variant is back in work, for its white cards.
+    Report<> whiteCardsTakenBack;
+    // "Résult.": the chosen variant is back in work, for its results.
+    Report<> resultsTakenBack;
+
 private:
     // The counts that the lists show: actors, iterations of each actor,
     // variants of each iteration.
@@ -71,9 +80,6 @@ private:
     int selectedActor() const;
     int selectedIteration() const;
     int selectedVariant() const;
-    // The screens that show results of another ranking: closed, and the
-    // "Résultats" menu disabled.
-    void leaveResults();
     // Loads the selected variant into the working ranking; false, changing
     // nothing, without an actor, iteration and variant selected.
     bool takeSelectedVariantBack();

@@ -2,7 +2,6 @@
 
 #include "kit/style.hpp"
 #include "kit/widgets.hpp"
-#include "shell/workflow.hpp"
 #include "core/interview.hpp"
 
 namespace kardo::ui {
@@ -46,7 +45,7 @@ void ActorDialog::onContinue()
     case ActorEntry::Added:
         break;
     }
-    workflow::actorIdentified(ctx(), name);
+    actorIdentified(name);
     name_->clear();
     closeForm();
 }

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 
 #include "kit/form.hpp"
+#include "kit/report.hpp"
 
 namespace kardo::ui {
 
@@ -13,6 +14,10 @@ public:
 
     void clearName();
     void onContinue();
+
+    // The core has added the actor of this name (the dialog closes once
+    // this is told).
+    Report<Cp1252View> actorIdentified;
 
 private:
     QLineEdit* name_;

@@ -4,10 +4,6 @@
 
 #include "kit/style.hpp"
 #include "kit/widgets.hpp"
-#include "entry/CriteriaListWindow.hpp"
-#include "entry/ActorDialog.hpp"
-#include "entry/RankTableScreen.hpp"
-#include "help/PondoDialogue15.hpp"
 
 namespace kardo::ui {
 
@@ -89,7 +85,7 @@ CriterionEntryOutcome CriteriaEntryScreen::enter(CriteriaButton button)
         return out;
     }
     if (out.stored)
-        screens().criteriaList->addLine(Cp1252View(out.listLine));
+        criterionStored(Cp1252View(out.listLine));
     return out;
 }
 
@@ -130,13 +126,11 @@ void CriteriaEntryScreen::onFinish()
         return;
     emptyFields();
     closeForm();
-    screens().actorDialog->showForm();
-    screens().ranks->setTableLines(out.rankTableLines);
-    menu().report(MenuEvent::CriteriaAccepted);
+    criteriaFinished(out.rankTableLines);
 }
 
-void CriteriaEntryScreen::onShowCriteria() { screens().criteriaList->showForm(); }
+void CriteriaEntryScreen::onShowCriteria() { criteriaListAsked(); }
 
-void CriteriaEntryScreen::onHelp() { screens().criteriaHelp->showForm(); }
+void CriteriaEntryScreen::onHelp() { helpAsked(); }
 
 }  // namespace kardo::ui

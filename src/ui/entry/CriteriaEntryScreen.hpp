@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/form.hpp"
+#include "kit/report.hpp"
 #include "core/interview.hpp"
 
 namespace kardo::ui {
@@ -24,6 +25,16 @@ public:
     void onFinish();
     void onShowCriteria();
     void onHelp();
+
+    // What the user did here.
+    // A criterion stored, with its line of the list of criteria.
+    Report<Cp1252View> criterionStored;
+    // "Fin Saisie" accepted: the list of criteria is closed, with the lines
+    // of the rank table it gives.
+    Report<const std::vector<std::string>&> criteriaFinished;
+    // "Afficher Archives" and "Aide".
+    Report<> criteriaListAsked;
+    Report<> helpAsked;
 
 private:
     CriterionEntryOutcome enter(CriteriaButton button);

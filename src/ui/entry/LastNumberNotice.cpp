@@ -2,9 +2,6 @@
 
 #include "kit/style.hpp"
 #include "kit/widgets.hpp"
-#include "archive/ActorBrowser.hpp"
-#include "entry/PondoDialogue11.hpp"
-#include "entry/PondoDialogue2.hpp"
 
 namespace kardo::ui {
 
@@ -27,9 +24,7 @@ LastNumberNotice::LastNumberNotice(Context& ctx)
 
 void LastNumberNotice::onOk()
 {
-    screens().furtherRankings->closeForm();
-    screens().furtherVariants->closeForm();
-    screens().browser->showForm();
+    acknowledged();
     closeForm();
 }
 

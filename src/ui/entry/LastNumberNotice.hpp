@@ -2,6 +2,7 @@
 #include <string>
 
 #include "kit/form.hpp"
+#include "kit/report.hpp"
 
 namespace kardo::ui {
 
@@ -11,8 +12,11 @@ class LastNumberNotice : public KardoForm {
 public:
     explicit LastNumberNotice(Context& ctx);
 
-    // "OK": both questions closed, the browser shown.
+    // "OK" (the notice closes once this is told).
     void onOk();
+
+    // The notice has been read.
+    Report<> acknowledged;
 };
 
 }  // namespace kardo::ui

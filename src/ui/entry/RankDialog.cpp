@@ -59,7 +59,7 @@ void RankDialog::showForRow(int row, std::uint64_t generation)
 
 void RankDialog::onContinue()
 {
-    RankTableScreen* rangs = screens().ranks;
+    RankTableScreen* rangs = table_;
     // The class goes to the criterion this dialog shows; when the table has
     // been rebuilt since, that row may stand for another criterion or for
     // none, and nothing is stored.

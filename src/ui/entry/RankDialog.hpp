@@ -7,6 +7,8 @@
 
 namespace kardo::ui {
 
+class RankTableScreen;
+
 // The rank dialog: the class of one criterion of the rank table.
 class RankDialog : public KardoForm {
     Q_OBJECT
@@ -19,6 +21,9 @@ public:
     // only while the table has not been rebuilt.
     void showForRow(int row, std::uint64_t generation);
 
+    // The rank table whose rows this dialog fills (given by the shell).
+    void setTable(RankTableScreen* table) { table_ = table; }
+
     // "Continuer".
     void onContinue();
 
@@ -26,6 +31,7 @@ private:
     QLineEdit* number_;
     QLineEdit* code_;
     QLineEdit* class_;
+    RankTableScreen* table_ = nullptr;
     int row_ = -1;
     std::uint64_t generation_ = 0;
 };

@@ -7,14 +7,8 @@
 
 #include "kit/style.hpp"
 #include "kit/widgets.hpp"
-#include "archive/ActorBrowser.hpp"
 #include "core/interview.hpp"
 #include "core/layout.hpp"
-#include "entry/PondoDialogue2.hpp"
-#include "entry/RankDialog.hpp"
-#include "entry/CriterionInformationDialog.hpp"
-#include "help/PondoDialogue3.hpp"
-#include "help/RankExampleWindow.hpp"
 
 namespace kardo::ui {
 
@@ -148,7 +142,7 @@ void RankTableScreen::openRankDialog(bool byEnter)
         return;
     }
     rankByEnter_ = byEnter;
-    screens().rankDialog->showForRow(row, generation_);
+    rankAsked(row, generation_);
 }
 
 void RankTableScreen::classStored(int row)
@@ -172,10 +166,10 @@ void RankTableScreen::onShowInformation()
         message(tr("Choisir une Ligne"));
         return;
     }
-    screens().criterionInformation->showCriterion(store().criteria[row + 1]);
+    informationAsked(row);
 }
 
-void RankTableScreen::onHelp() { screens().rankHelp->showForm(); }
+void RankTableScreen::onHelp() { helpAsked(); }
 
 QString RankTableScreen::newRankingQuestion(int variants)
 {
@@ -198,7 +192,7 @@ RankScreenCheck RankTableScreen::checkRanking()
         check = checkRankScreen(store(), ClassCountChange::StoreAsNewRanking);
     }
     if (check.showExample)
-        screens().rankExample->showForm();
+        exampleNeeded();
     else if (!check.message.empty())
         message(check.message);
     if (check.storedAsNewRanking)
@@ -211,7 +205,7 @@ void RankTableScreen::onContinue()
     if (!checkRanking().passed())
         return;
     closeForm();
-    screens().furtherRankings->showForm();
+    rankingStored();
 }
 
 void RankTableScreen::onClose()
@@ -219,10 +213,7 @@ void RankTableScreen::onClose()
     const RankScreenCheck check = checkRanking();
     if (!check.passed())
         return;
-    // A ranking just added is chosen in the browser's lists.
-    if (check.storedAsNewRanking)
-        screens().browser->showRanking(store().cursor.currentActor, store().cursor.currentIteration);
-    screens().browser->showForm();
+    closedForBrowser(check.storedAsNewRanking);
     closeForm();
 }
 

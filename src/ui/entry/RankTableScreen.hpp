@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/form.hpp"
+#include "kit/report.hpp"
 #include "core/interview.hpp"
 
 namespace kardo::ui {
@@ -50,6 +51,21 @@ public:
     // The question asked before ranks whose number of classes changed are
     // stored as a new ranking, for a ranking with `variants` variants.
     static QString newRankingQuestion(int variants);
+
+    // What the user did here.
+    // "Rang" for `row` of the table in its generation `generation`.
+    Report<int, std::uint64_t> rankAsked;
+    // "Information" for `row`.
+    Report<int> informationAsked;
+    // "Aide".
+    Report<> helpAsked;
+    // Ranks that the check sends to the worked example.
+    Report<> exampleNeeded;
+    // "Continuer": the ranking is stored (the screen is closed).
+    Report<> rankingStored;
+    // "Fermer": the ranking is stored, as a new ranking when
+    // `storedAsNewRanking`; the screen closes once this is told.
+    Report<bool> closedForBrowser;
 
 protected:
     void showEvent(QShowEvent* e) override;

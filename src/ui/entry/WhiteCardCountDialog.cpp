@@ -30,7 +30,7 @@ void WhiteCardCountDialog::showEmpty()
 
 void WhiteCardCountDialog::onContinue()
 {
-    WhiteCardTableScreen* table = screens().whiteCards;
+    WhiteCardTableScreen* table = table_;
     // A count typed on a table of another variant than the cursor's is not
     // stored: it would land in a variant the interviewer does not see.
     const int line = table->showsCurrentVariant() ? table->recordedLine() : -1;

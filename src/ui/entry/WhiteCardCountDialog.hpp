@@ -6,6 +6,8 @@
 
 namespace kardo::ui {
 
+class WhiteCardTableScreen;
+
 // The count dialog: the number of white cards of the gap chosen on the
 // white-card table.
 class WhiteCardCountDialog : public KardoForm {
@@ -16,10 +18,15 @@ public:
     // Empties the count field and shows the dialog.
     void showEmpty();
 
+    // The white-card table whose gaps this dialog fills (given by the
+    // shell).
+    void setTable(WhiteCardTableScreen* table) { table_ = table; }
+
     // "Continuer".
     void onContinue();
 
 private:
+    WhiteCardTableScreen* table_ = nullptr;
     QLineEdit* count_;
 };
 

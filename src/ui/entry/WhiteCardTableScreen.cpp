@@ -7,11 +7,6 @@
 
 #include "kit/style.hpp"
 #include "kit/widgets.hpp"
-#include "archive/ActorBrowser.hpp"
-#include "entry/WhiteCardTotalDialog.hpp"
-#include "entry/WhiteCardCountDialog.hpp"
-#include "entry/LastNumberNotice.hpp"
-#include "help/PondoDialogue7.hpp"
 
 namespace kardo::ui {
 
@@ -198,7 +193,7 @@ void WhiteCardTableScreen::openCountDialog(bool byEnter)
         return;
     }
     countByEnter_ = byEnter;
-    screens().whiteCardCount->showEmpty();
+    countAsked();
 }
 
 void WhiteCardTableScreen::onContinue()
@@ -207,18 +202,18 @@ void WhiteCardTableScreen::onContinue()
     whiteTotal_ = next.total;
     if (next.showNotice) {
         closeForm();
-        screens().iterVarNotice->showForm();
+        lastNumberNeeded();
         return;
     }
-    screens().whiteCardTotal->showForm();
+    whiteCardsCounted();
 }
 
-void WhiteCardTableScreen::onHelp() { screens().whiteCardHelp->showForm(); }
+void WhiteCardTableScreen::onHelp() { helpAsked(); }
 
 void WhiteCardTableScreen::onClose()
 {
     closeForm();
-    screens().browser->showForm();
+    closedForBrowser();
 }
 
 }  // namespace kardo::ui

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kit/form.hpp"
+#include "kit/report.hpp"
 #include "core/interview.hpp"
 
 namespace kardo::ui {
@@ -58,6 +59,19 @@ public:
     void onHelp();
     // "Fermer".
     void onClose();
+
+    // What the user did here.
+    // "Intervalle" on a gap line: its count is asked.
+    Report<> countAsked;
+    // "Continuer" on a whole table: its total is to be confirmed.
+    Report<> whiteCardsCounted;
+    // "Continuer" on a variant that is not the last one (the screen is
+    // closed): the notice that new ones only follow the last.
+    Report<> lastNumberNeeded;
+    // "Aide".
+    Report<> helpAsked;
+    // "Fermer" (the screen is closed).
+    Report<> closedForBrowser;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -4,7 +4,6 @@
 #include "kit/widgets.hpp"
 #include "core/interview.hpp"
 #include "text/messages.hpp"
-#include "entry/PondoDialogue11.hpp"
 #include "entry/WhiteCardTableScreen.hpp"
 
 namespace kardo::ui {
@@ -47,7 +46,7 @@ void WhiteCardTotalDialog::reset()
 
 void WhiteCardTotalDialog::onContinue()
 {
-    const TotalCheckOutcome out = checkWhiteTotal(fromQ(total_->text()).bytes(), screens().whiteCards->whiteTotal());
+    const TotalCheckOutcome out = checkWhiteTotal(fromQ(total_->text()).bytes(), table_->whiteTotal());
     switch (out.result) {
     case TotalCheck::Unreadable:
         total_->setText(utf8(kTotalMarker));
@@ -60,10 +59,7 @@ void WhiteCardTotalDialog::onContinue()
         break;
     }
     reset();
-    ScreenTable& s = screens();
-    menu().report(MenuEvent::WhiteTotalConfirmed);
-    s.whiteCards->closeForm();
-    s.furtherVariants->showForm();
+    totalConfirmed();
     closeForm();
 }
 

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "kit/form.hpp"
+#include "kit/report.hpp"
 
 namespace kardo::ui {
+
+class WhiteCardTableScreen;
 
 // The total dialog: the number of white cards the actor used, checked
 // against the sum of the table.
@@ -18,7 +21,16 @@ public:
     // "Fermer".
     void onClose();
 
+    // The white-card table whose total this dialog checks (given by the
+    // shell).
+    void setTable(WhiteCardTableScreen* table) { table_ = table; }
+
+    // The total typed agrees with the table: the white cards of the
+    // variant are confirmed (this dialog closes once this is told).
+    Report<> totalConfirmed;
+
 private:
+    WhiteCardTableScreen* table_ = nullptr;
     // Empties both fields and puts the message back on silver.
     void reset();
     void setMessageBackground(const QColor& c);

@@ -5,13 +5,12 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "shell/menu_state.hpp"
+#include "kit/project_state.hpp"
 #include "kit/widgets.hpp"
 #include "core/numbers.hpp"
 #include "core/zfields.hpp"
 #include "kit/save_chooser.hpp"
 #include "text/messages.hpp"
-#include "weights/ZScreen.hpp"
 
 namespace kardo::ui {
 
@@ -99,71 +98,6 @@ void setChoiceText(QRadioButton* choice, const QString& text)
 
 }  // namespace
 
-QString exportFormatCaption(ExportFormat format)
-{
-    switch (format) {
-    case ExportFormat::Csv:
-        return ExportDialog::tr("csv (virgule, point décimal)");
-    case ExportFormat::Csv2:
-        return ExportDialog::tr("csv2 (point-virgule, virgule décimale)");
-    case ExportFormat::Tsv:
-        return ExportDialog::tr("tsv (tabulation)");
-    case ExportFormat::Json:
-        return ExportDialog::tr("json");
-    case ExportFormat::Xmcda:
-        return ExportDialog::tr("xmcda (XMCDA v3)");
-    }
-    return QString::fromLatin1(exportFormat(format).id.data(), static_cast<qsizetype>(exportFormat(format).id.size()));
-}
-
-SaveKind exportSaveKind(const ExportFormatInfo& format)
-{
-    const QString suffix =
-        QString::fromLatin1(format.suffix.data(), static_cast<qsizetype>(format.suffix.size()));
-    return {exportFormatCaption(format.format) + QStringLiteral(" (*.") + suffix + QLatin1Char(')'), suffix};
-}
-
-QStringList exportSuffixes()
-{
-    QStringList out;
-    for (const ExportFormatInfo& f : kExportFormats) {
-        const QString suffix = QString::fromLatin1(f.suffix.data(), static_cast<qsizetype>(f.suffix.size()));
-        if (!out.contains(suffix))
-            out << suffix;
-    }
-    return out;
-}
-
-QString zRefusalText(const ZRefusal& refusal)
-{
-    // The value as typed, between the quotation marks of the language.
-    const QString value = ExportDialog::tr("« %1 »").arg(
-        QString::fromUtf8(refusal.text.data(), static_cast<qsizetype>(refusal.text.size())));
-    switch (refusal.problem) {
-    case ZProblem::None:
-        break;
-    case ZProblem::Unreadable:
-    case ZProblem::BelowOne:
-        return ExportDialog::tr("Z doit être un nombre d'au moins 1 : %1").arg(value);
-    case ZProblem::TooLarge:
-        return ExportDialog::tr("Z est trop grand : %1").arg(value);
-    case ZProblem::RangeSyntax:
-        return ExportDialog::tr("L'intervalle de Z demande une borne basse, une borne haute et un pas : %1")
-            .arg(value);
-    case ZProblem::RangeTooPrecise:
-        return ExportDialog::tr("Nombre trop long pour parcourir l'intervalle de Z exactement : %1").arg(value);
-    case ZProblem::StepNotPositive:
-        return ExportDialog::tr("Le pas de Z doit être positif : %1").arg(value);
-    case ZProblem::HighBelowLow:
-        return ExportDialog::tr("La borne haute de Z est inférieure à la borne basse : %1").arg(value);
-    case ZProblem::TooManyValues:
-        return ExportDialog::tr("L'intervalle de Z donnerait plus de %1 valeurs : %2")
-            .arg(static_cast<qulonglong>(kMaxZSweepValues))
-            .arg(value);
-    }
-    return ExportDialog::tr("Valeur de Z refusée : %1").arg(value);
-}
-
 ExportDialog::ExportDialog(Context& ctx)
     : KardoForm(ctx, "TPondoExportForm", tr("Exporter les poids"), 440, 340, true)
 {
@@ -234,7 +168,7 @@ ExportDialog::ExportDialog(Context& ctx)
     format_ = new QComboBox(this);
     nameControl(format_, "ComboFichier", formatLabel->text());
     for (const ExportFormatInfo& f : kExportFormats)
-        format_->addItem(exportFormatCaption(f.format), static_cast<int>(f.format));
+        format_->addItem(exportFormatCaption(f), static_cast<int>(f.format));
     format_->setGeometry(150, 256, 282 + extra, 22);
     formatLabel->setBuddy(format_);
 
@@ -249,11 +183,9 @@ ExportDialog::ExportDialog(Context& ctx)
     centerOnScreen();
 }
 
-void ExportDialog::prepare()
+void ExportDialog::prepare(const ZFields& zFields, ZMode zMode, bool variant)
 {
     const ProjectStore& st = store();
-    const ZFields zFields = screens().zEntry->fields();
-    const ZMode zMode = screens().zEntry->mode();
     const std::string zText = zScreenValue(zFields, zMode);
     QWidget* focus = z_;
     if (readZValue(zText).z) {
@@ -275,7 +207,6 @@ void ExportDialog::prepare()
         focus->setFocus(Qt::OtherFocusReason);
     digits_->setCurrentIndex(std::clamp<int>(st.DecimalDigits, 0, 2));
 
-    const bool variant = menu().hasCurrentVariant();
     const bool actor = actorHasVariant(st, st.cursor.currentActor);
     const bool all = hasStoredVariant(st);
     // What each choice covers, in so many words: with nothing chosen in the

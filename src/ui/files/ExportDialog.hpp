@@ -11,6 +11,8 @@
 #include "core/real6.hpp"
 #include "core/results_model.hpp"
 #include "core/z_sweep.hpp"
+#include "core/zfields.hpp"
+#include "kit/export_formats.hpp"
 #include "kit/save_chooser.hpp"
 
 namespace kardo::ui {
@@ -25,9 +27,11 @@ class ExportDialog : public KardoForm {
 public:
     explicit ExportDialog(Context& ctx);
 
-    // Before each showing: Z from the Z screen when it holds a valid value,
-    // the current Format, and the row choices that can be used.
-    void prepare();
+    // Before each showing: Z from the Z screen's fields `zFields` in its
+    // mode `zMode` when they hold a valid value, the current Format, and the
+    // row choices that can be used (the current variant when `variant`: the
+    // working ranking is a whole variant).
+    void prepare(const ZFields& zFields, ZMode zMode, bool variant);
 
     // "Exporter…": checks, calculates, asks for the file and writes it.
     void onExport();
@@ -54,16 +58,5 @@ private:
     QRadioButton* allActors_;
     QComboBox* format_;
 };
-
-// The caption of an export format in the screens' language, and the kind
-// of file it saves as ("csv (virgule, point décimal) (*.csv)").
-QString exportFormatCaption(ExportFormat format);
-SaveKind exportSaveKind(const ExportFormatInfo& format);
-// The extensions of the export formats, each once: a name typed with one
-// of them is a name of a file of that format.
-QStringList exportSuffixes();
-
-// The French text of a refused Z (one value or a sweep).
-QString zRefusalText(const ZRefusal& refusal);
 
 }  // namespace kardo::ui

@@ -23,7 +23,6 @@
 
 #include "kit/style.hpp"
 #include "kit/unsaved.hpp"
-#include "shell/workflow.hpp"
 #include "kit/widgets.hpp"
 #include "core/errors.hpp"
 #include "core/project_file.hpp"
@@ -497,7 +496,7 @@ void OpenProjectDialog::load(const QString& name)
     const std::vector<Cp1252Text> names =
         readProjectFile(std::filesystem::path(std::string(local.constData(), static_cast<std::size_t>(local.size()))),
                         c.store, c.staging);
-    workflow::projectLoaded(c, names);
+    projectRead(names);
     closeForm();
 }
 

@@ -8,7 +8,10 @@
 #include <limits>
 #include <string>
 
+#include <vector>
+
 #include "kit/form.hpp"
+#include "kit/report.hpp"
 
 class QAbstractItemModel;
 class QComboBox;
@@ -146,6 +149,11 @@ public:
     // the working directory goes back to what it was and the error is
     // thrown as "Continuer" throws it.
     void openFile(const QString& path);
+
+    // A project file has been read whole into the staging store, with the
+    // names of its actors: the project in hand is to be replaced by it (the
+    // dialog closes once this is told).
+    Report<const std::vector<Cp1252Text>&> projectRead;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,8 +1,8 @@
 #include "help/FormatNotice.hpp"
 
+#include <QMainWindow>
 #include <QMenuBar>
 
-#include "shell/MainMenuWindow.hpp"
 #include "kit/style.hpp"
 #include "kit/widgets.hpp"
 #include "help/HelpFrame.hpp"
@@ -34,7 +34,8 @@ void FormatNotice::showEvent(QShowEvent* e)
 {
     // At the left edge of the main menu window, just below its menu bar
     // (which holds the "Options" menu the notice points to), never over it.
-    if (const MainMenuWindow* menu = screens().menu.ifBuilt(); menu != nullptr && menu->isVisible()) {
+    const auto* menu = qobject_cast<const QMainWindow*>(builtMainWindow(ctx()));
+    if (menu != nullptr && menu->isVisible()) {
         const QMenuBar* bar = menu->menuBar();
         // Placed by its client area: its own frame is not known before it is
         // first shown, and is taken to be as wide as the menu window's.

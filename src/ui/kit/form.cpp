@@ -12,7 +12,6 @@
 #include <new>
 #include <vector>
 
-#include "shell/MainMenuWindow.hpp"
 #include "kit/style.hpp"
 #include "kit/widgets.hpp"
 #include "core/errors.hpp"
@@ -84,7 +83,7 @@ QMargins KardoForm::frameMarginsOf(const QWidget* w)
 {
     if (const QMargins own = frameMargins(w); !own.isNull())
         return own;
-    if (const QWidget* menu = ctx_.screens.menu.ifBuilt(); menu != nullptr && menu->isVisible())
+    if (const QWidget* menu = builtMainWindow(ctx_); menu != nullptr && menu->isVisible())
         return frameMargins(menu);
     return {};
 }
@@ -258,7 +257,7 @@ void KardoForm::showEvent(QShowEvent* e)
     if (owner_ != nullptr) {
         QWidget* owner = owner_->isVisible() ? owner_ : nullptr;
         // A main menu window never built is not shown.
-        if (QWidget* menu = ctx_.screens.menu.ifBuilt(); owner == nullptr && menu != nullptr && menu->isVisible())
+        if (QWidget* menu = builtMainWindow(ctx_); owner == nullptr && menu != nullptr && menu->isVisible())
             owner = menu;
         if (QWindow* own = windowHandle()) {
             QWindow* parent = owner != nullptr ? owner->windowHandle() : nullptr;

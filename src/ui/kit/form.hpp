@@ -12,7 +12,6 @@
 #include <stdexcept>
 
 #include "kit/context.hpp"
-#include "shell/menu_state.hpp"
 #include "core/messages.hpp"
 
 namespace kardo::ui {
@@ -86,8 +85,6 @@ protected:
     Context& ctx() { return ctx_; }
     ProjectStore& store() { return ctx_.store; }
     const ProjectStore& store() const { return ctx_.store; }
-    ScreenTable& screens() { return ctx_.screens; }
-    MenuState& menu() { return mainMenuState(ctx_); }
 
     void setBackground(const QColor& c);
     void setDefaultButton(QPushButton* b) { defaultButton_ = b; }

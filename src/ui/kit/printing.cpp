@@ -15,8 +15,6 @@
 #include "core/errors.hpp"
 #include "core/print_layout.hpp"
 #include "text/messages.hpp"
-#include "weights/ZScreen.hpp"
-#include "weights/ResultsTableWindow.hpp"
 
 namespace kardo::ui {
 
@@ -201,13 +199,10 @@ void printCriteriaList(Context& ctx)
     printDocuments(composeCriteriaList(ctx.store), QCoreApplication::translate("kardo::ui::Printing", "Liste des Critères"));
 }
 
-void printResultsReport(Context& ctx)
+void printResultsReport(Context& ctx, const std::vector<std::string>& table, const Message& failure)
 {
-    // The rows are the lines that the results table holds at this moment.
-    const std::vector<std::string> table = ctx.screens.results->tableLines();
     // After a calculation that failed the table is empty: a report with a
     // header, no rows and a total of 100 would say the contrary.
-    const Message& failure = ctx.screens.zEntry->calculationFailure();
     if (!failure.empty())
         throw DesktopError(
             QCoreApplication::translate("kardo::ui::Printing", "Rien n'a été imprimé : le dernier calcul des poids a échoué.") +

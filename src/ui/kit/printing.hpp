@@ -5,14 +5,17 @@
 #include <vector>
 
 #include "kit/context.hpp"
+#include "core/messages.hpp"
 #include "core/print_layout.hpp"
 
 namespace kardo::ui {
 
 // "Liste des Critères".
 void printCriteriaList(Context& ctx);
-// "Tableau des Résultats".
-void printResultsReport(Context& ctx);
+// "Tableau des Résultats": the lines that the results table holds at this
+// moment, unless the last calculation failed (`failure`, empty when it
+// succeeded).
+void printResultsReport(Context& ctx, const std::vector<std::string>& table, const Message& failure);
 
 // "Synthèse des acteurs": the composed pages of the summary window.
 void printSummaryReport(const std::vector<PrintedDocument>& pages);

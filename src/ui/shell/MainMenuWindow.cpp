@@ -8,32 +8,32 @@
 #include <QShortcut>
 #include <utility>
 
-#include "shell/PresentationPage.hpp"
-#include "kit/form.hpp"
-#include "kit/style.hpp"
-#include "kit/widgets.hpp"
-#include "kit/unsaved.hpp"
-#include "shell/workflow.hpp"
 #include "archive/ActorBrowser.hpp"
 #include "entry/CriteriaListWindow.hpp"
+#include "entry/WhiteCardTableScreen.hpp"
 #include "files/ExportDialog.hpp"
 #include "files/OpenProjectDialog.hpp"
 #include "files/SaveProjectDialog.hpp"
-#include "kit/printing.hpp"
-#include "entry/WhiteCardTableScreen.hpp"
 #include "help/AboutBox.hpp"
-#include "help/PondoDialogue15.hpp"
-#include "weights/Graphic.hpp"
-#include "weights/Graphic2.hpp"
-#include "weights/ZScreen.hpp"
-#include "weights/ResultsTableWindow.hpp"
+#include "help/HelpWindow.hpp"
+#include "kit/form.hpp"
+#include "kit/printing.hpp"
+#include "kit/style.hpp"
+#include "kit/unsaved.hpp"
+#include "kit/widgets.hpp"
+#include "shell/PresentationPage.hpp"
+#include "shell/workflow.hpp"
 #include "weights/ActorsSummaryWindow.hpp"
+#include "weights/ChartWindow.hpp"
+#include "weights/ResultsTableWindow.hpp"
+#include "weights/ZScreen.hpp"
 
 namespace kardo::ui {
 
-MainMenuWindow::MainMenuWindow(Context& ctx) : QMainWindow(nullptr), ctx_(ctx), state_(ctx.store, this)
+MainMenuWindow::MainMenuWindow(Shell& shell)
+    : QMainWindow(nullptr), shell_(shell), ctx_(shell.ctx), screens_(shell.screens), state_(shell.ctx.store, this)
 {
-    ctx_.builtMenuState = &state_;
+    shell_.builtMenuState = &state_;
     setObjectName(QStringLiteral("TPondoMenuForm"));
     const QString caption = tr("Menu principal de la méthode Kardo ");
     setWindowTitle(caption);
@@ -191,7 +191,7 @@ void MainMenuWindow::onNewProject()
 {
     if (!mayDropProject(ctx_, questionParent()))
         return;
-    workflow::newProject(ctx_);
+    workflow::newProject(shell_);
 }
 
 void MainMenuWindow::onOpen()
@@ -199,72 +199,79 @@ void MainMenuWindow::onOpen()
     // Asked before anything changes: "Non" leaves every window as it was.
     if (!mayDropProject(ctx_, questionParent()))
         return;
-    workflow::closeScreens(ctx_, {ctx_.screens.openDialog});
-    ctx_.screens.openDialog->showAgreed();
+    workflow::closeScreens(shell_, {screens_.openDialog});
+    screens_.openDialog->showAgreed();
 }
 
-void MainMenuWindow::onSave() { ctx_.screens.saveDialog->showForm(); }
+void MainMenuWindow::onSave() { screens_.saveDialog->showForm(); }
 
 void MainMenuWindow::onExportWeights()
 {
-    ctx_.screens.exportDialog->prepare();
-    ctx_.screens.exportDialog->showForm();
+    const ZFields zFields = screens_.zEntry->fields();
+    const ZMode zMode = screens_.zEntry->mode();
+    screens_.exportDialog->prepare(zFields, zMode, state_.hasCurrentVariant());
+    screens_.exportDialog->showForm();
 }
 
 void MainMenuWindow::onPrintCriteria() { printCriteriaList(ctx_); }
 
-void MainMenuWindow::onPrintResults() { printResultsReport(ctx_); }
+void MainMenuWindow::onPrintResults()
+{
+    // The rows are the lines that the results table holds at this moment.
+    const std::vector<std::string> table = screens_.results->tableLines();
+    printResultsReport(ctx_, table, screens_.zEntry->calculationFailure());
+}
 
 void MainMenuWindow::onQuit()
 {
     if (!mayDropProject(ctx_, questionParent()))
         return;
     // The criteria help stays where it is.
-    workflow::closeScreens(ctx_, {ctx_.screens.criteriaHelp.ifBuilt()});
+    workflow::closeScreens(shell_, {screens_.criteriaHelp.ifBuilt()});
     hide();
-    ctx_.messages.message(ctx_.screens.present, tr("N'oubliez pas de sauver vos données"));
+    ctx_.messages.message(screens_.present, tr("N'oubliez pas de sauver vos données"));
 }
 
-void MainMenuWindow::onAddActor() { workflow::addActor(ctx_); }
+void MainMenuWindow::onAddActor() { workflow::addActor(shell_); }
 
-void MainMenuWindow::onShowCriteria() { ctx_.screens.criteriaList->showForm(); }
+void MainMenuWindow::onShowCriteria() { screens_.criteriaList->showForm(); }
 
-void MainMenuWindow::onBrowse() { ctx_.screens.browser->showForm(); }
+void MainMenuWindow::onBrowse() { screens_.browser->showForm(); }
 
-void MainMenuWindow::onZValue() { ctx_.screens.zEntry->showForm(); }
+void MainMenuWindow::onZValue() { screens_.zEntry->showForm(); }
 
 void MainMenuWindow::onChartByCriterion()
 {
-    ctx_.screens.whiteCards->closeForm();
-    ctx_.screens.zEntry->showBehind();
-    ctx_.screens.chartByCriterion->showForm();
-    ctx_.screens.chartByCriterion->bringToFrontOnceShown();
+    screens_.whiteCards->closeForm();
+    screens_.zEntry->showBehind();
+    screens_.chartByCriterion->showForm();
+    screens_.chartByCriterion->bringToFrontOnceShown();
 }
 
 void MainMenuWindow::onChartByRank()
 {
-    ctx_.screens.whiteCards->closeForm();
-    ctx_.screens.zEntry->showBehind();
-    ctx_.screens.chartByRank->showForm();
-    ctx_.screens.chartByRank->bringToFrontOnceShown();
+    screens_.whiteCards->closeForm();
+    screens_.zEntry->showBehind();
+    screens_.chartByRank->showForm();
+    screens_.chartByRank->bringToFrontOnceShown();
 }
 
 void MainMenuWindow::onResultsTable()
 {
-    ctx_.screens.whiteCards->closeForm();
+    screens_.whiteCards->closeForm();
     // The Z screen ends in front and active, over the results.
-    ctx_.screens.results->showBehind();
-    ctx_.screens.zEntry->showForm();
-    ctx_.screens.zEntry->bringToFrontOnceShown();
+    screens_.results->showBehind();
+    screens_.zEntry->showForm();
+    screens_.zEntry->bringToFrontOnceShown();
 }
 
 void MainMenuWindow::onActorsSummary()
 {
-    ctx_.screens.actorsSummary->prepare();
-    ctx_.screens.actorsSummary->showForm();
+    screens_.actorsSummary->prepare();
+    screens_.actorsSummary->showForm();
 }
 
-void MainMenuWindow::onAbout() { ctx_.screens.about->showForm(); }
+void MainMenuWindow::onAbout() { screens_.about->showForm(); }
 
 // Closing the window from its title bar is "Quitter": the same question,
 // the same closing list and reminder; the window stays when the answer is

@@ -5,6 +5,7 @@
 
 #include "kit/context.hpp"
 #include "shell/menu_state.hpp"
+#include "shell/screens.hpp"
 
 namespace kardo::ui {
 
@@ -14,7 +15,7 @@ namespace kardo::ui {
 class MainMenuWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainMenuWindow(Context& ctx);
+    explicit MainMenuWindow(Shell& shell);
 
     void showMenu() { state_.showWindow(); }
     MenuState& state() { return state_; }
@@ -59,7 +60,9 @@ private:
     QAction* addItem(QMenu* parent, const char* name, const QString& caption, F handler);
     void guarded(const std::function<void()>& handler);
 
+    Shell& shell_;
     Context& ctx_;
+    ScreenTable& screens_;
     MenuState state_;
 };
 

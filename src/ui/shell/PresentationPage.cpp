@@ -1,5 +1,7 @@
 #include "shell/PresentationPage.hpp"
 
+#include "shell/menu_state.hpp"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -26,8 +28,9 @@ QLabel* line(QWidget* parent, const char* name, const QString& text, int y, cons
 }
 }  // namespace
 
-PresentationPage::PresentationPage(Context& ctx)
-    : KardoForm(ctx, "TPondoPresentForm", tr("Page de présentation"), 428, 292, false, Style::Window),
+PresentationPage::PresentationPage(Shell& shell)
+    : KardoForm(shell.ctx, "TPondoPresentForm", tr("Page de présentation"), 428, 292, false, Style::Window),
+      shell_(shell),
       onClosed_([] { QCoreApplication::quit(); })
 {
     setBackground(colors::navy);
@@ -60,7 +63,7 @@ PresentationPage::PresentationPage(Context& ctx)
     centerOnScreen();
 }
 
-void PresentationPage::onOpenMenu() { menu().showWindow(); }
+void PresentationPage::onOpenMenu() { mainMenuState(shell_).showWindow(); }
 
 void PresentationPage::onQuit() { close(); }
 

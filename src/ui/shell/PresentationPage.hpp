@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "kit/form.hpp"
+#include "shell/screens.hpp"
 
 namespace kardo::ui {
 
@@ -11,7 +12,7 @@ namespace kardo::ui {
 class PresentationPage : public KardoForm {
     Q_OBJECT
 public:
-    explicit PresentationPage(Context& ctx);
+    explicit PresentationPage(Shell& shell);
 
     void onOpenMenu();  // "Accès au Menu Principal"
     void onQuit();      // "Quitter"
@@ -23,6 +24,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    Shell& shell_;
     std::function<void()> onClosed_;
 };
 

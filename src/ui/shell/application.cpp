@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -9,38 +10,41 @@
 #include "shell/program_icon.hpp"
 #include "kit/style.hpp"
 
-#include "shell/MainMenuWindow.hpp"
-#include "shell/PresentationPage.hpp"
 #include "archive/ActorBrowser.hpp"
-#include "entry/CriteriaListWindow.hpp"
 #include "entry/ActorDialog.hpp"
-#include "entry/PondoDialogue11.hpp"
-#include "entry/WhiteCardTotalDialog.hpp"
-#include "entry/WhiteCardCountDialog.hpp"
-#include "entry/PondoDialogue2.hpp"
-#include "entry/RankDialog.hpp"
-#include "entry/CriterionInformationDialog.hpp"
-#include "entry/WhiteCardTableScreen.hpp"
-#include "entry/LastNumberNotice.hpp"
-#include "entry/RankTableScreen.hpp"
 #include "entry/CriteriaEntryScreen.hpp"
+#include "entry/CriteriaListWindow.hpp"
+#include "entry/CriterionInformationDialog.hpp"
+#include "entry/LastNumberNotice.hpp"
+#include "entry/QuestionDialog.hpp"
+#include "entry/RankDialog.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "entry/WhiteCardCountDialog.hpp"
+#include "entry/WhiteCardTableScreen.hpp"
+#include "entry/WhiteCardTotalDialog.hpp"
 #include "files/ExportDialog.hpp"
 #include "files/OpenProjectDialog.hpp"
 #include "files/SaveProjectDialog.hpp"
 #include "help/AboutBox.hpp"
 #include "help/FormatNotice.hpp"
-#include "help/PondoDialogue15.hpp"
-#include "help/PondoDialogue3.hpp"
+#include "help/HelpWindow.hpp"
 #include "help/RankExampleWindow.hpp"
-#include "help/PondoDialogue6.hpp"
-#include "help/PondoDialogue7.hpp"
-#include "weights/Graphic.hpp"
-#include "weights/Graphic2.hpp"
-#include "weights/ZScreen.hpp"
-#include "weights/ResultsTableWindow.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/PresentationPage.hpp"
+#include "shell/workflow.hpp"
 #include "weights/ActorsSummaryWindow.hpp"
+#include "weights/ChartWindow.hpp"
+#include "weights/ResultsTableWindow.hpp"
+#include "weights/ZScreen.hpp"
 
 namespace kardo::ui {
+
+MenuState& mainMenuState(Shell& shell)
+{
+    if (shell.builtMenuState == nullptr)
+        shell.screens.menu.get();
+    return *shell.builtMenuState;
+}
 
 void setUpDesktop(QApplication& qapp, text::Language language)
 {
@@ -69,39 +73,22 @@ KardoApplication::KardoApplication(MessageSink* sink)
         sink = ownSink_.get();
     }
     ctx_ = std::make_unique<Context>(Context{*store_, *staging_, *results_, *sink, {}});
-    ScreenTable& s = ctx_->screens;
-    // The dialogs stay above the screen they are opened from.
-    const auto ownedBy = [](auto& owner) { return std::function<QWidget*()>([&owner] { return owner.get(); }); };
-    prepare(s.present);
-    prepare(s.menu);
-    prepare(s.criteriaEntry);
-    prepare(s.ranks);
-    prepare(s.rankExample, ownedBy(s.ranks));
-    prepare(s.rankHelp, ownedBy(s.ranks));
-    prepare(s.furtherRankings, ownedBy(s.ranks));
-    prepare(s.about, ownedBy(s.menu));
-    prepare(s.zEntry);
-    prepare(s.zHelp, ownedBy(s.zEntry));
-    prepare(s.openDialog);
-    prepare(s.rankDialog, ownedBy(s.ranks));
-    prepare(s.criterionInformation, ownedBy(s.ranks));
-    prepare(s.actorDialog);
-    prepare(s.criteriaList);
-    prepare(s.whiteCards);
-    prepare(s.browser);
-    prepare(s.whiteCardHelp, ownedBy(s.whiteCards));
-    prepare(s.furtherVariants, ownedBy(s.whiteCards));
-    prepare(s.results);
-    prepare(s.whiteCardTotal, ownedBy(s.whiteCards));
-    prepare(s.formatInformation, ownedBy(s.menu));
-    prepare(s.whiteCardCount, ownedBy(s.whiteCards));
-    prepare(s.chartByCriterion);
-    prepare(s.chartByRank);
-    prepare(s.saveDialog);
-    prepare(s.iterVarNotice, ownedBy(s.whiteCards));
-    prepare(s.criteriaHelp, ownedBy(s.criteriaEntry));
-    prepare(s.exportDialog);
-    prepare(s.actorsSummary);
+    shell_ = std::make_unique<Shell>(Shell{*ctx_, {}});
+    Shell& shell = *shell_;
+    ScreenTable& s = shell.screens;
+    ctx_->mainWindow = [&s]() -> QWidget* { return s.menu.ifBuilt(); };
+    // Every screen of the list, in its order. The dialogs stay above the
+    // screen they are opened from.
+#define KARDO_PREPARE_SCREEN(role, Class, arguments, owner, closing)                                          \
+    prepare<Class>(                                                                                           \
+        ScreenRole::role, s.role, [&shell]() -> Class* { [[maybe_unused]] Context& ctx = shell.ctx; return new Class arguments; }, \
+        [&s]() -> QWidget* { return s.owner.get(); }, closing);
+    KARDO_SCREENS(KARDO_PREPARE_SCREEN)
+#undef KARDO_PREPARE_SCREEN
+    std::stable_sort(closing_.begin(), closing_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto& c : closing_)
+        shell.closedTogether.push_back(std::move(c.second));
+    closing_.clear();
 
     // Built at start: the page shown first. The others, the main menu window
     // included, are built when first needed: most of a start went into
@@ -110,14 +97,19 @@ KardoApplication::KardoApplication(MessageSink* sink)
 }
 
 template <typename T>
-void KardoApplication::prepare(ScreenSlot<T>& slot, std::function<QWidget*()> owner)
+void KardoApplication::prepare(ScreenRole role, ScreenSlot<T>& slot, std::function<T*()> make,
+                               std::function<QWidget*()> owner, int closing)
 {
     fixedOrder_.push_back([&slot]() -> QWidget* { return slot.get(); });
-    slot.build_ = [this, &slot, owner = std::move(owner)] {
+    if constexpr (std::is_base_of_v<KardoForm, T>) {
+        if (closing > 0)
+            closing_.emplace_back(closing, [&slot]() -> KardoForm* { return slot.ifBuilt(); });
+    }
+    slot.build_ = [this, role, &slot, make = std::move(make), owner = std::move(owner)] {
         // The owner first: a screen built while its dialog is made would
         // otherwise be made inside the dialog's own making.
-        QWidget* const ownerWidget = owner ? owner() : nullptr;
-        T* const screen = new T(*ctx_);
+        QWidget* const ownerWidget = owner();
+        T* const screen = make();
         slot.screen_ = screen;
         built_.push_back(screen);
         if constexpr (std::is_base_of_v<KardoForm, T>) {
@@ -127,24 +119,15 @@ void KardoApplication::prepare(ScreenSlot<T>& slot, std::function<QWidget*()> ow
                 screen->widenForTitle();
             }
         }
+        // What the screen reports, and what comes of it.
+        workflow::connectScreen(*shell_, role);
     };
 }
 
-const Screens& KardoApplication::screens()
+const ScreenTable& KardoApplication::screens()
 {
     creationOrder();
-    const ScreenTable& s = ctx_->screens;
-    all_ = Screens{s.present.get(),         s.menu.get(),           s.criteriaEntry.get(),
-                   s.ranks.get(),           s.rankExample.get(),    s.rankHelp.get(),
-                   s.furtherRankings.get(), s.about.get(),          s.zEntry.get(),
-                   s.zHelp.get(),           s.openDialog.get(),     s.rankDialog.get(),
-                   s.criterionInformation.get(), s.actorDialog.get(), s.criteriaList.get(),
-                   s.whiteCards.get(),      s.browser.get(),        s.whiteCardHelp.get(),
-                   s.furtherVariants.get(), s.results.get(),        s.whiteCardTotal.get(),
-                   s.formatInformation.get(), s.whiteCardCount.get(), s.chartByCriterion.get(),
-                   s.chartByRank.get(),     s.saveDialog.get(),     s.iterVarNotice.get(),
-                   s.criteriaHelp.get(),    s.exportDialog.get(),   s.actorsSummary.get()};
-    return all_;
+    return shell_->screens;
 }
 
 const std::vector<QWidget*>& KardoApplication::creationOrder()
@@ -164,11 +147,11 @@ KardoApplication::~KardoApplication()
         delete *it;
 }
 
-void KardoApplication::start() { ctx_->screens.present->showForm(); }
+void KardoApplication::start() { shell_->screens.present->showForm(); }
 
 bool KardoApplication::openProject(const QString& path)
 {
-    ScreenTable& s = ctx_->screens;
+    ScreenTable& s = shell_->screens;
     bool loaded = false;
     runGuarded(*ctx_, s.present, [&] {
         s.openDialog->openFile(path);

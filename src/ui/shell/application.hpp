@@ -4,9 +4,11 @@
 // others when first needed) and kept until the end.
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "kit/context.hpp"
+#include "shell/screens.hpp"
 #include "text/language.hpp"
 
 class QApplication;
@@ -29,9 +31,10 @@ public:
     KardoApplication& operator=(const KardoApplication&) = delete;
 
     Context& context() { return *ctx_; }
+    Shell& shell() { return *shell_; }
     // Every screen, all of them built (those not built yet in their fixed
     // order).
-    const Screens& screens();
+    const ScreenTable& screens();
     // Shows the presentation page.
     void start();
     // Opens a project file named on the command line, as "&Ouvrir" then
@@ -50,16 +53,19 @@ private:
     std::unique_ptr<WeightResults> results_;
     std::unique_ptr<MessageSink> ownSink_;
     std::unique_ptr<Context> ctx_;
-    Screens all_;
+    std::unique_ptr<Shell> shell_;
     // Each screen, built if need be, in the fixed order.
     std::vector<std::function<QWidget*()>> fixedOrder_;
     std::vector<QWidget*> order_;
     std::vector<QWidget*> built_;
 
-    // Sets how `slot`'s screen is built; `owner` gives the window it stays
-    // above (built first when it is not yet).
+    // Sets how `slot`'s screen is built (`make`); `owner` gives the window
+    // it stays above (built first when it is not yet); `closing` is its place
+    // among the screens closed together, 0 for none.
     template <typename T>
-    void prepare(ScreenSlot<T>& slot, std::function<QWidget*()> owner = {});
+    void prepare(ScreenRole role, ScreenSlot<T>& slot, std::function<T*()> make, std::function<QWidget*()> owner,
+                 int closing);
+    std::vector<std::pair<int, std::function<KardoForm*()>>> closing_;
 };
 
 }  // namespace kardo::ui

@@ -39,11 +39,6 @@ enum class MenuEvent {
     ProjectOpened,          // a project file loaded
 };
 
-// Whether an actor (by number) has a stored variant, a white-card set.
-bool actorHasVariant(const ProjectStore& store, int actor);
-// Whether some actor of the project has one.
-bool hasStoredVariant(const ProjectStore& store);
-
 class MenuState {
 public:
     MenuState(ProjectStore& store, QWidget* window) : store_(store), window_(window) {}

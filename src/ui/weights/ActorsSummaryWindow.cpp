@@ -9,10 +9,10 @@
 #include "core/results_model.hpp"
 #include "core/summary_layout.hpp"
 #include "core/z_sweep.hpp"
-#include "files/ExportDialog.hpp"
+#include "kit/export_formats.hpp"
 #include "kit/printing.hpp"
 #include "kit/save_chooser.hpp"
-#include "weights/ChartWindow.hpp"
+#include "kit/chart_drawing.hpp"
 
 namespace kardo::ui {
 

@@ -15,72 +15,8 @@
 #include "kit/widgets.hpp"
 #include "core/chart_svg.hpp"
 #include "kit/save_chooser.hpp"
-#include "weights/ZScreen.hpp"
 
 namespace kardo::ui {
-
-namespace {
-
-// 96 dots per inch, in dots per metre.
-constexpr int kDotsPerMeter = 3780;
-
-QRgb rgbOf(Colour c)
-{
-    return qRgb(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF));
-}
-
-void paintRectangle(QImage& image, const ChartOp& op)
-{
-    for (const PixelSpan& s : rectangleSpans(op, image.width(), image.height())) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(s.y));
-        const QRgb colour = rgbOf(s.colour);
-        for (int x = s.xFirst; x <= s.xLast; ++x)
-            row[x] = colour;
-    }
-}
-
-QFont chartFont(int pointSize)
-{
-    QFont f(QString::fromLatin1(kChartFontName));
-    f.setStyleHint(QFont::TypeWriter);
-    // Where Courier New is not installed, its metric-compatible face.
-    f.setFamilies({QString::fromLatin1(kChartFontName), QStringLiteral("Liberation Mono")});
-    f.setPointSize(pointSize);
-    // Plain black pixels, as the canvas of the charts has always drawn them.
-    f.setStyleStrategy(QFont::NoAntialias);
-    return f;
-}
-
-// The words of a chart's axes in the language of the interface; numbers and
-// the rank names drawn under the bars are shown as they are.
-QString chartText(const std::string& cp1252)
-{
-    static const char* const words[] = {QT_TRANSLATE_NOOP("kardo::ui::ChartWindow", "Poids"),
-                                        QT_TRANSLATE_NOOP("kardo::ui::ChartWindow", "Critères"),
-                                        QT_TRANSLATE_NOOP("kardo::ui::ChartWindow", "Rang")};
-    const QString text = toQ(Cp1252View(cp1252));
-    for (const char* word : words)
-        if (text == QString::fromUtf8(word))
-            return ChartWindow::tr(word);
-    return text;
-}
-
-void paintText(QImage& image, const ChartOp& op)
-{
-    const QString text = chartText(op.text);
-    QPainter p(&image);
-    const QFont font = chartFont(op.fontSize);
-    p.setFont(font);
-    const QFontMetrics fm(font, &image);
-    // The text is placed by the top-left corner of its cell.
-    if (op.brush.solid)
-        p.fillRect(QRect(op.x1, op.y1, fm.horizontalAdvance(text), fm.height()), QColor(rgbOf(op.brush.colour)));
-    p.setPen(QColor(rgbOf(kPenColour)));
-    p.setBackgroundMode(Qt::TransparentMode);
-    p.drawText(QPoint(op.x1, op.y1 + fm.ascent()), text);
-}
-
-}  // namespace
 
 ChartPlaces placeCharts(const QRect& available, const QRect& z, const QSize& chart, int gap)
 {
@@ -123,29 +59,50 @@ ChartPlaces placeCharts(const QRect& available, const QRect& z, const QSize& cha
     return *best;
 }
 
-QImage newChartImage(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.setDotsPerMeterX(kDotsPerMeter);
-    image.setDotsPerMeterY(kDotsPerMeter);
-    image.fill(Qt::white);
-    return image;
-}
+namespace {
+// What tells the two charts apart: the form name, the caption, the title
+// over the chart, and the names of the five header fields (actor,
+// iteration, variant, format, Z) with those and the texts of their labels.
+struct ChartPage {
+    const char* className;
+    const char* caption;
+    const char* title;
+    std::array<const char*, 5> fields;
+    std::array<const char*, 5> labelNames;
+    std::array<const char*, 5> labels;
+};
 
-void paintChart(QImage& image, const std::vector<ChartOp>& ops)
-{
-    for (const ChartOp& op : ops) {
-        if (op.kind == ChartOp::Kind::Rectangle)
-            paintRectangle(image, op);
-        else
-            paintText(image, op);
-    }
-}
+const ChartPage kByCriterion{
+    "TGraphForm",
+    QT_TRANSLATE_NOOP("kardo::ui::ChartWindow", "Poids Normés par critère sous forme d'histogramme"),
+    QT_TRANSLATE_NOOP("kardo::ui::ChartWindow", "Histogramme des Poids Normés (par critère)"),
+    {"EditerActeur", "EditerIteration", "EditerVariante", "EditerFormat", "EditerValeurZ"},
+    {"LabelActeur", "LabelIteration", "LabelVariante", "LabelFormat", "LabelValeurZ"},
+    {QT_TRANSLATE_NOOP("kardo::ui::ChartWindow", "Acteur = "), QT_TRANSLATE_NOOP("kardo::ui::ChartWindow", "Itération = "),
+     QT_TRANSLATE_NOOP("kardo::ui::ChartWindow", "Variante = "), QT_TRANSLATE_NOOP("kardo::ui::ChartWindow", "Format = "),
+     QT_TRANSLATE_NOOP("kardo::ui::ChartWindow", "Valeur Z =")}};
 
-ChartWindow::ChartWindow(Context& ctx, const char* className, const QString& caption, ChartKind kind,
-                     const QString& title, const HeaderNames& header)
-    : KardoForm(ctx, className, caption, 380, 330, true), kind_(kind), title_(title), image_(newChartImage())
+const ChartPage kByRank{
+    "TGraph2Form",
+    QT_TRANSLATE_NOOP("kardo::ui::ChartWindow", "Poids Normés par Rang sous forme d'histogramme"),
+    QT_TRANSLATE_NOOP("kardo::ui::ChartWindow", "Histogramme des Poids Normés (par rang)"),
+    {"Act", "Iter", "Vart", "fort", "valZ"},
+    {"LabelActeur", "LabelIteration", "LabelVariante", "LabelFormat", "LabelValeurZ"},
+    {QT_TRANSLATE_NOOP("kardo::ui::ChartWindow", "Acteur ="), QT_TRANSLATE_NOOP("kardo::ui::ChartWindow", "Itération ="),
+     QT_TRANSLATE_NOOP("kardo::ui::ChartWindow", "Variante ="), QT_TRANSLATE_NOOP("kardo::ui::ChartWindow", "Format ="),
+     QT_TRANSLATE_NOOP("kardo::ui::ChartWindow", "Valeur Z =")}};
+
+const ChartPage& pageOf(ChartKind kind) { return kind == ChartKind::ByRank ? kByRank : kByCriterion; }
+}  // namespace
+
+ChartWindow::ChartWindow(Context& ctx, ChartKind kind)
+    : KardoForm(ctx, pageOf(kind).className, tr(pageOf(kind).caption), 380, 330, true),
+      kind_(kind),
+      title_(tr(pageOf(kind).title)),
+      image_(newChartImage())
 {
+    const ChartPage& page = pageOf(kind);
+    const QString& title = title_;
     setBackground(colors::white);
 
     QLabel* titleLabel =
@@ -161,7 +118,7 @@ ChartWindow::ChartWindow(Context& ctx, const char* className, const QString& cap
     constexpr int kGap = 4;
     int rowEnd = 0;
     for (std::size_t i = 0; i < 5; ++i) {
-        const HeaderField h = makeHeaderField(this, header.labelNames[i], header.labels[i], header.fields[i], kX[i],
+        const HeaderField h = makeHeaderField(this, page.labelNames[i], tr(page.labels[i]), page.fields[i], kX[i],
                                               kY[i], kW[i], colors::white);
         if (i == 0 || i == 4)
             h.field->resize(std::max(kW[i], widthToShow(h.field, QString::fromLatin1(i == 0 ? kWideActorName : kWideZ))),
@@ -198,10 +155,10 @@ void ChartWindow::showEvent(QShowEvent* e)
         const QScreen* screen = QGuiApplication::primaryScreen();
         // The Z screen where it is, or where it opens (in the middle of the
         // screen), in its frame.
-        const QWidget* z = screens().zEntry.get();
-        const QMargins zFrame = frameMarginsOf(z);
-        const QMargins frame = frameMarginsOf(this);
-        if (screen != nullptr) {
+        const QWidget* z = keptClearOf_ ? keptClearOf_() : nullptr;
+        if (screen != nullptr && z != nullptr) {
+            const QMargins zFrame = frameMarginsOf(z);
+            const QMargins frame = frameMarginsOf(this);
             const ChartPlaces places =
                 placeCharts(screen->availableGeometry(), QRect(z->pos(), z->size().grownBy(zFrame)), size().grownBy(frame));
             const QRect place = kind_ == ChartKind::ByCriterion ? places.byCriterion : places.byRank;

@@ -7,23 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
+#include <functional>
+#include <utility>
 #include <vector>
 
+#include "kit/chart_drawing.hpp"
 #include "kit/form.hpp"
 #include "core/chart.hpp"
 #include "core/results_table.hpp"
 
 namespace kardo::ui {
-
-// Replays drawing operations on a chart image. Rectangles are painted pixel
-// by pixel as the core's rectangle rule says; texts are drawn in
-// Courier New at their point size on an image of 96 dots per inch, so that
-// a size gives the same pixels on every machine. A text drawn with a solid
-// brush gets its cell filled with the brush colour first.
-void paintChart(QImage& image, const std::vector<ChartOp>& ops);
-
-// A new chart image: 350 x 200 unless told, 96 dots per inch, white.
-QImage newChartImage(int width = kChartWidth, int height = kChartHeight);
 
 // Where the two charts open the first time, as frames on the screen:
 // beside each other (the chart by criterion on the left) and clear of the
@@ -36,19 +29,15 @@ struct ChartPlaces {
 };
 ChartPlaces placeCharts(const QRect& available, const QRect& z, const QSize& chart, int gap = 8);
 
+// A chart window: the chart of the normalized weights by criterion number
+// (ChartKind::ByCriterion) or grouped by rank in the order of the results
+// table (ChartKind::ByRank).
 class ChartWindow : public KardoForm {
     Q_OBJECT
 public:
-    // Names of the five header fields (actor, iteration, variant, format,
-    // Z) and the texts of their labels.
-    struct HeaderNames {
-        std::array<const char*, 5> fields;
-        std::array<const char*, 5> labelNames;
-        std::array<QString, 5> labels;
-    };
+    ChartWindow(Context& ctx, ChartKind kind);
 
-    ChartWindow(Context& ctx, const char* className, const QString& caption, ChartKind kind, const QString& title,
-              const HeaderNames& header);
+    ChartKind kind() const { return kind_; }
 
     // Draws a whole chart (frame included) on a cleared image.
     void showChart(const std::vector<ChartOp>& ops);
@@ -80,6 +69,10 @@ public:
     // The context menu's item.
     QAction* saveImageAction() const { return saveImage_; }
 
+    // The Z screen, which the chart opens clear of (given by the shell; it
+    // is built when the chart first opens).
+    void setKeptClearOf(std::function<const QWidget*()> z) { keptClearOf_ = std::move(z); }
+
 protected:
     // The first time the chart opens it takes its place beside the other
     // chart, clear of the Z screen (placeCharts); where it is moved after,
@@ -91,6 +84,7 @@ private:
     QString title_;
     ResultsHeader header_;
     bool placed_ = false;
+    std::function<const QWidget*()> keptClearOf_;
     QImage image_;
     std::vector<ChartOp> ops_;
     QAction* saveImage_ = nullptr;

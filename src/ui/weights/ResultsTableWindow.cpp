@@ -5,8 +5,6 @@
 #include "kit/style.hpp"
 #include "kit/widgets.hpp"
 #include "core/chart.hpp"
-#include "weights/Graphic.hpp"
-#include "weights/Graphic2.hpp"
 
 namespace kardo::ui {
 
@@ -83,25 +81,6 @@ void ResultsTableWindow::setHeader(const ResultsHeader& header)
     header_[2]->setText(toQ(header.variant));
     header_[3]->setText(toQ(header.format));
     header_[4]->setText(toQ(header.z));
-}
-
-void fillResultsDisplays(Context& ctx)
-{
-    const char sep = decimalSeparator();
-    const ProjectStore& store = ctx.store;
-    const WeightResults& results = ctx.results;
-    const std::vector<std::string> lines = resultsTableLines(store, results, sep);
-    const std::vector<ChartOp> byCriterion = drawCriterionChart(store, results, sep);
-    const std::vector<ChartOp> byRank = drawRankChart(store, results, sep);
-    const ResultsHeader header = resultsHeader(store, sep);
-
-    ScreenTable& s = ctx.screens;
-    s.results->setTableLines(lines);
-    s.chartByCriterion->showChart(byCriterion);
-    s.chartByCriterion->setHeader(header);
-    s.results->setHeader(header);
-    s.chartByRank->setHeader(header);
-    s.chartByRank->showChart(byRank);
 }
 
 }  // namespace kardo::ui

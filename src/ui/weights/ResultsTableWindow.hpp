@@ -36,10 +36,4 @@ private:
     std::array<QLineEdit*, 5> header_{};
 };
 
-// After a calculation: the table lines, both charts and the header fields
-// of the three results windows, from the store and the results in `ctx`.
-// Everything is laid out before anything is shown, so that a failure shows
-// nothing new.
-void fillResultsDisplays(Context& ctx);
-
 }  // namespace kardo::ui

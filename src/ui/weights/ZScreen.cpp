@@ -8,8 +8,6 @@
 #include "kit/widgets.hpp"
 #include "core/errors.hpp"
 #include "core/results_log.hpp"
-#include "help/PondoDialogue6.hpp"
-#include "weights/ResultsTableWindow.hpp"
 
 namespace kardo::ui {
 
@@ -185,10 +183,10 @@ void ZScreen::onShowResults()
     st.resultsReady = false;
     const ZMode m = mode();
     if (m == ZMode::None) {
-        screens().zHelp->showForm();
+        helpAsked();
         return;
     }
-    screens().results->clearTable();
+    calculationStarted();
 
     const ZDisplayOutcome out = checkZForDisplay(fields(), m, decimalSeparator());
     setFields(out.fields);
@@ -204,12 +202,11 @@ void ZScreen::onShowResults()
         throw;
     }
     calculationFailure_ = Message();
-    fillResultsDisplays(ctx());
-    menu().report(MenuEvent::WeightsCalculated);
+    weightsCalculated();
     st.resultsReady = true;
 }
 
-void ZScreen::onHelp() { screens().zHelp->showForm(); }
+void ZScreen::onHelp() { helpAsked(); }
 
 void ZScreen::modeClicked(ZMode clicked)
 {
@@ -234,7 +231,7 @@ void ZScreen::onClose() { closeForm(); }
 
 void ZScreen::onRecord()
 {
-    appendResults(kResultsLogName, store(), ctx().results, screens().results->tableLines(), decimalSeparator());
+    appendResults(kResultsLogName, store(), ctx().results, tableLines_(), decimalSeparator());
 }
 
 void ZScreen::onRefresh() { setFields(resetZCurrent(fields(), mode())); }

@@ -2,9 +2,13 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kit/form.hpp"
+#include "kit/report.hpp"
 #include "core/zfields.hpp"
 
 namespace kardo::ui {
@@ -44,6 +48,19 @@ public:
     void onStepUp();     // ">"
     void onStepDown();   // "<"
 
+    // The lines the results table shows, which "Enregistrer" appends to the
+    // log (given by the shell).
+    void setResultsTableLines(std::function<std::vector<std::string>()> lines) { tableLines_ = std::move(lines); }
+
+    // What the user did here.
+    // "Afficher" with no mode checked, or "Aide".
+    Report<> helpAsked;
+    // "Afficher" with a mode checked: the results shown so far are those of
+    // no calculation any more.
+    Report<> calculationStarted;
+    // "Afficher": the weights are calculated (WeightResults in the context).
+    Report<> weightsCalculated;
+
 private:
     void setFields(const ZFields& f);
     void showIndicator(ErrorIndicator indicator);
@@ -55,6 +72,7 @@ private:
     // Why the last "Afficher" computed nothing (empty after a calculation
     // that succeeded, and after clearZScreen).
     Message calculationFailure_;
+    std::function<std::vector<std::string>()> tableLines_;
     // Set while the screen itself checks or unchecks the mode boxes.
     bool settingModes_ = false;
     QCheckBox* single_;
