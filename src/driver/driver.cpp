@@ -22,8 +22,6 @@ void RecordingSink::error(QWidget*, const QString& text)
 bool RecordingSink::question(QWidget* parent, const QString& text)
 {
     questions << text;
-    if (askWith != nullptr)
-        return askWith->question(parent, text);
     if (realQuestions)
         return ui::BoxMessageSink().question(parent, text);
     return answer;

@@ -29,11 +29,8 @@ public:
     // The questions asked, and the answer given to each ("Oui" by default).
     QStringList questions;
     bool answer = true;
-    // When set, each question recorded is then asked through this sink (the
-    // real box, answered with real keys) and its answer given.
-    ui::MessageSink* askWith = nullptr;
-    // The questions shown as the real boxes instead, answered by the keys
-    // or clicks of the test (still recorded in `questions`).
+    // The questions shown as the real boxes instead of `answer`, answered
+    // by the keys or clicks of the test (still recorded in `questions`).
     bool realQuestions = false;
     void clear()
     {

@@ -72,10 +72,6 @@
 #endif
 
 using kardo::test::Harness;
-using kardo::test::collectPdfs;
-using kardo::test::findPdfQueue;
-using kardo::test::PdfQueue;
-using kardo::test::PrintedFiles;
 using kardo::test::ProgramRun;
 using kardo::test::runProgram;
 using kardo::test::textLines;
@@ -861,8 +857,7 @@ void CampaignTest::printedResults()
             QSKIP("the campaign stopped before its end");
         return;
     }
-    const PdfQueue queue = findPdfQueue();
-    REQUIRE_MACHINE(queue.problem);
+    REQUIRE_PRINT_QUEUE(queue);
 
     Harness& h = *h_;
     QWidget* z = zScreen(h);
@@ -877,12 +872,11 @@ void CampaignTest::printedResults()
     QCOMPARE(headerOfResults(h), QStringLiteral("Hélène|1|2|2|%1").arg(shown(zText)));
     QVERIFY(h.menuEnabled("Rsultats1"));
 
-    const QDateTime since = QDateTime::currentDateTime();
+    queue.startJobs();
     h.menu("Rsultats1");
     noMessages(h);
-    PrintedFiles pdf;
-    collectPdfs(pdf, queue.directory, since, QStringLiteral("Valeur Z : ") + shown(zText));
-    QCOMPARE(pdf.text.size(), 1);
+    const QHash<QString, QString>& pdf = queue.printed(QStringLiteral("Valeur Z : ") + shown(zText));
+    QCOMPARE(pdf.size(), 1);
 
     QStringList expected{QStringLiteral("RAPPORT D'ACTIVITÉ :"),
                          QStringLiteral("Acteur : Hélène Iteration : 1 Variante : 2"),
@@ -898,7 +892,7 @@ void CampaignTest::printedResults()
     for (qsizetype k = 0; k < 7; ++k)
         expected << table[k].simplified();
     expected << QString(80, QLatin1Char('_')) << QStringLiteral("100") << QString(80, QLatin1Char('='));
-    const QStringList printed = textLines(pdf.text.begin().value());
+    const QStringList printed = textLines(pdf.begin().value());
     QCOMPARE(printed, expected);
 
     // Number, class, weight and normalized weight of each printed criterion

@@ -996,8 +996,7 @@ void ExportsTest::summaryExportedAndStaleAfterNewProject()
 
 void ExportsTest::summaryPrintedOnTheDefaultPrinter()
 {
-    const kardo::test::PdfQueue queue = kardo::test::findPdfQueue();
-    REQUIRE_MACHINE(queue.problem);
+    REQUIRE_PRINT_QUEUE(queue);
     Harness h;
     openCampaign(h);
     // A name of this run for Zoé, to tell this job's file from others.
@@ -1006,13 +1005,12 @@ void ExportsTest::summaryPrintedOnTheDefaultPrinter()
         tag += QChar(u'A' + static_cast<char16_t>(QRandomGenerator::global()->bounded(26)));
     h.store().actors[3].name = ui::fromQ(tag);
     showSummary(h, QStringLiteral("3"), 1);
-    const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
+    queue.startJobs(1);
     h.click(h.screens().actorsSummary, "ButtonImprimer");
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
-    kardo::test::PrintedFiles pdfs;
-    kardo::test::collectPdfs(pdfs, queue.directory, since, tag, 1);
-    QCOMPARE(pdfs.text.size(), 1);
-    const QStringList lines = kardo::test::textLines(pdfs.text.begin().value());
+    const QHash<QString, QString>& pdfs = queue.printed(tag);
+    QCOMPARE(pdfs.size(), 1);
+    const QStringList lines = kardo::test::textLines(pdfs.begin().value());
     QVERIFY2(lines.contains(QStringLiteral("SYNTHÈSE DES ACTEURS :")), qPrintable(lines.join('\n')));
     // The figures of the list, on paper.
     QVERIFY2(lines.filter(QStringLiteral("13,033")).size() == 1, qPrintable(lines.join('\n')));

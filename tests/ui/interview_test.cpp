@@ -836,8 +836,7 @@ void InterviewTest::ranksStoredAgainForARankingWithVariants()
         QCOMPARE(h.ctx().results.normalizedWeight[t].value(), expected.normalizedWeight[t].value());
 
     // Another number of classes (criterion 1 to class 4, criterion 7 too).
-    kardo::ui::BoxMessageSink boxes;
-    h.sink().askWith = &boxes;
+    h.sink().realQuestions = true;
     takeRankingBack();
     typeClass(h, 0, QStringLiteral("4"));
     typeClass(h, 6, QStringLiteral("4"));

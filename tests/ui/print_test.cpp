@@ -32,10 +32,7 @@
 #include "weights/ResultsTableWindow.hpp"
 
 using kardo::test::Harness;
-using kardo::test::collectPdfs;
 using kardo::test::findPdfQueue;
-using kardo::test::PdfQueue;
-using kardo::test::PrintedFiles;
 using kardo::test::runTool;
 using kardo::test::textLines;
 namespace ui = kardo::ui;
@@ -250,12 +247,40 @@ struct TemporaryQueue {
                       .code == 0;
         return created;
     }
+    // Puts the queue in the state the commands give it ("cupsenable",
+    // "cupsreject", ...); false when one of them fails.
+    bool setState(const QStringList& commands) const
+    {
+        for (const QString& command : commands)
+            if (runTool(command, {name}).code != 0)
+                return false;
+        return true;
+    }
+    // What reached the queue: the jobs it holds and the files it wrote,
+    // empty when nothing did.
+    QString reached() const
+    {
+        QString jobs = runTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), name}).text().trimmed();
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+        if (!files.isEmpty())
+            jobs += QStringLiteral(" files: ") + files.join(QLatin1Char(' '));
+        return jobs;
+    }
     ~TemporaryQueue()
     {
         if (created)
             runTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
     }
 };
+
+// The temporary queue of a test, as `queue`, in the state the commands of
+// the QStringList that follows give it: the test is skipped without the
+// tests' print server (failed in CI), failed when the queue cannot be set.
+#define REQUIRE_TEMPORARY_QUEUE(queue, ...)                                                             \
+    REQUIRE_MACHINE(findPdfQueue().problem);                                                         \
+    TemporaryQueue queue;                                                                              \
+    REQUIRE_MACHINE(queue.create() ? QString() : QStringLiteral("cannot create a queue on the print server")); \
+    QVERIFY2(queue.setState(__VA_ARGS__), "the print server did not set the state of the queue")
 
 }  // namespace
 
@@ -277,21 +302,19 @@ private slots:
 // the page, one row apart between two rules of 100 "=".
 void PrintTest::criteriaListOnPaper()
 {
-    const PdfQueue queue = findPdfQueue();
-    REQUIRE_MACHINE(queue.problem);
+    REQUIRE_PRINT_QUEUE(queue);
     Harness h;
     const QString tag = runTag();
     putCriteria(h.store(), 49, tag, 80);
     h.screens().menu->state().report(ui::MenuEvent::CriteriaAccepted);
 
-    const QDateTime since = QDateTime::currentDateTime();
+    queue.startJobs();
     h.screens().menu->item("ListedeCritres1")->trigger();
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
 
-    PrintedFiles pdfs;
-    collectPdfs(pdfs, queue.directory, since, tag, 1);
-    QCOMPARE(pdfs.text.size(), 1);
-    const QStringList lines = textLines(pdfs.text.begin().value());
+    const QHash<QString, QString>& pdfs = queue.printed(tag);
+    QCOMPARE(pdfs.size(), 1);
+    const QStringList lines = textLines(pdfs.begin().value());
     QCOMPARE(lines.size(), 52);
     QCOMPARE(lines.front(), QStringLiteral("LISTE DES CRITÈRES : Numéro - (Code) Intitulé"));
     QCOMPARE(lines[1], QString(100, QLatin1Char('=')));
@@ -302,7 +325,7 @@ void PrintTest::criteriaListOnPaper()
                                    .simplified());
     }
     QCOMPARE(lines.back(), QString(100, QLatin1Char('=')));
-    checkPlacement(kardo::composeCriteriaList(h.store()).front(), pdfs.text.begin().key(), queue.printer);
+    checkPlacement(kardo::composeCriteriaList(h.store()).front(), pdfs.begin().key(), queue.printer());
 }
 
 void PrintTest::resultsReportOnPaper_data()
@@ -320,8 +343,7 @@ void PrintTest::resultsReportOnPaper()
 {
     QFETCH(int, criteria);
     QFETCH(int, classes);
-    const PdfQueue queue = findPdfQueue();
-    REQUIRE_MACHINE(queue.problem);
+    REQUIRE_PRINT_QUEUE(queue);
     Harness h;
     const QString tag = runTag();
     calculated(h, criteria, classes, tag);
@@ -331,19 +353,18 @@ void PrintTest::resultsReportOnPaper()
     const int shown = criteria + classes - 1;
     QCOMPARE(static_cast<int>(table.size()), shown + 2);
 
-    const QDateTime since = QDateTime::currentDateTime();
+    queue.startJobs();
     h.screens().menu->item("Rsultats1")->trigger();
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
 
     const bool twoPages = criteria > 30;
-    PrintedFiles pdfs;
-    collectPdfs(pdfs, queue.directory, since, tag, twoPages ? 2 : 1);
-    QCOMPARE(pdfs.text.size(), twoPages ? 2 : 1);
+    const QHash<QString, QString>& pdfs = queue.printed(tag, twoPages ? 2 : 1);
+    QCOMPARE(pdfs.size(), twoPages ? 2 : 1);
 
     // Pages in order, by their titles.
-    QStringList files = pdfs.text.keys();
+    QStringList files = pdfs.keys();
     std::sort(files.begin(), files.end(), [&](const QString& a, const QString& b) {
-        return textLines(pdfs.text[a]).front() < textLines(pdfs.text[b]).front();
+        return textLines(pdfs[a]).front() < textLines(pdfs[b]).front();
     });
     const std::vector<kardo::PrintedDocument> docs =
         kardo::composeResultsReport(h.store(), classes, table, ui::decimalSeparator());
@@ -364,13 +385,13 @@ void PrintTest::resultsReportOnPaper()
 
     QList<QStringList> pages;
     for (const QString& f : files)
-        pages << textLines(pdfs.text[f]);
+        pages << textLines(pdfs[f]);
     for (int p = 0; p < pages.size(); ++p) {
         const QStringList& lines = pages[p];
         QCOMPARE(lines, composedLines(docs[static_cast<std::size_t>(p)]));
         const QStringList head = {header[0], header[1], header[2], equals, resultsTitle, columns, underscores};
         QCOMPARE(lines.mid(1, 7), head);
-        checkPlacement(docs[static_cast<std::size_t>(p)], files[p], queue.printer);
+        checkPlacement(docs[static_cast<std::size_t>(p)], files[p], queue.printer());
     }
     if (!twoPages) {
         QCOMPARE(pages[0].front(), QStringLiteral("RAPPORT D'ACTIVITÉ :"));
@@ -451,11 +472,7 @@ void PrintTest::queueNotReady()
     QFETCH(QByteArray, item);
     QFETCH(QString, setup);
     QFETCH(QString, error);
-    REQUIRE_MACHINE(findPdfQueue().problem);
-    TemporaryQueue queue;
-    REQUIRE_MACHINE(queue.create() ? QString() : QStringLiteral("cannot create a queue on the print server"));
-    for (const QString& command : setup.split(QLatin1Char(' ')))
-        QCOMPARE(runTool(command, {queue.name}).code, 0);
+    REQUIRE_TEMPORARY_QUEUE(queue, setup.split(QLatin1Char(' ')));
 
     Harness h;
     calculated(h, 6, 3, runTag());
@@ -466,18 +483,14 @@ void PrintTest::queueNotReady()
     h.menu(item.constData());
     QCOMPARE(h.sink().errors, QStringList{error.arg(queue.name)});
     QCOMPARE(snapshot(h), before);
-    QCOMPARE(runTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue.name}).text().trimmed(), QString());
+    QCOMPARE(queue.reached(), QString());
 }
 
 // A calculation that failed leaves the results table empty: "Tableau des
 // Résultats" then sends no job and says why.
 void PrintTest::nothingAfterAFailedCalculation()
 {
-    REQUIRE_MACHINE(findPdfQueue().problem);
-    TemporaryQueue queue;
-    REQUIRE_MACHINE(queue.create() ? QString() : QStringLiteral("cannot create a queue on the print server"));
-    for (const char* command : {"cupsenable", "cupsaccept"})
-        QCOMPARE(runTool(QString::fromLatin1(command), {queue.name}).code, 0);
+    REQUIRE_TEMPORARY_QUEUE(queue, {QStringLiteral("cupsenable"), QStringLiteral("cupsaccept")});
 
     Harness h;
     calculated(h, 6, 3, runTag());
@@ -504,8 +517,7 @@ void PrintTest::nothingAfterAFailedCalculation()
     h.menu("Rsultats1");
     QCOMPARE(h.sink().errors,
              QStringList{QStringLiteral("Rien n'a été imprimé : le dernier calcul des poids a échoué.\n") + cause});
-    QCOMPARE(runTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue.name}).text().trimmed(), QString());
-    QVERIFY(QDir(queue.folder.path()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(queue.reached(), QString());
 
     // A calculation that succeeds again forgets the failure.
     calculated(h, 6, 3, runTag());
@@ -520,11 +532,7 @@ void PrintTest::nothingAfterAFailedCalculation()
 // under the new actor's name. It sends no job and says why.
 void PrintTest::nothingForARankingWithoutItsWeights()
 {
-    REQUIRE_MACHINE(findPdfQueue().problem);
-    TemporaryQueue queue;
-    REQUIRE_MACHINE(queue.create() ? QString() : QStringLiteral("cannot create a queue on the print server"));
-    for (const char* command : {"cupsenable", "cupsaccept"})
-        QCOMPARE(runTool(QString::fromLatin1(command), {queue.name}).code, 0);
+    REQUIRE_TEMPORARY_QUEUE(queue, {QStringLiteral("cupsenable"), QStringLiteral("cupsaccept")});
 
     Harness h;
     calculated(h, 6, 3, runTag());
@@ -545,8 +553,7 @@ void PrintTest::nothingForARankingWithoutItsWeights()
                                         "classement en cours ; calculez d'abord ses poids (« Valeur de Z ... », "
                                         "« Afficher »).")});
     QCOMPARE(snapshot(h), before);
-    QCOMPARE(runTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue.name}).text().trimmed(), QString());
-    QVERIFY(QDir(queue.folder.path()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(queue.reached(), QString());
 }
 
 QTEST_MAIN(PrintTest)
