@@ -19,6 +19,9 @@
 #include "files/OpenProjectDialog.hpp"
 #include "support/harness.hpp"
 #include "support/pdf_queue.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
 using kardo::test::ProgramRun;
@@ -106,8 +109,8 @@ void CommandLineTest::projectOpensOnTheBrowser()
     QCOMPARE(shownScreens(), (QStringList{QStringLiteral("TPondoActeurForm"), QStringLiteral("TPondoMenuForm"),
                                           QStringLiteral("TPondoPresentForm")}));
     // The menus as after a load from the open dialog.
-    QVERIFY(h.menuEnabled("Sauver1"));
-    QVERIFY(!h.menuEnabled("ValeurdeZ1"));
+    QVERIFY(h.menuEnabled(names::menu::save));
+    QVERIFY(!h.menuEnabled(names::menu::zValue));
     // The open dialog, opened afterwards, shows the file's folder.
     h.menu("Ouvrir1");
     QCOMPARE(QFileInfo(h.screens().openDialog->browser()->directory()).canonicalFilePath(),

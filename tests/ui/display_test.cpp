@@ -29,6 +29,9 @@
 #include "support/harness.hpp"
 #include "weights/ChartWindow.hpp"
 #include "weights/ZScreen.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
 namespace ui = kardo::ui;
@@ -69,15 +72,15 @@ void showsWhole(QLineEdit* field, const QString& text)
     }
 }
 
-const char* const kModeBoxes[3] = {"VerifierValeur_RectangleDialogue5", "VerifierIntervalle_RectangleDialogue5",
+const char* const kModeBoxes[3] = {names::z::singleMode, "VerifierIntervalle_RectangleDialogue5",
                                    "VerifierTrois_RectangleDialogue5"};
 // The fields of each mode: the single value; the bounds and the current
 // value; the three values and their current value.
 const QList<const char*> kModeFields[3] = {
-    {"Editer1val_RectangleDialogue5"},
-    {"EditerInter_binf_RectangleDialogue5", "EditerInter_bsup_RectangleDialogue5", "EditerIntSaisieZ"},
+    {names::z::single},
+    {"EditerInter_binf_RectangleDialogue5", "EditerInter_bsup_RectangleDialogue5", names::z::interval},
     {"Editer3val1_RectangleDialogue5", "Editer3val2_RectangleDialogue5", "Editer3val3_RectangleDialogue5",
-     "EditerTroisSaisieZ"}};
+     names::z::three}};
 
 }  // namespace
 
@@ -145,8 +148,8 @@ void DisplayTest::wideActorNameShownWhole()
 {
     Harness h;
     h.screens().ranks->setHeader(kWide, 12);
-    showsWhole(h.find<QLineEdit>(h.screens().ranks, "EditerActeur_PanneauTeteRangs"), kWide);
-    showsWhole(h.find<QLineEdit>(h.screens().ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("20"));
+    showsWhole(h.find<QLineEdit>(h.screens().ranks, names::ranks::actor), kWide);
+    showsWhole(h.find<QLineEdit>(h.screens().ranks, names::ranks::iteration), QStringLiteral("20"));
 
     // The charts' header rows: every field in its window, none over another.
     const kardo::ResultsHeader header{ui::fromQ(kWide), kardo::Cp1252Text("20"), kardo::Cp1252Text("10"), kardo::Cp1252Text("2"), kardo::Cp1252Text("12345,67")};

@@ -33,6 +33,9 @@
 #include "weights/ZScreen.hpp"
 #include "weights/ResultsTableWindow.hpp"
 #include "weights/ActorsSummaryWindow.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
 using kardo::test::runProgram;
@@ -368,24 +371,24 @@ private slots:
 void ExportsTest::menuItemsFollowTheProject()
 {
     Harness h;
-    QVERIFY(!h.menuEnabled("ExporterPoids1"));
+    QVERIFY(!h.menuEnabled(names::menu::exportWeights));
     h.newProjectWithCriteria({{{"Prix", "P", "1"}}, {{"Bruit", "B", "2"}}});
     // With the criteria accepted, as "Sauver"; no variant yet for the summary.
-    QVERIFY(h.menuEnabled("Sauver1"));
-    QVERIFY(h.menuEnabled("ExporterPoids1"));
-    QVERIFY(!h.menuEnabled("SyntheseActeurs1"));
+    QVERIFY(h.menuEnabled(names::menu::save));
+    QVERIFY(h.menuEnabled(names::menu::exportWeights));
+    QVERIFY(!h.menuEnabled(names::menu::actorsSummary));
 
     openCampaign(h);
-    QVERIFY(h.menuEnabled("ExporterPoids1"));
-    QVERIFY(h.menuEnabled("SyntheseActeurs1"));
+    QVERIFY(h.menuEnabled(names::menu::exportWeights));
+    QVERIFY(h.menuEnabled(names::menu::actorsSummary));
     // The results of no calculation are in hand: their views stay closed.
-    QVERIFY(!h.menuEnabled("Histogramme1"));
-    QVERIFY(!h.menuEnabled("parcritre1"));
+    QVERIFY(!h.menuEnabled(names::menu::resultsTable));
+    QVERIFY(!h.menuEnabled(names::menu::chartByCriterion));
 
     h.menu("Nouveau1");
-    QVERIFY(!h.menuEnabled("ExporterPoids1"));
-    QVERIFY(!h.menuEnabled("SyntheseActeurs1"));
-    QVERIFY(!h.menuEnabled("Resultats1"));
+    QVERIFY(!h.menuEnabled(names::menu::exportWeights));
+    QVERIFY(!h.menuEnabled(names::menu::actorsSummary));
+    QVERIFY(!h.menuEnabled(names::menu::resultsMenu));
 }
 
 void ExportsTest::exportedRowsAreThoseOfTheResultsTable_data()
@@ -805,8 +808,8 @@ void ExportsTest::chartImagesAsDrawn_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<bool>("byCriterion");
-    QTest::newRow("by criterion") << "parcritre1" << true;
-    QTest::newRow("by rank") << "parrang1" << false;
+    QTest::newRow("by criterion") << names::menu::chartByCriterion << true;
+    QTest::newRow("by rank") << names::menu::chartByRank << false;
 }
 
 void ExportsTest::chartImagesAsDrawn()
@@ -900,7 +903,7 @@ void ExportsTest::chartImageNames()
     openCampaign(h);
     h.store().actors[2].name = ui::fromQ(actor);
     calculateVariant(h, 2, 2, 1, z);
-    h.menu(byCriterion ? "parcritre1" : "parrang1");
+    h.menu(byCriterion ? names::menu::chartByCriterion : names::menu::chartByRank);
     ui::ChartWindow* chart = byCriterion ? static_cast<ui::ChartWindow*>(h.screens().chartByCriterion)
                                        : static_cast<ui::ChartWindow*>(h.screens().chartByRank);
     SaveDialogAnswer answer{QString()};
@@ -1041,8 +1044,8 @@ void ExportsTest::numbersFollowTheRegionalSettings()
     openCampaign(h);
     h.screens().menu->state().setFormat(2);
     calculateVariant(h, 2, 2, 1, typed);
-    QCOMPARE(h.text(h.screens().zEntry, "Editer1val_RectangleDialogue5"), z);
-    QCOMPARE(h.text(h.screens().results, "EditValRes"), z);
+    QCOMPARE(h.text(h.screens().zEntry, names::z::single), z);
+    QCOMPARE(h.text(h.screens().results, names::results::z), z);
 
     // Each weight on the column of its separator (62 and 74).
     int withDecimals = 0;

@@ -30,6 +30,9 @@
 #include "support/pdf_queue.hpp"
 #include "weights/ZScreen.hpp"
 #include "weights/ResultsTableWindow.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
 using kardo::test::findPdfQueue;
@@ -218,7 +221,7 @@ QStringList snapshot(Harness& h)
     s << QStringLiteral("classes %1").arg(h.ctx().results.classCount);
     for (const std::string& l : h.screens().results->tableLines())
         s << ui::toQ(kardo::Cp1252View(l));
-    for (const char* item : {"Imprimer", "ListedeCritres1", "Rsultats1", "Sauver1", "Editer1", "ValeurdeZ1"})
+    for (const char* item : {names::menu::printMenu, names::menu::printCriteria, names::menu::printResults, names::menu::save, names::menu::editMenu, names::menu::zValue})
         s << QStringLiteral("%1 %2").arg(QString::fromLatin1(item)).arg(h.menuEnabled(item));
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
@@ -309,7 +312,7 @@ void PrintTest::criteriaListOnPaper()
     h.screens().menu->state().report(ui::MenuEvent::CriteriaAccepted);
 
     queue.startJobs();
-    h.screens().menu->item("ListedeCritres1")->trigger();
+    h.screens().menu->item(names::menu::printCriteria)->trigger();
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
 
     const QHash<QString, QString>& pdfs = queue.printed(tag);
@@ -354,7 +357,7 @@ void PrintTest::resultsReportOnPaper()
     QCOMPARE(static_cast<int>(table.size()), shown + 2);
 
     queue.startJobs();
-    h.screens().menu->item("Rsultats1")->trigger();
+    h.screens().menu->item(names::menu::printResults)->trigger();
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
 
     const bool twoPages = criteria > 30;
@@ -426,11 +429,11 @@ void PrintTest::noPrinterToPrintOn_data()
     const QString none = QStringLiteral("Aucune imprimante par défaut n'est installée : impression impossible.");
     const QString missing =
         QStringLiteral("L'imprimante par défaut « Kardo Absente » est introuvable : impression impossible.");
-    QTest::newRow("criteria list, no default printer") << QByteArray("ListedeCritres1") << QString() << none;
-    QTest::newRow("results, no default printer") << QByteArray("Rsultats1") << QString() << none;
-    QTest::newRow("criteria list, printer gone") << QByteArray("ListedeCritres1") << QStringLiteral("Kardo Absente")
+    QTest::newRow("criteria list, no default printer") << QByteArray(names::menu::printCriteria) << QString() << none;
+    QTest::newRow("results, no default printer") << QByteArray(names::menu::printResults) << QString() << none;
+    QTest::newRow("criteria list, printer gone") << QByteArray(names::menu::printCriteria) << QStringLiteral("Kardo Absente")
                                                  << missing;
-    QTest::newRow("results, printer gone") << QByteArray("Rsultats1") << QStringLiteral("Kardo Absente") << missing;
+    QTest::newRow("results, printer gone") << QByteArray(names::menu::printResults) << QStringLiteral("Kardo Absente") << missing;
 }
 
 // A French error box and nothing else: the program goes on as it was.
@@ -459,10 +462,10 @@ void PrintTest::queueNotReady_data()
     const QString refuses = QStringLiteral("L'imprimante « %1 » n'accepte pas de travaux d'impression : impression impossible.");
     const QString stopped = QStringLiteral("L'imprimante « %1 » est arrêtée ou en erreur : impression impossible.");
     // setup: the two commands that put the queue in its state
-    QTest::newRow("criteria list, refuses jobs") << QByteArray("ListedeCritres1") << QStringLiteral("cupsenable cupsreject") << refuses;
-    QTest::newRow("results, refuses jobs") << QByteArray("Rsultats1") << QStringLiteral("cupsenable cupsreject") << refuses;
-    QTest::newRow("criteria list, stopped") << QByteArray("ListedeCritres1") << QStringLiteral("cupsaccept cupsdisable") << stopped;
-    QTest::newRow("results, stopped") << QByteArray("Rsultats1") << QStringLiteral("cupsaccept cupsdisable") << stopped;
+    QTest::newRow("criteria list, refuses jobs") << QByteArray(names::menu::printCriteria) << QStringLiteral("cupsenable cupsreject") << refuses;
+    QTest::newRow("results, refuses jobs") << QByteArray(names::menu::printResults) << QStringLiteral("cupsenable cupsreject") << refuses;
+    QTest::newRow("criteria list, stopped") << QByteArray(names::menu::printCriteria) << QStringLiteral("cupsaccept cupsdisable") << stopped;
+    QTest::newRow("results, stopped") << QByteArray(names::menu::printResults) << QStringLiteral("cupsaccept cupsdisable") << stopped;
 }
 
 // A queue that exists but would lose or hold the job: refused before any
@@ -504,13 +507,13 @@ void PrintTest::nothingAfterAFailedCalculation()
     QCOMPARE(kardo::deriveRanks(6, st.working.enteredClass, st.working.rank, nullptr), kardo::RankingCheck::SingleRank);
     kardo::deriveClassStarts(6, st.working.rank, st.working.classStart);
     QWidget* z = h.screens().zEntry;
-    h.find<QCheckBox>(z, "VerifierValeur_RectangleDialogue5")->click();
-    h.type(z, "Editer1val_RectangleDialogue5", QStringLiteral("5"));
-    h.click(z, "BoutonContinueDialogue5");
+    h.find<QCheckBox>(z, names::z::singleMode)->click();
+    h.type(z, names::z::single, QStringLiteral("5"));
+    h.click(z, names::z::show);
     QCOMPARE(h.sink().errors.size(), 1);
     const QString cause = h.sink().errors.front();
     QVERIFY(h.screens().results->tableLines().empty());
-    QVERIFY(h.menuEnabled("Rsultats1"));
+    QVERIFY(h.menuEnabled(names::menu::printResults));
 
     LookupInPlace lookup([&queue] { return queue.name; });
     h.sink().clear();
@@ -521,7 +524,7 @@ void PrintTest::nothingAfterAFailedCalculation()
 
     // A calculation that succeeds again forgets the failure.
     calculated(h, 6, 3, runTag());
-    h.click(z, "BoutonContinueDialogue5");
+    h.click(z, names::z::show);
     h.sink().clear();
     QVERIFY(!h.screens().results->tableLines().empty());
     QVERIFY(h.screens().zEntry->calculationFailure().empty());
@@ -542,7 +545,7 @@ void PrintTest::nothingForARankingWithoutItsWeights()
     h.identifyActor(QStringLiteral("Zoé"));
     QVERIFY(h.screens().ranks->isVisible());
     QVERIFY(!h.screens().results->tableLines().empty());
-    QVERIFY(h.menuEnabled("Rsultats1"));
+    QVERIFY(h.menuEnabled(names::menu::printResults));
 
     LookupInPlace lookup([&queue] { return queue.name; });
     h.sink().clear();

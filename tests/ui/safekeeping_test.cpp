@@ -24,6 +24,9 @@
 #include "files/SaveProjectDialog.hpp"
 #include "support/harness.hpp"
 #include "weights/ZScreen.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
 
@@ -64,9 +67,9 @@ void recordResults(Harness& h)
     kardo::deriveClassStarts(2, s.working.rank, s.working.classStart);
     s.working.whiteCards[1] = 1;
     QWidget* z = h.screens().zEntry;
-    h.find<QCheckBox>(z, "VerifierValeur_RectangleDialogue5")->click();
-    h.type(z, "Editer1val_RectangleDialogue5", QStringLiteral("5"));
-    h.click(z, "BoutonContinueDialogue5");  // "Afficher"
+    h.find<QCheckBox>(z, names::z::singleMode)->click();
+    h.type(z, names::z::single, QStringLiteral("5"));
+    h.click(z, names::z::show);  // "Afficher"
     h.click(z, "Button5");                  // "Enregistrer"
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
     QVERIFY(fileBytes(kLogName).contains("R\xC9SULTATS :"));
@@ -76,7 +79,7 @@ void recordResults(Harness& h)
 void saveProject(Harness& h)
 {
     h.menu("Sauver1");
-    h.type(h.screens().saveDialog, "NomFic", QStringLiteral("projet"));
+    h.type(h.screens().saveDialog, names::saveFileName, QStringLiteral("projet"));
     h.click(h.screens().saveDialog, "Button1");
     QVERIFY(QFile::exists(QStringLiteral("projet.pdo")));
 }
@@ -298,8 +301,8 @@ void SafekeepingTest::openAsksAgainAboutLaterChanges()
     QVERIFY(s.ranks->isVisible());
     s.ranks->table()->selectIndex(0);
     h.click(s.ranks, "Button1");
-    h.type(s.rankDialog, "EditerRangDialogue8", QStringLiteral("2"));
-    h.click(s.rankDialog, "BoutonContinueDialogue8");
+    h.type(s.rankDialog, names::ranks::dialogClass, QStringLiteral("2"));
+    h.click(s.rankDialog, names::ranks::dialogNext);
     QVERIFY(h.store().unsavedChanges);
     QVERIFY(s.openDialog->isVisible());
 

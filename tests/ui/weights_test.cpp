@@ -24,6 +24,9 @@
 #include "weights/ChartWindow.hpp"
 #include "weights/ZScreen.hpp"
 #include "weights/ResultsTableWindow.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::ProjectStore;
 using kardo::test::Harness;
@@ -235,8 +238,8 @@ void WeightsTest::afficherChecksTheFields()
     QCOMPARE(static_cast<double>(h.store().working.zValue.value()), z);
     QVERIFY(h.store().resultsReady);
     QCOMPARE(resultsList(h)->lineCount(), 4 + 3 - 1 + 2);
-    QVERIFY(h.screens().menu->isItemEnabled("Rsultats1"));
-    QCOMPARE(h.text(h.screens().results, "EditValRes"), QLocale().toString(z));
+    QVERIFY(h.screens().menu->isItemEnabled(names::menu::printResults));
+    QCOMPARE(h.text(h.screens().results, names::results::z), QLocale().toString(z));
 }
 
 void WeightsTest::modeBoxesExcludeEachOther()
@@ -456,7 +459,7 @@ void WeightsTest::resultsTableOfTheWorkedCase()
             out << h.text(w, n);
         return out;
     };
-    QCOMPARE(fieldsOf(h.screens().results, {"EditActRes", "EditItRes", "EditVarRes", "EditForRes", "EditValRes"}),
+    QCOMPARE(fieldsOf(h.screens().results, {names::results::actor, names::results::iteration, names::results::variant, names::results::format, names::results::z}),
              header);
     QCOMPARE(fieldsOf(h.screens().chartByCriterion,
                       {"EditerActeur", "EditerIteration", "EditerVariante", "EditerFormat", "EditerValeurZ"}),
