@@ -1,6 +1,8 @@
 #include "kit/message_sink.hpp"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,7 +26,14 @@ void execBox(QMessageBox& box, const QString& text)
         grid->addItem(new QSpacerItem(titleBarWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     keepAboveEveryScreen(&box);
+    // Transient for no window, the box leaves the keyboard to whichever
+    // window the window manager picks when it closes: it goes back to the
+    // window the box came from, if that is still on screen.
+    const QPointer<QWidget> owner = box.parentWidget() != nullptr ? box.parentWidget()->window() : nullptr;
     box.exec();
+    if (owner != nullptr && owner->isVisible() && QApplication::activeModalWidget() == nullptr &&
+        QApplication::activeWindow() != owner.data())
+        bringToFront(owner);
 }
 
 void showBox(QWidget* parent, const QString& text, QMessageBox::Icon icon)
