@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -38,6 +40,26 @@
 #include "weights/ZScreen.hpp"
 
 namespace kardo::ui {
+
+namespace {
+// The places in the closing order, each screen's (0 for those left open).
+constexpr int kClosingPlaces[] = {
+#define KARDO_CLOSING_PLACE(role, Class, arguments, owner, closing) closing,
+    KARDO_SCREENS(KARDO_CLOSING_PLACE)
+#undef KARDO_CLOSING_PLACE
+};
+
+// No two screens share a place in the closing order.
+constexpr bool closingPlacesDistinct()
+{
+    for (std::size_t i = 0; i < std::size(kClosingPlaces); ++i)
+        for (std::size_t j = i + 1; j < std::size(kClosingPlaces); ++j)
+            if (kClosingPlaces[i] != 0 && kClosingPlaces[i] == kClosingPlaces[j])
+                return false;
+    return true;
+}
+static_assert(closingPlacesDistinct(), "two screens of screen_list.hpp share a place in the closing order");
+}  // namespace
 
 MenuState& mainMenuState(Shell& shell)
 {
@@ -79,9 +101,13 @@ KardoApplication::KardoApplication(MessageSink* sink)
     ctx_->mainWindow = [&s]() -> QWidget* { return s.menu.ifBuilt(); };
     // Every screen of the list, in its order. The dialogs stay above the
     // screen they are opened from.
-#define KARDO_PREPARE_SCREEN(role, Class, arguments, owner, closing)                                          \
-    prepare<Class>(                                                                                           \
-        ScreenRole::role, s.role, [&shell]() -> Class* { [[maybe_unused]] Context& ctx = shell.ctx; return new Class arguments; }, \
+#define KARDO_PREPARE_SCREEN(role, Class, arguments, owner, closing)   \
+    prepare<Class>(                                                    \
+        ScreenRole::role, s.role,                                      \
+        [&shell]() -> Class* {                                         \
+            [[maybe_unused]] Context& ctx = shell.ctx;                 \
+            return new Class arguments;                                \
+        },                                                             \
         [&s]() -> QWidget* { return s.owner.get(); }, closing);
     KARDO_SCREENS(KARDO_PREPARE_SCREEN)
 #undef KARDO_PREPARE_SCREEN
