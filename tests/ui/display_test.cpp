@@ -6,6 +6,7 @@
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QRadioButton>
@@ -95,9 +96,44 @@ private slots:
     void modeBoxesFollowEveryChange_data();
     void modeBoxesFollowEveryChange();
     void disabledTextsStayReadable();
+    void screensAsDocumented();
     void chartPlacesOnEveryScreen_data();
     void chartPlacesOnEveryScreen();
 };
+
+// docs/screens.md, the cross-reference of the screens, tells them as the
+// program builds them: in the order of the list of screens, each row with
+// the screen's role, class, form name, caption and the file of its class.
+void DisplayTest::screensAsDocumented()
+{
+    const QString root = QStringLiteral(KARDO_TEST_DATA "/../../..");
+    QFile doc(root + QStringLiteral("/docs/screens.md"));
+    QVERIFY(doc.open(QIODevice::ReadOnly));
+    QList<QStringList> rows;
+    for (const QString& line : QString::fromUtf8(doc.readAll()).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QStringLiteral("| `")))
+            continue;
+        QStringList cells;
+        for (const QString& cell : line.mid(1, line.size() - 2).split(QStringLiteral(" | ")))
+            cells << QString(cell).remove(QLatin1Char('`')).trimmed();
+        rows << cells;
+    }
+    Harness h;
+    const std::vector<QWidget*>& screens = h.app().creationOrder();
+    QCOMPARE(static_cast<std::size_t>(rows.size()), screens.size());
+    QCOMPARE(std::size(ui::kScreenRoleNames), screens.size());
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        const QStringList& row = rows[static_cast<qsizetype>(i)];
+        const QWidget* w = screens[i];
+        const QString where = QStringLiteral("row %1 (%2)").arg(i + 1).arg(row.value(0));
+        QVERIFY2(row.size() == 6, qPrintable(where));
+        QCOMPARE(row[0], QString::fromLatin1(ui::kScreenRoleNames[i]));
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), QStringLiteral("kardo::ui::") + row[1]);
+        QCOMPARE(w->objectName(), row[2]);
+        QCOMPARE(w->windowTitle().trimmed(), row[3]);
+        QVERIFY2(QFile::exists(root + QStringLiteral("/src/ui/") + row[4]), qPrintable(where + QStringLiteral(": ") + row[4]));
+    }
+}
 
 // A disabled choice is dimmed, not erased: its letters keep the contrast of
 // readable text with the grey they are drawn on, on the screen as in the

@@ -25,6 +25,13 @@ enum class ScreenRole {
 #undef KARDO_SCREEN_ROLE
 };
 
+// The roles' names, in the order of the list.
+inline constexpr const char* kScreenRoleNames[] = {
+#define KARDO_SCREEN_ROLE_NAME(role, Class, arguments, owner, closing) #role,
+    KARDO_SCREENS(KARDO_SCREEN_ROLE_NAME)
+#undef KARDO_SCREEN_ROLE_NAME
+};
+
 // One screen, built the first time it is needed: any use of it (a call
 // through ->, the screen taken as a pointer) builds it, ifBuilt() looks
 // without building. A screen is built hidden, in the state it has before it
