@@ -4,8 +4,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPixmap>
+#include <utility>
 
 #include "kit/text_conversion.hpp"
+#include "kit/widgets.hpp"
 
 namespace kardo::ui {
 
@@ -89,6 +92,21 @@ void paintChart(QImage& image, const std::vector<ChartOp>& ops)
         else
             paintText(image, op);
     }
+}
+
+ChartView::ChartView(QWidget* parent, const char* name, const QString& accessibleName)
+    : QLabel(parent), image_(newChartImage())
+{
+    nameControl(this, name, accessibleName);
+}
+
+void ChartView::showDrawing(std::vector<ChartOp> ops)
+{
+    QImage image = newChartImage();
+    paintChart(image, ops);
+    image_ = std::move(image);
+    ops_ = std::move(ops);
+    setPixmap(QPixmap::fromImage(image_));
 }
 
 }  // namespace kardo::ui

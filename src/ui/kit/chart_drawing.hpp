@@ -1,7 +1,8 @@
 #pragma once
-// The drawing of a chart on an image, shared by the chart windows and the
-// summary of the actors.
+// The drawing of a chart on an image and the control that shows it, shared
+// by the chart windows and the summary of the actors.
 #include <QImage>
+#include <QLabel>
 #include <QString>
 #include <string>
 #include <vector>
@@ -23,5 +24,23 @@ QString chartText(const std::string& cp1252);
 
 // A new chart image: 350 x 200 unless told, 96 dots per inch, white.
 QImage newChartImage(int width = kChartWidth, int height = kChartHeight);
+
+// A chart on a screen: its drawing list replayed on a new chart image
+// (paintChart) and shown at the chart's size; the list is kept, for the
+// images saved from it.
+class ChartView : public QLabel {
+public:
+    // A control of `parent` named `name` (and `accessibleName` for screen
+    // readers when given), empty until a drawing is shown.
+    ChartView(QWidget* parent, const char* name, const QString& accessibleName = QString());
+
+    void showDrawing(std::vector<ChartOp> ops);
+    const QImage& image() const { return image_; }
+    const std::vector<ChartOp>& drawing() const { return ops_; }
+
+private:
+    QImage image_;
+    std::vector<ChartOp> ops_;
+};
 
 }  // namespace kardo::ui

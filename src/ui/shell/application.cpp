@@ -95,7 +95,7 @@ KardoApplication::KardoApplication(MessageSink* sink)
         sink = ownSink_.get();
     }
     ctx_ = std::make_unique<Context>(Context{*store_, *staging_, *results_, *sink, {}});
-    shell_ = std::make_unique<Shell>(Shell{*ctx_, {}});
+    shell_ = std::make_unique<Shell>(Shell{*ctx_, {}, nullptr, {}});
     Shell& shell = *shell_;
     ScreenTable& s = shell.screens;
     ctx_->mainWindow = [&s]() -> QWidget* { return s.menu.ifBuilt(); };

@@ -35,8 +35,7 @@ SummaryColumnTitles columnTitles()
 }  // namespace
 
 ActorsSummaryWindow::ActorsSummaryWindow(Context& ctx)
-    : KardoForm(ctx, "TSyntheseForm", tr("Synthèse des acteurs : poids normés de tous les acteurs"), 740, 600, true),
-      image_(newChartImage())
+    : KardoForm(ctx, "TSyntheseForm", tr("Synthèse des acteurs : poids normés de tous les acteurs"), 740, 600, true)
 {
     QFrame* head = makeHeadPanel(this, "PanneauTeteSynthese", 44);
     makePanelTitle(head, "LabelTitre_PanneauTeteSynthese", tr("Synthèse des acteurs"), 16, 8, 22);
@@ -80,8 +79,7 @@ ActorsSummaryWindow::ActorsSummaryWindow(Context& ctx)
     connect(group_, &QComboBox::activated, this, [this](int index) { guarded([this, index] { onGroupChosen(index); }); });
     makeLabel(this, "LabelLegende",
               tr("Barre : du minimum au maximum\nTrait noir : la moyenne"), 12, 392);
-    chart_ = new QLabel(this);
-    nameControl(chart_, "ImageSynthese", tr("Graphique des étendues"));
+    chart_ = new ChartView(this, "ImageSynthese", tr("Graphique des étendues"));
     chart_->setGeometry(210, 340, kChartWidth, kChartHeight);
 
     QPushButton* imprimer = makeButton(this, "ButtonImprimer", tr("&Imprimer"), 642, 500, 86, 26);
@@ -129,11 +127,7 @@ void ActorsSummaryWindow::showChart(int group)
             ops = chart.ops;
         }
     }
-    QImage image = newChartImage();
-    paintChart(image, ops);
-    image_ = std::move(image);
-    ops_ = std::move(ops);
-    chart_->setPixmap(QPixmap::fromImage(image_));
+    chart_->showDrawing(std::move(ops));
 }
 
 void ActorsSummaryWindow::onShowSummary()

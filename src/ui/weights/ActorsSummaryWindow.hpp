@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/chart_drawing.hpp"
 #include "kit/form.hpp"
 #include "core/chart.hpp"
 #include "core/real6.hpp"
@@ -46,8 +47,8 @@ public:
     void onClose() { closeForm(); }
 
     LineListBox* list() const { return list_; }
-    const QImage& chartImage() const { return image_; }
-    const std::vector<ChartOp>& chartOps() const { return ops_; }
+    const QImage& chartImage() const { return chart_->image(); }
+    const std::vector<ChartOp>& chartOps() const { return chart_->drawing(); }
     const std::vector<SummaryRow>& rows() const { return rows_; }
 
 private:
@@ -59,9 +60,7 @@ private:
     QLabel* counts_;
     LineListBox* list_;
     QComboBox* group_;
-    QLabel* chart_;
-    QImage image_;
-    std::vector<ChartOp> ops_;
+    ChartView* chart_;
 
     std::vector<SummaryRow> rows_;
     std::vector<int> groups_;  // the chart's groups: 0 for all actors, then actor numbers

@@ -98,8 +98,7 @@ const ChartPage& pageOf(ChartKind kind) { return kind == ChartKind::ByRank ? kBy
 ChartWindow::ChartWindow(Context& ctx, ChartKind kind)
     : KardoForm(ctx, pageOf(kind).className, tr(pageOf(kind).caption), 380, 330, true),
       kind_(kind),
-      title_(tr(pageOf(kind).title)),
-      image_(newChartImage())
+      title_(tr(pageOf(kind).title))
 {
     const ChartPage& page = pageOf(kind);
     const QString& title = title_;
@@ -132,8 +131,7 @@ ChartWindow::ChartWindow(Context& ctx, ChartKind kind)
         fields_[i] = h.field;
     }
 
-    view_ = new QLabel(this);
-    nameControl(view_, "Image1");
+    view_ = new ChartView(this, "Image1");
     view_->setGeometry(15, 82, kChartWidth, kChartHeight);
     // A right click on the chart offers to save it as an image.
     saveImage_ = new QAction(tr("&Enregistrer l'image…"), view_);
@@ -172,11 +170,7 @@ void ChartWindow::showEvent(QShowEvent* e)
 
 void ChartWindow::showChart(const std::vector<ChartOp>& ops)
 {
-    QImage image = newChartImage();
-    paintChart(image, ops);
-    image_ = std::move(image);
-    ops_ = ops;
-    view_->setPixmap(QPixmap::fromImage(image_));
+    view_->showDrawing(ops);
 }
 
 QString ChartWindow::imageName() const
@@ -221,7 +215,7 @@ void ChartWindow::saveImage(const QString& path, bool svg) const
 {
     // The plot as shown, its words in the language of the screens, and the
     // caption under it.
-    std::vector<ChartOp> plot = ops_;
+    std::vector<ChartOp> plot = view_->drawing();
     for (ChartOp& op : plot) {
         if (op.kind == ChartOp::Kind::Text)
             op.text = std::string(fromQ(chartText(op.text)).bytes());

@@ -45,7 +45,7 @@ public:
     void resetChart();
     void setHeader(const ResultsHeader& header);
 
-    const QImage& image() const { return image_; }
+    const QImage& image() const { return view_->image(); }
     QLineEdit* headerField(int index) const { return fields_.at(static_cast<std::size_t>(index)); }
 
     // "Fermer".
@@ -85,10 +85,8 @@ private:
     ResultsHeader header_;
     bool placed_ = false;
     std::function<const QWidget*()> keptClearOf_;
-    QImage image_;
-    std::vector<ChartOp> ops_;
     QAction* saveImage_ = nullptr;
-    QLabel* view_;
+    ChartView* view_;
     std::array<QLineEdit*, 5> fields_{};
 };
 
