@@ -22,9 +22,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kardo developers <kardo@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The screens and the printed pages are drawn in the Liberation faces.
+# The screens, the printed pages and the PDF reports (of both programs:
+# pondo-calc --pdf too) are drawn in the Liberation faces.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 if(KARDO_BUILD_UI)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
   # Qt's own texts (context menus, file lists) in French.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 endif()

@@ -128,92 +128,6 @@
         <translation>--lang is fr or en: “%1”</translation>
     </message>
     <message>
-        <source>Usage : pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]
-        pondo-calc FICHIER.pdo --z Z [--z Z2 ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]
-                   [--format %1] [--summary]
-        pondo-calc --version
-        (chacune accepte --lang fr|en)
-
-Calcule les poids des critères d&apos;un rangement par la technique des cartes.
-  --classes   la classe de chaque critère 1..n, comme sur l&apos;écran des rangs
-              (1 = la moins importante) ; de 2 à 49 critères
-  --white     le nombre de cartes blanches entre chaque paire de classes
-              voisines (m-1 nombres pour m classes ; 0 partout par défaut)
-  --z         le rapport Z entre le critère le plus et le moins important
-              (au moins 1 ; virgule ou point décimal) ; avec un fichier,
-              peut être répété
-  --z-range   avec un fichier : les valeurs BAS, BAS+PAS, ... jusqu&apos;à HAUT
-              comprise, calculées exactement en décimal (2:10:0,5)
-  --decimals  décimales des poids normés : 0, 1 ou 2 (1 par défaut)
-  --format    %2
-  --summary   au lieu des lignes : par critère, effectif, minimum, médiane,
-              moyenne et maximum du poids normé, pour tous les acteurs puis
-              pour chacun (tous les formats sauf %3)
-  --lang      langue de l&apos;aide et des messages : fr ou en (par défaut selon
-              LANGUAGE, LC_ALL, LC_MESSAGES et LANG) ; les résultats restent
-              les mêmes
-  FICHIER     un fichier de projet, ou - pour l&apos;entrée standard
-
-
-Sortie : une ligne d&apos;en-tête puis, par critère, son numéro, sa classe, son
-poids non normé et son poids normé, séparés par des tabulations.
-
-Avec un fichier de projet : chaque variante de cartes blanches de chaque
-itération de chaque acteur est calculée avec chaque valeur de Z, et son
-tableau des résultats est écrit tel que &quot;Enregistrer&quot; l&apos;ajoute au fichier
-Pondois.log (ou dans le format choisi). Les itérations sans variante sont
-passées. Colonnes de %4 (et clés de %5) :
-%6
-
-Statut de sortie : 0 si tout est calculé ; 1 si le calcul d&apos;une variante a
-échoué (les autres sont écrites) ou si l&apos;écriture a échoué ; 2 pour une
-ligne de commande refusée ou un fichier illisible (rien n&apos;est écrit sur la
-sortie standard).
-</source>
-        <translation>Usage: pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]
-       pondo-calc FILE.pdo --z Z [--z Z2 ...] [--z-range LOW:HIGH:STEP] [--decimals 0|1|2]
-                  [--format %1] [--summary]
-       pondo-calc --version
-       (each form accepts --lang fr|en)
-
-Computes the weights of the criteria of one ranking by the card technique.
-  --classes   the class of each criterion 1..n, as on the rank screen
-              (1 = the least important); 2 to 49 criteria
-  --white     the number of white cards between each pair of neighbouring
-              classes (m-1 numbers for m classes; 0 everywhere by default)
-  --z         the ratio Z between the most and the least important criterion
-              (at least 1; decimal comma or point); with a file, may be
-              repeated
-  --z-range   with a file: the values LOW, LOW+STEP, ... up to HIGH
-              included, computed exactly in decimal (2:10:0,5)
-  --decimals  decimals of the normalized weights: 0, 1 or 2 (1 by default)
-  --format    %2
-  --summary   instead of the rows: per criterion, count, minimum, median,
-              mean and maximum of the normalized weight, for all actors, then
-              for each one (every format but %3)
-  --lang      language of the help and the messages: fr or en (by default
-              from LANGUAGE, LC_ALL, LC_MESSAGES and LANG); the results stay
-              the same
-  FILE        a project file, or - for standard input
-
-
-Output: a header line, then for each criterion its number, its class, its
-non-normalized weight and its normalized weight, separated by tabs.
-
-With a project file: every white-card variant of every iteration of every
-actor is computed with every value of Z, and its results table is written
-as &quot;Record&quot; appends it to the file Pondois.log (or in the chosen format).
-Iterations without a variant are skipped. Columns of %4
-(and keys of %5), which stay in French:
-%6
-
-Exit status: 0 when everything is computed; 1 when the calculation of a
-variant failed (the others are written) or when writing failed; 2 for a
-refused command line or an unreadable file (nothing is written on
-standard output).
-</translation>
-    </message>
-    <message>
         <source>%1 ou %2</source>
         <translation>%1 or %2</translation>
     </message>
@@ -267,6 +181,142 @@ standard output).
             <numerusform>--white must give %n number, one for each interval between two neighbouring classes (%1 classes)</numerusform>
             <numerusform>--white must give %n numbers, one for each interval between two neighbouring classes (%1 classes)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>--pdf ne s&apos;emploie ni avec --format ni avec --summary</source>
+        <translation>--pdf is used neither with --format nor with --summary</translation>
+    </message>
+    <message>
+        <source>--pdf attend le nom du fichier PDF à écrire : « %1 »</source>
+        <translation>--pdf expects the name of the PDF file to write: “%1”</translation>
+    </message>
+    <message>
+        <source>--pdf écrirait sur le fichier de projet lui-même : %1</source>
+        <translation>--pdf would write over the project file itself: %1</translation>
+    </message>
+    <message>
+        <source>--pdf n&apos;est pas disponible dans ce programme</source>
+        <translation>--pdf is not available in this program</translation>
+    </message>
+    <message>
+        <source>le document PDF n&apos;a pas pu être composé : %1 n&apos;est pas écrit.</source>
+        <translation>the PDF document could not be made: %1 is not written.</translation>
+    </message>
+    <message>
+        <source>aucune variante n&apos;a été calculée : %1 n&apos;est pas écrit.</source>
+        <translation>no variant was computed: %1 is not written.</translation>
+    </message>
+    <message>
+        <source>acteur %1 « %2 », itération %3, variante %4 : pas de Z enregistré, variante laissée de côté</source>
+        <translation>actor %1 “%2”, iteration %3, variant %4: no recorded Z, variant left out</translation>
+    </message>
+    <message>
+        <source>aucune variante du fichier n&apos;a de Z enregistré : donnez --z ou --z-range</source>
+        <translation>no variant of the file has a recorded Z: give --z or --z-range</translation>
+    </message>
+    <message>
+        <source>Usage : pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]
+        pondo-calc FICHIER.pdo [--z Z ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]
+                   [--format %1] [--summary]
+        pondo-calc FICHIER.pdo [--z Z ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]
+                   --pdf SORTIE.pdf
+        pondo-calc --version
+        (chacune accepte --lang fr|en)
+
+Calcule les poids des critères d&apos;un rangement par la technique des cartes.
+  --classes   la classe de chaque critère 1..n, comme sur l&apos;écran des rangs
+              (1 = la moins importante) ; de 2 à 49 critères
+  --white     le nombre de cartes blanches entre chaque paire de classes
+              voisines (m-1 nombres pour m classes ; 0 partout par défaut)
+  --z         le rapport Z entre le critère le plus et le moins important
+              (au moins 1 ; virgule ou point décimal) ; avec un fichier,
+              peut être répété, ou omis avec --z-range : chaque variante est
+              alors calculée avec le Z et le Format enregistrés avec elle
+  --z-range   avec un fichier : les valeurs BAS, BAS+PAS, ... jusqu&apos;à HAUT
+              comprise, calculées exactement en décimal (2:10:0,5)
+  --decimals  décimales des poids normés : 0, 1 ou 2 (1 par défaut, ou le
+              Format enregistré avec la variante)
+  --format    %2
+  --summary   au lieu des lignes : par critère, effectif, minimum, médiane,
+              moyenne et maximum du poids normé, pour tous les acteurs puis
+              pour chacun (tous les formats sauf %3)
+  --pdf       au lieu de la sortie standard : le rapport imprimé de chaque
+              variante calculée (&quot;Tableau des Résultats&quot;), chacune à partir
+              d&apos;une nouvelle page, dans un seul document PDF au format A4
+  --lang      langue de l&apos;aide et des messages : fr ou en (par défaut selon
+              LANGUAGE, LC_ALL, LC_MESSAGES et LANG) ; les résultats restent
+              les mêmes
+  FICHIER     un fichier de projet, ou - pour l&apos;entrée standard
+
+
+Sortie : une ligne d&apos;en-tête puis, par critère, son numéro, sa classe, son
+poids non normé et son poids normé, séparés par des tabulations.
+
+Avec un fichier de projet : chaque variante de cartes blanches de chaque
+itération de chaque acteur est calculée avec chaque valeur de Z, et son
+tableau des résultats est écrit tel que &quot;Enregistrer&quot; l&apos;ajoute au fichier
+Pondois.log (ou dans le format choisi). Les itérations sans variante sont
+passées. Sans --z ni --z-range, une variante sans Z enregistré est nommée
+sur la sortie d&apos;erreur et laissée de côté. Colonnes de %4 (et clés de %5) :
+%6
+
+Statut de sortie : 0 si tout est calculé ; 1 si le calcul d&apos;une variante a
+échoué ou si une variante sans Z enregistré a été laissée de côté (les
+autres sont écrites), ou si l&apos;écriture a échoué ; 2 pour une ligne de
+commande refusée, un fichier illisible ou, sans --z ni --z-range, aucune
+variante avec un Z enregistré (rien n&apos;est écrit sur la sortie standard).
+</source>
+        <translation>Usage: pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]
+       pondo-calc FILE.pdo [--z Z ...] [--z-range LOW:HIGH:STEP] [--decimals 0|1|2]
+                  [--format %1] [--summary]
+       pondo-calc FILE.pdo [--z Z ...] [--z-range LOW:HIGH:STEP] [--decimals 0|1|2]
+                  --pdf OUTPUT.pdf
+       pondo-calc --version
+       (each form accepts --lang fr|en)
+
+Computes the weights of the criteria of one ranking by the card technique.
+  --classes   the class of each criterion 1..n, as on the rank screen
+              (1 = the least important); 2 to 49 criteria
+  --white     the number of white cards between each pair of neighbouring
+              classes (m-1 numbers for m classes; 0 everywhere by default)
+  --z         the ratio Z between the most and the least important criterion
+              (at least 1; decimal comma or point); with a file, may be
+              repeated, or left out with --z-range: each variant is then
+              computed with the Z and the Format recorded with it
+  --z-range   with a file: the values LOW, LOW+STEP, ... up to HIGH
+              included, computed exactly in decimal (2:10:0,5)
+  --decimals  decimals of the normalized weights: 0, 1 or 2 (1 by default, or
+              the Format recorded with the variant)
+  --format    %2
+  --summary   instead of the rows: per criterion, count, minimum, median,
+              mean and maximum of the normalized weight, for all actors, then
+              for each one (every format but %3)
+  --pdf       instead of standard output: the printed report of every
+              variant computed (&quot;Tableau des Résultats&quot;), each from a new
+              page, in one PDF document on A4
+  --lang      language of the help and the messages: fr or en (by default
+              from LANGUAGE, LC_ALL, LC_MESSAGES and LANG); the results stay
+              the same
+  FILE        a project file, or - for standard input
+
+
+Output: a header line, then for each criterion its number, its class, its
+non-normalized weight and its normalized weight, separated by tabs.
+
+With a project file: every white-card variant of every iteration of every
+actor is computed with every value of Z, and its results table is written
+as &quot;Record&quot; appends it to the file Pondois.log (or in the chosen format).
+Iterations without a variant are skipped. Without --z and --z-range, a
+variant without a recorded Z is named on standard error and left out.
+Columns of %4 (and keys of %5), which stay in French:
+%6
+
+Exit status: 0 when everything is computed; 1 when the calculation of a
+variant failed or a variant without a recorded Z was left out (the others
+are written), or when writing failed; 2 for a refused command line, an
+unreadable file or, without --z and --z-range, no variant with a recorded
+Z (nothing is written on standard output).
+</translation>
     </message>
 </context>
 <context>
@@ -796,6 +846,30 @@ Options:
         <source>Nombre de critères insuffisant : un projet compte au moins deux critères</source>
         <translation>Not enough criteria: a project has at least two criteria</translation>
     </message>
+    <message>
+        <source>la valeur de Z</source>
+        <translation>the value of Z</translation>
+    </message>
+    <message>
+        <source>le nombre de décimales</source>
+        <translation>the number of decimals</translation>
+    </message>
+    <message>
+        <source>la ligne « z » nomme la variante %1, que le rangement au-dessus n&apos;a pas</source>
+        <translation>the “z” line names variant %1, which the ranking above does not have</translation>
+    </message>
+    <message>
+        <source>une deuxième ligne « z » pour la variante %1</source>
+        <translation>a second “z” line for variant %1</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas une valeur de Z (un nombre d&apos;au moins 1)</source>
+        <translation>“%1” is not a value of Z (a number of at least 1)</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nombre de décimales (0, 1 ou 2)</source>
+        <translation>“%1” is not a number of decimals (0, 1 or 2)</translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::AboutBox</name>
@@ -998,6 +1072,18 @@ Black line: the mean</translation>
     <message>
         <source>tous</source>
         <translation>All actors</translation>
+    </message>
+    <message>
+        <source>Exporter en &amp;PDF…</source>
+        <translation>Export as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Z en&amp;registré de chaque variante</source>
+        <translation>Each variant&apos;s recor&amp;ded Z</translation>
+    </message>
+    <message>
+        <source>Aucune variante n&apos;a de Z enregistré.</source>
+        <translation>No variant has a recorded Z.</translation>
     </message>
 </context>
 <context>
@@ -1395,6 +1481,34 @@ No file was written.</translation>
         <source>Toutes les variantes de l&apos;&amp;acteur courant (aucun)</source>
         <translation>Every variant of the current &amp;actor (none)</translation>
     </message>
+    <message>
+        <source>%1 (itération %2, variante %3)</source>
+        <translation>%1 (iteration %2, variant %3)</translation>
+    </message>
+    <message>
+        <source>%1 et 1 autre</source>
+        <translation>%1 and 1 other</translation>
+    </message>
+    <message>
+        <source>%1 et %2 autres</source>
+        <translation>%1 and %2 others</translation>
+    </message>
+    <message>
+        <source>Sans Z enregistré, laissée de côté : %1</source>
+        <translation>Without a recorded Z, left out: %1</translation>
+    </message>
+    <message>
+        <source>Sans Z enregistré, laissées de côté : %1</source>
+        <translation>Without a recorded Z, left out: %1</translation>
+    </message>
+    <message>
+        <source>Z en&amp;registré de chaque variante</source>
+        <translation>Each variant&apos;s &amp;recorded Z</translation>
+    </message>
+    <message>
+        <source>Rien à exporter : aucune variante de ce choix n&apos;a de Z enregistré.</source>
+        <translation>Nothing to export: no variant of this choice has a recorded Z.</translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::FormatNotice</name>
@@ -1736,6 +1850,10 @@ All rights reserved.</translation>
         <source>par &amp;rang</source>
         <translation>by &amp;rank</translation>
     </message>
+    <message>
+        <source>Exporter le rapport en &amp;PDF…</source>
+        <translation>Export the &amp;report as PDF…</translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::MessageSink</name>
@@ -2029,6 +2147,45 @@ All rights reserved.</translation>
             <numerusform>The number of classes has changed and this ranking has %n white-card variant. Store these ranks as a new ranking?</numerusform>
             <numerusform>The number of classes has changed and this ranking has %n white-card variants. Store these ranks as a new ranking?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::ReportPdf</name>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Le document PDF n&apos;a pas pu être composé : rien n&apos;a été écrit.</source>
+        <translation>The PDF document could not be made: nothing was written.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été exporté : le dernier calcul des poids a échoué.</source>
+        <translation>Nothing was exported: the last calculation of the weights failed.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été exporté : le tableau des résultats n&apos;est pas celui du classement en cours ; calculez d&apos;abord ses poids (« Valeur de Z ... », « Afficher »).</source>
+        <translation>Nothing was exported: the results table is not that of the ranking in hand; calculate its weights first (“Value of Z…”, “Show”).</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été exporté : le tableau des résultats est vide.</source>
+        <translation>Nothing was exported: the results table is empty.</translation>
+    </message>
+    <message>
+        <source>rapport</source>
+        <translation>report</translation>
+    </message>
+    <message>
+        <source>Exporter le rapport en PDF</source>
+        <translation>Export the report as PDF</translation>
+    </message>
+    <message>
+        <source>Exporter la synthèse en PDF</source>
+        <translation>Export the summary as PDF</translation>
+    </message>
+    <message>
+        <source>synthese</source>
+        <translation>summary</translation>
     </message>
 </context>
 <context>

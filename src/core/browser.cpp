@@ -89,6 +89,7 @@ WorkingRanking storedVariantRanking(const ProjectStore& store, int actor, int it
     w.classStart = it.classStart;
     recoverClasses(store.criteriaCount, classCount(w.classStart), w.rank, w.enteredClass);
     w.zValue = store.working.zValue;
+    w.zText = store.working.zText;
     return w;
 }
 

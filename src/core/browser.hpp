@@ -35,7 +35,7 @@ Message variantTakeBackRefusal(const ProjectStore& store, int actor, int iterati
 
 // The working ranking that "Résult." makes of a stored variant: the actor's
 // name, the ranks, class starts and white cards from the archive, the class
-// numbers recovered from the class starts; Z is the store's working Z. The
+// numbers recovered from the class starts; Z (and its text) is the store's working Z. The
 // store is not touched. Throws IndexError when a number lies outside the
 // store, CalculationError (RanksDisagreeWithWhiteCards) when the ranks of
 // the iteration disagree with its class starts.

@@ -328,6 +328,8 @@ WhiteCardTable fillWhiteCardTable(ProjectStore& store)
     store.cursor.currentVariant = iteration.variantCount;
     // A new variant in hand: the weights calculated last are another's.
     store.resultsReady = false;
+    // Nothing recorded yet (a file may leave a recorded Z in the slot).
+    store.currentVariantRecord().recordedZ.clear();
 
     table.lines.push_back(std::string(74, '_'));
     store.working.whiteCards.fill(0);
@@ -538,6 +540,7 @@ QuestionStep addFurtherVariant(ProjectStore& store)
     store.cursor.currentVariant = v;
     // A new variant in hand: the weights calculated last are another's.
     store.resultsReady = false;
+    iteration.variants[v].recordedZ.clear();
     for (int g = 1; g <= kEntries; ++g) {
         const std::int32_t cards = iteration.variants[v - 1].whiteCards[g];
         iteration.variants[v].whiteCards[g] = cards;

@@ -95,6 +95,10 @@ enum class MessageId {
     TooManyRanks,        // numbers: ranks read, criteria
     TooManyClassStarts,  // numbers: class starts read, criteria
     WhiteCardCount,      // numbers: counts read, counts expected
+    ZLineUnknownVariant,  // numbers: the variant; the ranking above has no such variant
+    ZLineRepeated,        // numbers: the variant; a second "z" line for it
+    ZLineInvalidZ,        // texts[1]: the text read
+    ZLineInvalidDecimals, // texts[1]: the text read
 
     // Results log. texts[0] is the file's name.
     LogWriteError,
@@ -128,7 +132,7 @@ enum class MessageId {
 };
 
 // The field of a project-file line whose closing bar is missing.
-enum class FieldName { Title, Code, Number, Name, Count };
+enum class FieldName { Title, Code, Number, Name, Count, Z, Decimals };
 // The count or number of a project-file line outside its range.
 enum class CountName { ActorNumber, IterationCount, IterationNumber, VariantCount, VariantNumber };
 // A single-line field of the entry screens.

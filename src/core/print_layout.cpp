@@ -135,4 +135,21 @@ std::vector<PrintedDocument> composeResultsReport(const ProjectStore& store, int
     return docs;
 }
 
+ResultSetReport::ResultSetReport(const ProjectStore& store, char decimalSeparator)
+    : shown_(ProjectStore::allocate()), separator_(decimalSeparator)
+{
+    shown_->criteria = store.criteria;
+    shown_->criteriaCount = store.criteriaCount;
+}
+
+std::vector<PrintedDocument> ResultSetReport::pages(const ResultSet& set)
+{
+    ProjectStore& shown = *shown_;
+    shown.setFormat(set.digits);
+    shown.cursor = {set.actor, set.iteration, set.variant};
+    shown.working = set.working;
+    return composeResultsReport(shown, set.results.classCount, resultsTableLines(shown, set.results, separator_),
+                                separator_);
+}
+
 }  // namespace kardo

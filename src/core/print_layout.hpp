@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "results_model.hpp"
 #include "store.hpp"
 
 namespace kardo {
@@ -49,5 +50,24 @@ std::vector<PrintedDocument> composeCriteriaList(const ProjectStore& store);
 std::vector<PrintedDocument> composeResultsReport(const ProjectStore& store, int classCount,
                                                   const std::vector<std::string>& tableLines,
                                                   char decimalSeparator);
+
+// The "Tableau des Résultats" report of calculated sets, as the desktop
+// program prints it once "Résult." has taken the set's variant back and
+// "Afficher" has calculated it: composeResultsReport over the set's results
+// table, for a store holding the set as working ranking, its cursor and its
+// Format.
+class ResultSetReport {
+public:
+    // `store` gives the criteria; numbers are written with
+    // `decimalSeparator`.
+    ResultSetReport(const ProjectStore& store, char decimalSeparator);
+
+    // The pages of `set`: one, or two from 31 criteria on.
+    std::vector<PrintedDocument> pages(const ResultSet& set);
+
+private:
+    StorePtr shown_;
+    char separator_;
+};
 
 }  // namespace kardo

@@ -15,6 +15,7 @@
 #include "numbers.hpp"
 #include "save_file.hpp"
 #include "text.hpp"
+#include "zfields.hpp"
 
 namespace kardo {
 namespace {
@@ -103,6 +104,12 @@ Cp1252Text projectFileBytes(const ProjectStore& store)
                 for (int g = 1; g <= starts - 2; ++g)
                     line += " " + decimal(it.variants[v].whiteCards[g]);
                 appendLine(out, line + "|");
+                // The Z and Format recorded with the variant, on a line of
+                // their own that a reader knowing only the lines above skips.
+                const RecordedZ& z = it.variants[v].recordedZ;
+                if (z.recorded())
+                    appendLine(out, "z" + decimal(v) + "|" + std::string(z.text.bytes()) + "|" +
+                                        decimal(z.digits) + "|");
             }
         }
     }
@@ -601,11 +608,46 @@ private:
             const int expected = std::max(classStarts(it) - 2, 0);
             if (count != expected)
                 fail(MessageId::WhiteCardCount, {count, expected});
+            if (variantsSeenFor_ != &it) {
+                variantsSeenFor_ = &it;
+                variantsSeen_ = 0;
+            }
+            variantsSeen_ |= 1u << s_.cursor.currentVariant;
             break;
         }
+        case 'z':
+            recordedZLine(line);
+            break;
         default:
             break;  // "e" and unknown tags
         }
+    }
+
+    // "z<variant>|<Z>|<decimals>|": the Z and Format recorded with a
+    // variant whose "v" line came above it in the same ranking.
+    void recordedZLine(std::string_view line)
+    {
+        IterationRecord& it = iteration('z');
+        std::size_t pos = 0;
+        const std::string_view num = lineNumber(line, pos);
+        if (pos >= line.size() || line[pos] != '|')
+            fail(MessageId::BarMissing, {static_cast<std::int64_t>(FieldName::Number)});
+        ++pos;
+        const std::int32_t v = numberWithin(num, 1, kMaxVariants, CountName::VariantNumber);
+        if (v > it.variantCount || variantsSeenFor_ != &it || (variantsSeen_ & (1u << v)) == 0)
+            fail(MessageId::ZLineUnknownVariant, {v});
+        RecordedZ& recorded = it.variants[v].recordedZ;
+        if (recorded.recorded())
+            fail(MessageId::ZLineRepeated, {v});
+        const std::string_view zText = field(line, pos, FieldName::Z);
+        const std::string_view digitsText = field(line, pos, FieldName::Decimals);
+        const std::string z = recordedZText(zText);
+        if (z.empty())
+            fail(MessageId::ZLineInvalidZ, shown(zText));
+        if (digitsText.size() != 1 || digitsText[0] < '0' || digitsText[0] > '2')
+            fail(MessageId::ZLineInvalidDecimals, shown(digitsText));
+        recorded.text = Cp1252View(z);
+        recorded.digits = digitsText[0] - '0';
     }
 
     LineSource& lines_;
@@ -614,6 +656,9 @@ private:
     std::vector<Cp1252Text> names_;
     const IterationRecord* startsCountedFor_ = nullptr;
     int startsCounted_ = 0;
+    // The variants whose "v" line was read for the ranking named (bit v).
+    const IterationRecord* variantsSeenFor_ = nullptr;
+    std::uint32_t variantsSeen_ = 0;
 };
 
 }  // namespace

@@ -6,7 +6,13 @@
 //   a a|  d name|  n count|  per actor 1..actorCount
 //   iI r r ...|  pI s s ...| per iteration (positive ranks, class starts)
 //   k count|  vV w w ...|    per iteration that has variants
+//   zV|Z|decimals|           right after a "v" line: the Z ("6,5") and the
+//                            Format recorded with that variant, when any
 //   e  e                     end marker, twice
+//
+// In the actor part a line whose tag the reader does not know is skipped,
+// so that a reader knowing only the earlier lines still opens a file that
+// holds later ones.
 //
 // A load never touches the project in hand until the whole file has been
 // read: the file goes into a second store (allocated once by the caller),

@@ -14,6 +14,7 @@
 #include "results_table.hpp"
 #include "save_file.hpp"
 #include "text.hpp"
+#include "zfields.hpp"
 
 namespace kardo {
 namespace {
@@ -320,6 +321,16 @@ bool appendResults(const std::filesystem::path& path, const ProjectStore& store,
     if (::close(fd) != 0 || !written)
         throw IoError(Message(MessageId::LogWriteError, {nameOf(path)}));
     return true;
+}
+
+bool recordWorkingZ(ProjectStore& store)
+{
+    const WorkingRanking& w = store.working;
+    std::string text(w.zText.bytes());
+    if (text.empty() || recordedZValue(text).value() != w.zValue.value())
+        text = recordedZTextOf(w.zValue);
+    const SessionCursor& c = store.cursor;
+    return store.recordZ(c.currentActor, c.currentIteration, c.currentVariant, Cp1252View(text), store.DecimalDigits);
 }
 
 }  // namespace kardo

@@ -90,4 +90,12 @@ void createResultsLog(const std::filesystem::path& path);
 bool appendResults(const std::filesystem::path& path, const ProjectStore& store, const WeightResults& results,
                    const std::vector<std::string>& tableLines, char decimalSeparator);
 
+// "Enregistrer", once the block is in the log: the variant the cursor
+// points at records the working Z (the text the last "Afficher" read, or
+// the shortest text of the value when that text is missing or reads
+// otherwise) and the Format, replacing what it held (ProjectStore::recordZ).
+// Returns false, changing nothing, when the cursor points at no variant of
+// the archive.
+bool recordWorkingZ(ProjectStore& store);
+
 }  // namespace kardo

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "browser.hpp"
+#include "zfields.hpp"
 
 namespace kardo {
 namespace {
@@ -21,13 +22,38 @@ int scaleOf(int digits)
     }
 }
 
+// The values of Z of one variant, and its Format: those asked for, or
+// those recorded with it (none when it has none).
+struct VariantZ {
+    std::vector<Real6> values;
+    int digits = 1;
+};
+
+VariantZ zFor(const ProjectStore& store, const ResultRequest& request, int actor, int iteration, int variant)
+{
+    VariantZ z;
+    z.digits = request.digits;
+    if (!request.recordedZ) {
+        z.values = request.zValues;
+        return z;
+    }
+    if (const RecordedZ* r = store.recordedZ(actor, iteration, variant)) {
+        z.values.push_back(recordedZValue(r->text.bytes()));
+        if (!request.digitsGiven)
+            z.digits = r->digits;
+    }
+    return z;
+}
+
 // One variant (already taken back into `set.working`) for every Z.
-void computeForEveryZ(const ProjectStore& store, const ResultRequest& request, ResultSet& set, int scale,
+void computeForEveryZ(const ProjectStore& store, const VariantZ& zs, ResultSet& set,
                       const std::function<void(const ResultSet&)>& onSet,
                       const std::function<void(const ResultFailure&)>& onFailure)
 {
     set.criteriaCount = store.criteriaCount;
-    for (const Real6& z : request.zValues) {
+    set.digits = zs.digits;
+    const int scale = scaleOf(zs.digits);
+    for (const Real6& z : zs.values) {
         set.working.zValue = z;
         try {
             set.results = computeWeights(store.criteriaCount, set.working, scale);
@@ -40,7 +66,7 @@ void computeForEveryZ(const ProjectStore& store, const ResultRequest& request, R
     }
 }
 
-void computeActor(const ProjectStore& store, const ResultRequest& request, int actor, int scale,
+void computeActor(const ProjectStore& store, const ResultRequest& request, int actor,
                   const std::function<void(const ResultSet&)>& onSet,
                   const std::function<void(const ResultFailure&)>& onFailure)
 {
@@ -48,51 +74,102 @@ void computeActor(const ProjectStore& store, const ResultRequest& request, int a
     for (int i = 1; i <= a.iterationCount && i <= kMaxIterations; ++i) {
         const IterationRecord& it = a.iterations[i];
         for (int v = 1; v <= it.variantCount && v <= kMaxVariants; ++v) {
+            const VariantZ zs = zFor(store, request, actor, i, v);
+            if (zs.values.empty())
+                continue;
             ResultSet set;
             set.actor = actor;
             set.iteration = i;
             set.variant = v;
-            set.digits = request.digits;
+            set.digits = zs.digits;
             try {
                 set.working = storedVariantRanking(store, actor, i, v);
             } catch (const CalculationError& e) {
                 // Ranks that disagree with the variant's class starts: no
                 // calculation for any Z, each failure told.
-                for (const Real6& z : request.zValues)
+                for (const Real6& z : zs.values)
                     onFailure({actor, i, v, Cp1252Text(a.name.text()), z, std::current_exception(), e.message()});
                 continue;
             }
-            computeForEveryZ(store, request, set, scale, onSet, onFailure);
+            computeForEveryZ(store, zs, set, onSet, onFailure);
         }
+    }
+}
+
+// Calls `each` with every variant of the scope (actor, iteration,
+// variant), in the order of the calculation.
+template <typename F>
+void forEachVariant(const ProjectStore& store, ResultScope scope, F each)
+{
+    const auto actor = [&](int a) {
+        const ActorRecord& act = store.actors[a];
+        for (int i = 1; i <= act.iterationCount && i <= kMaxIterations; ++i)
+            for (int v = 1; v <= act.iterations[i].variantCount && v <= kMaxVariants; ++v)
+                each(a, i, v);
+    };
+    switch (scope) {
+    case ResultScope::CurrentVariant:
+        each(store.cursor.currentActor, store.cursor.currentIteration, store.cursor.currentVariant);
+        break;
+    case ResultScope::CurrentActor:
+        if (store.cursor.currentActor >= 1 && store.cursor.currentActor <= store.actorCount &&
+            store.cursor.currentActor <= kMaxActors)
+            actor(store.cursor.currentActor);
+        break;
+    case ResultScope::AllActors:
+        for (int a = 1; a <= store.actorCount && a <= kMaxActors; ++a)
+            actor(a);
+        break;
     }
 }
 
 }  // namespace
 
+std::vector<VariantName> variantsWithoutRecordedZ(const ProjectStore& store, ResultScope scope)
+{
+    std::vector<VariantName> missing;
+    forEachVariant(store, scope, [&](int a, int i, int v) {
+        if (store.recordedZ(a, i, v) != nullptr)
+            return;
+        VariantName name{a, i, v, {}};
+        if (a >= 1 && a <= kMaxActors)
+            name.actorName = Cp1252Text(store.actors[a].name.text());
+        missing.push_back(std::move(name));
+    });
+    return missing;
+}
+
+int variantsInScope(const ProjectStore& store, ResultScope scope)
+{
+    int count = 0;
+    forEachVariant(store, scope, [&](int, int, int) { ++count; });
+    return count;
+}
+
 void computeResultSets(const ProjectStore& store, const ResultRequest& request,
                        const std::function<void(const ResultSet&)>& onSet,
                        const std::function<void(const ResultFailure&)>& onFailure)
 {
-    const int scale = scaleOf(request.digits);
+    scaleOf(request.digits);  // refused before anything is calculated
     switch (request.scope) {
     case ResultScope::CurrentVariant: {
         ResultSet set;
         set.actor = store.cursor.currentActor;
         set.iteration = store.cursor.currentIteration;
         set.variant = store.cursor.currentVariant;
-        set.digits = request.digits;
         set.working = store.working;
-        computeForEveryZ(store, request, set, scale, onSet, onFailure);
+        const VariantZ zs = zFor(store, request, set.actor, set.iteration, set.variant);
+        computeForEveryZ(store, zs, set, onSet, onFailure);
         break;
     }
     case ResultScope::CurrentActor:
         if (store.cursor.currentActor >= 1 && store.cursor.currentActor <= store.actorCount &&
             store.cursor.currentActor <= kMaxActors)
-            computeActor(store, request, store.cursor.currentActor, scale, onSet, onFailure);
+            computeActor(store, request, store.cursor.currentActor, onSet, onFailure);
         break;
     case ResultScope::AllActors:
         for (int a = 1; a <= store.actorCount && a <= kMaxActors; ++a)
-            computeActor(store, request, a, scale, onSet, onFailure);
+            computeActor(store, request, a, onSet, onFailure);
         break;
     }
 }

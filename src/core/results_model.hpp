@@ -49,7 +49,27 @@ struct ResultRequest {
     ResultScope scope = ResultScope::AllActors;
     std::vector<Real6> zValues;
     int digits = 1;
+    // Each variant with the Z recorded with it instead of zValues, and with
+    // its recorded Format unless `digitsGiven` (then `digits` wins). The
+    // variants without a recorded Z are left out (variantsWithoutRecordedZ
+    // names them).
+    bool recordedZ = false;
+    bool digitsGiven = false;
 };
+
+// A variant of the archive, by its numbers and its actor's name.
+struct VariantName {
+    int actor = 0;
+    int iteration = 0;
+    int variant = 0;
+    Cp1252Text actorName;
+};
+
+// The variants of the scope that have no recorded Z, in the order of the
+// calculation (for CurrentVariant, the cursor's variant when it has none).
+std::vector<VariantName> variantsWithoutRecordedZ(const ProjectStore& store, ResultScope scope);
+// How many variants the scope holds (CurrentVariant: 1).
+int variantsInScope(const ProjectStore& store, ResultScope scope);
 
 // Calculates every variant of the scope for every Z of the request, calling
 // `onSet` with each result and `onFailure` with each calculation that fails

@@ -24,6 +24,44 @@ StorePtr ProjectStore::allocate()
     return StorePtr(static_cast<ProjectStore*>(p));
 }
 
+namespace {
+
+bool inArchive(const ProjectStore& s, int actor, int iteration, int variant)
+{
+    if (actor < 1 || actor > s.actorCount || actor > kMaxActors)
+        return false;
+    const ActorRecord& a = s.actors[actor];
+    if (iteration < 1 || iteration > a.iterationCount || iteration > kMaxIterations)
+        return false;
+    const IterationRecord& it = a.iterations[iteration];
+    return variant >= 1 && variant <= it.variantCount && variant <= kMaxVariants;
+}
+
+}  // namespace
+
+const RecordedZ* ProjectStore::recordedZ(int actor, int iteration, int variant) const
+{
+    if (!inArchive(*this, actor, iteration, variant))
+        return nullptr;
+    const RecordedZ& z = actors[actor].iterations[iteration].variants[variant].recordedZ;
+    return z.recorded() ? &z : nullptr;
+}
+
+bool ProjectStore::recordZ(int actor, int iteration, int variant, Cp1252View text, int digits)
+{
+    if (!inArchive(*this, actor, iteration, variant) || text.bytes().empty() || digits < 0 || digits > 2)
+        return false;
+    RecordedZ next;
+    next.text = text;
+    next.digits = digits;
+    RecordedZ& z = actors[actor].iterations[iteration].variants[variant].recordedZ;
+    if (z == next)
+        return true;
+    z = next;
+    noteChange();
+    return true;
+}
+
 void ProjectStore::clearArchive()
 {
     for (int a = 1; a <= kMaxActors; ++a)
@@ -88,6 +126,7 @@ bool ProjectStore::addActor(Cp1252View name)
     actor.iterations[cursor.currentIteration].variantCount = 0;
     cursor.currentVariant = 0;
     working.zValue = 0;
+    working.zText.clear();
     // No weight table has been computed for the new actor's ranking yet.
     resultsReady = false;
     working.enteredClass.fill(0);

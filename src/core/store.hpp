@@ -67,8 +67,24 @@ struct CriterionRecord {
 
 using CriteriaTable = Array1<CriterionRecord, kCriteriaSlots>;
 
+// The Z of a white-card set and its Format as "Enregistrer" last recorded
+// them. The text is that of the Z field read by the last "Afficher": no
+// leading blank, a comma as decimal separator (recordedZText). Empty text:
+// nothing recorded.
+inline constexpr std::size_t kRecordedZCapacity = 40;
+
+struct RecordedZ {
+    BoundedString<kRecordedZCapacity> text;
+    std::int32_t digits = 0;  // the Format: 0, 1 or 2 decimals
+
+    bool recorded() const { return !text.empty(); }
+    void clear() { *this = RecordedZ{}; }
+    bool operator==(const RecordedZ& o) const { return text.bytes() == o.text.bytes() && digits == o.digits; }
+};
+
 struct VariantRecord {
     IntArray whiteCards;  // entry j: white cards between class j and j+1
+    RecordedZ recordedZ;
 };
 
 struct IterationRecord {
@@ -97,6 +113,9 @@ struct WorkingRanking {
     IntArray classStart;
     IntArray whiteCards;
     Real6 zValue;
+    // The text of the field that gave zValue, as the last "Afficher" read it
+    // (recordedZText's form); empty when zValue comes from elsewhere.
+    BoundedString<kRecordedZCapacity> zText;
 };
 
 class ProjectStore;
@@ -120,9 +139,10 @@ public:
     // Whether the project changed since the last save, load or "Nouveau":
     // set by every change the interview makes (a criterion stored, an
     // actor, a class, the ranks of a ranking, a white-card count, a new
-    // ranking or variant); cleared by "Nouveau", by a load and, through
-    // markSaved, by a successful save. The Format, Z and the cursor are no
-    // part of the project file and do not set it.
+    // ranking or variant, a Z recorded with a variant by "Enregistrer");
+    // cleared by "Nouveau", by a load and, through markSaved, by a
+    // successful save. The Format, the working Z and the cursor are no part
+    // of the project file and do not set it.
     bool unsavedChanges = false;
     // How many times the project has changed since the store began: every
     // change that sets unsavedChanges, "Nouveau" and the clearing before a
@@ -160,6 +180,18 @@ public:
     ActorRecord& currentActorRecord() { return actors[cursor.currentActor]; }
     IterationRecord& currentIterationRecord() { return currentActorRecord().iterations[cursor.currentIteration]; }
     VariantRecord& currentVariantRecord() { return currentIterationRecord().variants[cursor.currentVariant]; }
+
+    // The Z and Format recorded with a variant, or null when (actor,
+    // iteration, variant) lies outside the archive's counts or nothing is
+    // recorded for it.
+    const RecordedZ* recordedZ(int actor, int iteration, int variant) const;
+
+    // "Enregistrer": records `text` (recordedZText's form, not empty) and
+    // `digits` with the variant, replacing what it held. A change of what
+    // was recorded marks the project changed. Returns false, changing
+    // nothing, when (actor, iteration, variant) lies outside the archive's
+    // counts.
+    bool recordZ(int actor, int iteration, int variant, Cp1252View text, int digits);
 
     void clearArchive();
     void clearWorking();

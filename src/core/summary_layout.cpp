@@ -223,7 +223,8 @@ std::vector<PrintedDocument> composeSummaryReport(const ProjectStore& store, con
             title += " (Page " + decimal(static_cast<long long>(p) + 1) + "/" +
                      decimal(static_cast<long long>(pages.size())) + ")";
         draw(100, title + " :");
-        draw(260, "    Valeur Z : " + formatGeneral7(header.z, decimalSeparator));
+        draw(260, "    Valeur Z : " + (header.recordedZ ? std::string("Z enregistr\xE9 de chaque variante")
+                                                           : formatGeneral7(header.z, decimalSeparator)));
         draw(340, "    Format : " + decimal(header.digits));
         std::string counts = "    Calculs : " + std::to_string(header.calculations);
         if (header.failures > 0)

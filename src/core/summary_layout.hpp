@@ -109,6 +109,9 @@ RangeChart drawRangeChart(const std::vector<SummaryRow>& rows, int group, int di
 // The header of the printed summary.
 struct SummaryPrintHeader {
     Real6 z;
+    // Each variant calculated with its recorded Z: the Z line says so
+    // instead of giving z.
+    bool recordedZ = false;
     int digits = 1;
     std::uint64_t calculations = 0;  // variants calculated and counted
     std::uint64_t failures = 0;      // variants whose calculation failed (not counted)

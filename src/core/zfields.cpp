@@ -1,7 +1,10 @@
 #include "zfields.hpp"
 
+#include <charconv>
+
 #include "errors.hpp"
 #include "numbers.hpp"
+#include "store.hpp"
 
 namespace kardo {
 namespace {
@@ -174,9 +177,40 @@ ZDisplayOutcome checkZForDisplay(const ZFields& fields, ZMode mode, char decimal
     case ZMode::None:
         break;
     }
+    out.zText = mode == ZMode::Single ? f.single : mode == ZMode::Interval ? f.intervalCurrent : f.threeCurrent;
     out.indicator = ind.state;
     out.z = z;
     return out;
+}
+
+std::string recordedZText(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    const ZFieldCheck c = validateZField(text, ',');
+    if (c.error)
+        return {};
+    if (c.text.size() <= kRecordedZCapacity)
+        return c.text;
+    return recordedZTextOf(c.value);
+}
+
+std::string recordedZTextOf(Real6 z)
+{
+    // Every 6-byte value is a double: its shortest text reads back as the
+    // same double, hence as the same 6-byte value.
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(z.value()));
+    if (ec != std::errc())
+        return {};
+    return separatorForm(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), ',');
+}
+
+Real6 recordedZValue(std::string_view text)
+{
+    return validateZField(text, ',').value;
 }
 
 ZStepOutcome stepZUp(const ZFields& fields, ZMode mode, char decimalSeparator)

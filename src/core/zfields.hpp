@@ -70,8 +70,24 @@ struct ZDisplayOutcome {
     ZFields fields;
     ErrorIndicator indicator = ErrorIndicator::Unchanged;
     Real6 z;  // the Z to store in working.zValue (when showHelp is false)
+    // The text of the field that gave z, as corrected (the single value, the
+    // current value of the interval or of the three).
+    std::string zText;
 };
 ZDisplayOutcome checkZForDisplay(const ZFields& fields, ZMode mode, char decimalSeparator);
+
+// The text in which a Z is recorded with a variant and written in the
+// project file: blanks around it dropped, every point written as a comma.
+// Empty when the text is no Z (it does not read, is below 1 or beyond the
+// 6-byte real). A text longer than a recorded Z holds (kRecordedZCapacity)
+// gives way to the shortest text that reads as the same 6-byte value.
+std::string recordedZText(std::string_view text);
+
+// The shortest text of that form that reads as `z` (a Z of at least 1).
+std::string recordedZTextOf(Real6 z);
+
+// The 6-byte value of a text of that form (1 for a text that reads as no Z).
+Real6 recordedZValue(std::string_view text);
 
 // The stepping buttons. `acted` is false, and nothing changes, when the
 // button's mode is not the checked one (">" and "<" need "Intervalle",

@@ -58,6 +58,8 @@ QString fieldName(std::int64_t f)
     case FieldName::Number: return tr("le numéro");
     case FieldName::Name: return tr("le nom");
     case FieldName::Count: return tr("le nombre");
+    case FieldName::Z: return tr("la valeur de Z");
+    case FieldName::Decimals: return tr("le nombre de décimales");
     }
     return {};
 }
@@ -151,6 +153,13 @@ QString lineFault(const Message& m)
                   "l'itération)",
                   nullptr, value(m, 1))
             .arg(number(m, 2));
+    case MessageId::ZLineUnknownVariant:
+        return tr("la ligne « z » nomme la variante %1, que le rangement au-dessus n'a pas").arg(number(m, 1));
+    case MessageId::ZLineRepeated: return tr("une deuxième ligne « z » pour la variante %1").arg(number(m, 1));
+    case MessageId::ZLineInvalidZ:
+        return tr("« %1 » n'est pas une valeur de Z (un nombre d'au moins 1)").arg(textAt(m, 1));
+    case MessageId::ZLineInvalidDecimals:
+        return tr("« %1 » n'est pas un nombre de décimales (0, 1 ou 2)").arg(textAt(m, 1));
     default: return {};
     }
 }

@@ -22,11 +22,13 @@
 #include "core/layout.hpp"
 #include "core/log_block_text.hpp"
 #include "core/numbers.hpp"
+#include "core/print_layout.hpp"
 #include "core/project_file.hpp"
 #include "core/ranking.hpp"
 #include "core/results_log.hpp"
 #include "core/results_model.hpp"
 #include "core/results_table.hpp"
+#include "core/save_file.hpp"
 #include "core/store.hpp"
 #include "core/summary.hpp"
 #include "core/text.hpp"
@@ -103,8 +105,10 @@ std::string usage()
     return withValues(calcTranslate(
         "kardo::Calc",
         "Usage : pondo-calc --classes C1,...,Cn [--white W1,...,Wm-1] --z Z [--decimals 0|1|2]\n"
-        "        pondo-calc FICHIER.pdo --z Z [--z Z2 ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]\n"
+        "        pondo-calc FICHIER.pdo [--z Z ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]\n"
         "                   [--format %1] [--summary]\n"
+        "        pondo-calc FICHIER.pdo [--z Z ...] [--z-range BAS:HAUT:PAS] [--decimals 0|1|2]\n"
+        "                   --pdf SORTIE.pdf\n"
         "        pondo-calc --version\n"
         "        (chacune accepte --lang fr|en)\n"
         "\n"
@@ -115,14 +119,19 @@ std::string usage()
         "              voisines (m-1 nombres pour m classes ; 0 partout par défaut)\n"
         "  --z         le rapport Z entre le critère le plus et le moins important\n"
         "              (au moins 1 ; virgule ou point décimal) ; avec un fichier,\n"
-        "              peut être répété\n"
+        "              peut être répété, ou omis avec --z-range : chaque variante est\n"
+        "              alors calculée avec le Z et le Format enregistrés avec elle\n"
         "  --z-range   avec un fichier : les valeurs BAS, BAS+PAS, ... jusqu'à HAUT\n"
         "              comprise, calculées exactement en décimal (2:10:0,5)\n"
-        "  --decimals  décimales des poids normés : 0, 1 ou 2 (1 par défaut)\n"
+        "  --decimals  décimales des poids normés : 0, 1 ou 2 (1 par défaut, ou le\n"
+        "              Format enregistré avec la variante)\n"
         "  --format    %2\n"
         "  --summary   au lieu des lignes : par critère, effectif, minimum, médiane,\n"
         "              moyenne et maximum du poids normé, pour tous les acteurs puis\n"
         "              pour chacun (tous les formats sauf %3)\n"
+        "  --pdf       au lieu de la sortie standard : le rapport imprimé de chaque\n"
+        "              variante calculée (\"Tableau des Résultats\"), chacune à partir\n"
+        "              d'une nouvelle page, dans un seul document PDF au format A4\n"
         "  --lang      langue de l'aide et des messages : fr ou en (par défaut selon\n"
         "              LANGUAGE, LC_ALL, LC_MESSAGES et LANG) ; les résultats restent\n"
         "              les mêmes\n"
@@ -136,13 +145,15 @@ std::string usage()
         "itération de chaque acteur est calculée avec chaque valeur de Z, et son\n"
         "tableau des résultats est écrit tel que \"Enregistrer\" l'ajoute au fichier\n"
         "Pondois.log (ou dans le format choisi). Les itérations sans variante sont\n"
-        "passées. Colonnes de %4 (et clés de %5) :\n"
+        "passées. Sans --z ni --z-range, une variante sans Z enregistré est nommée\n"
+        "sur la sortie d'erreur et laissée de côté. Colonnes de %4 (et clés de %5) :\n"
         "%6\n"
         "\n"
         "Statut de sortie : 0 si tout est calculé ; 1 si le calcul d'une variante a\n"
-        "échoué (les autres sont écrites) ou si l'écriture a échoué ; 2 pour une\n"
-        "ligne de commande refusée ou un fichier illisible (rien n'est écrit sur la\n"
-        "sortie standard).\n"),
+        "échoué ou si une variante sans Z enregistré a été laissée de côté (les\n"
+        "autres sont écrites), ou si l'écriture a échoué ; 2 pour une ligne de\n"
+        "commande refusée, un fichier illisible ou, sans --z ni --z-range, aucune\n"
+        "variante avec un Z enregistré (rien n'est écrit sur la sortie standard).\n"),
         {synopsis, formats, listJoined(noSummary, ListEnd::And), listJoined(delimited, ListEnd::And),
          listJoined(json, ListEnd::And), columns});
 }
@@ -180,7 +191,7 @@ struct CommandLine {
 CommandLine parseOptions(const std::vector<std::string>& args)
 {
     static const std::vector<std::string> known = {"--classes", "--white", "--z", "--decimals", "--z-range",
-                                                   "--format"};
+                                                   "--format", "--pdf"};
     CommandLine cl;
     std::map<std::string, std::string>& opts = cl.opts;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -251,7 +262,7 @@ void calculate(const CommandLine& cl, std::ostream& out, char sep)
     const std::map<std::string, std::string>& opts = cl.opts;
     if (opts.count("--classes") == 0)
         throw Refusal{calcTranslate("kardo::Calc", "l'option --classes ou un fichier de projet est obligatoire")};
-    for (const char* option : {"--z-range", "--format"})
+    for (const char* option : {"--z-range", "--format", "--pdf"})
         if (opts.count(option) != 0)
             throw Refusal{fileOnlyOptionMessage(option)};
     if (cl.summary)
@@ -328,6 +339,11 @@ void calculate(const CommandLine& cl, std::ostream& out, char sep)
 // The output is written out in pieces of about this size.
 constexpr std::size_t kOutputPiece = std::size_t(1) << 20;
 
+// The PDF document of --pdf is not written: its message, status 1.
+struct PdfNotWritten {
+    std::string message;
+};
+
 // A project file that cannot be read: its message, status 2.
 struct Unreadable {
     std::string message;
@@ -335,6 +351,9 @@ struct Unreadable {
 
 // Standard output could not be written: status 1.
 struct OutputFailed {};
+
+// No Z given, and no variant of the file has one recorded: status 2.
+struct NoRecordedZ {};
 
 // Every piece of pondo-calc's output goes through here: a failed write
 // (a full disk, a closed pipe) is never taken for success.
@@ -460,6 +479,61 @@ const ExportFormatInfo* readFormat(const CommandLine& cl)
     return f;
 }
 
+// --pdf: the path of the document to write, when asked for. Not with
+// --format nor --summary, not "-" (nothing goes to standard output), and
+// never the project file itself.
+std::optional<std::string> readPdfPath(const CommandLine& cl, const PdfMaker& pdf)
+{
+    const auto it = cl.opts.find("--pdf");
+    if (it == cl.opts.end())
+        return std::nullopt;
+    const std::string& path = it->second;
+    if (cl.opts.count("--format") != 0 || cl.summary)
+        throw Refusal{calcTranslate("kardo::Calc", "--pdf ne s'emploie ni avec --format ni avec --summary")};
+    if (path.empty() || path == "-")
+        throw Refusal{withValues(calcTranslate("kardo::Calc", "--pdf attend le nom du fichier PDF à écrire : « %1 »"),
+                                 {path})};
+    std::error_code ec;
+    if (*cl.file != "-" && std::filesystem::equivalent(std::filesystem::path(*cl.file), std::filesystem::path(path), ec))
+        throw Refusal{withValues(calcTranslate("kardo::Calc", "--pdf écrirait sur le fichier de projet lui-même : %1"),
+                                 {path})};
+    if (!pdf)
+        throw Refusal{calcTranslate("kardo::Calc", "--pdf n'est pas disponible dans ce programme")};
+    return path;
+}
+
+// The report of every set computed, one PDF document written to `path`
+// through the safe writer once every page is made. Nothing is written when
+// no set was computed or the document cannot be made.
+void writePdfReport(const ProjectStore& s, const std::string& path, const PdfMaker& pdf, char sep,
+                    const std::function<void(const std::function<void(const ResultSet&)>&)>& eachSet)
+{
+    const std::unique_ptr<PdfPages> doc = pdf();
+    bool made = doc != nullptr;
+    std::uint64_t sets = 0;
+    // The pages of the desktop program's printout, numbers with the
+    // separator of the regional settings.
+    ResultSetReport report(s, sep);
+    eachSet([&](const ResultSet& set) {
+        if (!made)
+            return;
+        for (const PrintedDocument& page : report.pages(set))
+            made = made && doc->addPage(page);
+        ++sets;
+    });
+    const std::string notMade =
+        withValues(calcTranslate("kardo::Calc", "le document PDF n'a pas pu être composé : %1 n'est pas écrit."), {path});
+    if (!made)
+        throw PdfNotWritten{notMade};
+    if (sets == 0)
+        throw PdfNotWritten{withValues(
+            calcTranslate("kardo::Calc", "aucune variante n'a été calculée : %1 n'est pas écrit."), {path})};
+    const std::optional<std::string> bytes = doc->finish();
+    if (!bytes)
+        throw PdfNotWritten{notMade};
+    SaveFile::writeWhole(std::filesystem::path(path), *bytes);
+}
+
 // The whole of standard input, within the limit of a project file.
 std::string readStandardInput(std::istream& in)
 {
@@ -479,13 +553,18 @@ std::string readStandardInput(std::istream& in)
 // Z asked for: the block that "Enregistrer" appends to the results log, or
 // the rows or the summary in the format asked for. Returns 1 when some
 // calculation failed (each named on `err`), else 0.
-int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, std::ostream& err, char sep)
+int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, std::ostream& err, char sep,
+                  const PdfMaker& pdf)
 {
     const std::map<std::string, std::string>& opts = cl.opts;
     if (opts.count("--classes") != 0 || opts.count("--white") != 0)
         throw Refusal{calcTranslate("kardo::Calc", "--classes et --white ne s'emploient pas avec un fichier de projet")};
-    const std::vector<Real6> zs = readZList(cl);
-    const int digits = readDigits(opts);
+    const std::optional<std::string> pdfPath = readPdfPath(cl, pdf);
+    // Without --z and --z-range, each variant with the Z recorded with it.
+    const bool recorded = cl.zSpecs.empty();
+    const std::vector<Real6> zs = recorded ? std::vector<Real6>{} : readZList(cl);
+    const bool digitsGiven = opts.count("--decimals") != 0;
+    int digits = readDigits(opts);
     const ExportFormatInfo* format = readFormat(cl);
 
     // Read the way "Ouvrir" reads it: into a second store, the first one
@@ -503,6 +582,26 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
     const ProjectStore& s = *staging;
 
     int status = 0;
+    if (recorded) {
+        const std::vector<VariantName> missing = variantsWithoutRecordedZ(s, ResultScope::AllActors);
+        if (static_cast<int>(missing.size()) == variantsInScope(s, ResultScope::AllActors))
+            throw NoRecordedZ{};
+        for (const VariantName& v : missing)
+            printMessage(err, messagePrefix() + variantWithoutZMessage(v.actor, cp1252ToUtf8(v.actorName),
+                                                                       v.iteration, v.variant) + ".");
+        if (!missing.empty())
+            status = 1;
+        // The summary is shown with the most decimals among the Formats
+        // recorded, unless --decimals says.
+        if (!digitsGiven) {
+            digits = 0;
+            for (int a = 1; a <= s.actorCount; ++a)
+                for (int i = 1; i <= s.actors[a].iterationCount; ++i)
+                    for (int v = 1; v <= s.actors[a].iterations[i].variantCount; ++v)
+                        if (const RecordedZ* z = s.recordedZ(a, i, v))
+                            digits = std::max(digits, static_cast<int>(z->digits));
+        }
+    }
     // The rows and blocks gather in one buffer, written out a large piece
     // at a time; what it holds goes out before a failure is told and
     // before anything leaves this function, so the output is the same as
@@ -515,8 +614,9 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
     };
     auto failed = [&](const ResultFailure& f) {
         flushPending();
-        // Z is named only when several are asked for.
-        const std::string z = zs.size() > 1 ? formatGeneral7(f.z, sep) : std::string();
+        // Z is named only when several are asked for or each variant has
+        // its own.
+        const std::string z = zs.size() > 1 || recorded ? formatGeneral7(f.z, sep) : std::string();
         printMessage(err, messagePrefix() + variantFailedMessage(f.actor, cp1252ToUtf8(f.actorName), f.iteration,
                                                                 f.variant, z, text::messageUtf8(f.message)));
         status = 1;
@@ -525,6 +625,8 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
     request.scope = ResultScope::AllActors;
     request.zValues = zs;
     request.digits = digits;
+    request.recordedZ = recorded;
+    request.digitsGiven = digitsGiven;
     // Every set through `write`, the buffer emptied when it is full, and
     // what it holds written out even when a set cannot be written.
     auto eachSet = [&](const std::function<void(const ResultSet&)>& write) {
@@ -544,7 +646,12 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
         flushPending();
     };
 
-    if (cl.summary) {
+    if (pdfPath) {
+        // No line for standard output: only the messages of the failures.
+        writePdfReport(s, *pdfPath, pdf, sep, [&](const std::function<void(const ResultSet&)>& write) {
+            computeResultSets(s, request, write, failed);
+        });
+    } else if (cl.summary) {
         SummaryBuilder summary(digits);
         std::uint64_t sets = 0;
         computeResultSets(s, request, [&](const ResultSet& set) { summary.add(set); ++sets; }, failed);
@@ -570,8 +677,14 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
 
 }  // namespace
 
+bool asksForPdf(const std::vector<std::string>& args)
+{
+    return std::any_of(args.begin(), args.end(),
+                       [](const std::string& a) { return a == "--pdf" || a.rfind("--pdf=", 0) == 0; });
+}
+
 int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
-                 char decimalSeparator)
+                 char decimalSeparator, const PdfMaker& pdf)
 {
     for (const auto& a : args)
         if (a == "--help" || a == "-h" || a == "--version") {
@@ -588,7 +701,7 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
     try {
         const CommandLine cl = parseOptions(args);
         if (cl.file)
-            return calculateFile(cl, in, out, err, decimalSeparator);
+            return calculateFile(cl, in, out, err, decimalSeparator, pdf);
         calculate(cl, out, decimalSeparator);
         finishOutput(out);
         return 0;
@@ -601,6 +714,12 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
     } catch (const OutputFailed&) {
         printMessage(err, messagePrefix() + outputFailedMessage() + ".");
         return 1;
+    } catch (const PdfNotWritten& p) {
+        printMessage(err, messagePrefix() + p.message);
+        return 1;
+    } catch (const NoRecordedZ&) {
+        printMessage(err, messagePrefix() + noRecordedZMessage() + ".");
+        return 2;
     } catch (const CoreError& e) {
         printMessage(err, messagePrefix() + text::messageUtf8(e.message()));
         return 1;

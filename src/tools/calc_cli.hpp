@@ -1,10 +1,28 @@
 #pragma once
 // pondo-calc: the weight calculation from the command line.
+#include <functional>
 #include <iosfwd>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/print_layout.hpp"
+
 namespace kardo {
+
+// The PDF document that --pdf writes, made page by page. The program gives
+// the maker (the document needs Qt's GUI library, which the rest of
+// pondo-calc does without); without one --pdf is refused.
+class PdfPages {
+public:
+    virtual ~PdfPages() = default;
+    // Adds the next page; false when the document cannot be made.
+    virtual bool addPage(const PrintedDocument& page) = 0;
+    // The document's bytes; nothing when it cannot be made.
+    virtual std::optional<std::string> finish() = 0;
+};
+using PdfMaker = std::function<std::unique_ptr<PdfPages>()>;
 
 // Runs pondo-calc with the arguments after the program name. Returns the
 // exit status: 0 on success, 1 when the calculation of a ranking or of a
@@ -19,8 +37,13 @@ namespace kardo {
 int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, char decimalSeparator);
 
 // The same, with `in` as the standard input that "-" names as project file.
+// `pdf` makes the document of --pdf.
 int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
-                 char decimalSeparator);
+                 char decimalSeparator, const PdfMaker& pdf = {});
+
+// Whether the arguments ask for a PDF (--pdf, --pdf=...): the program then
+// needs Qt's GUI library.
+bool asksForPdf(const std::vector<std::string>& args);
 
 // The end of the program: flushes the C standard output (where std::cout
 // writes) and closes its descriptor; returns `status`, or 1 with a French

@@ -173,6 +173,19 @@ std::string variantFailedMessage(std::int64_t actor, std::string_view actorName,
                       {a, actorName, i, v, z, reason});
 }
 
+std::string variantWithoutZMessage(std::int64_t actor, std::string_view actorName, std::int64_t iteration,
+                                   std::int64_t variant)
+{
+    return withValues(calcTranslate("kardo::Calc", "acteur %1 « %2 », itération %3, variante %4 : pas de Z "
+                                                   "enregistré, variante laissée de côté"),
+                      {std::to_string(actor), actorName, std::to_string(iteration), std::to_string(variant)});
+}
+
+std::string noRecordedZMessage()
+{
+    return calcTranslate("kardo::Calc", "aucune variante du fichier n'a de Z enregistré : donnez --z ou --z-range");
+}
+
 std::string internalErrorMessage(std::string_view detail)
 {
     return withValues(calcTranslate("kardo::Calc", "erreur interne, les résultats sont incomplets : %1"), {detail});

@@ -55,6 +55,12 @@ std::string outputFailedMessage();
 std::string variantFailedMessage(std::int64_t actor, std::string_view actorName, std::int64_t iteration,
                                  std::int64_t variant, std::string_view z, std::string_view reason);
 
+// A variant left out because it has no recorded Z and none was given.
+std::string variantWithoutZMessage(std::int64_t actor, std::string_view actorName, std::int64_t iteration,
+                                   std::int64_t variant);
+// No Z given, and no variant of the file has one recorded.
+std::string noRecordedZMessage();
+
 // A fault of pondo-calc itself (a broken internal rule), with its detail.
 std::string internalErrorMessage(std::string_view detail);
 

@@ -1,12 +1,47 @@
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc_cli.hpp"
 #include "calc_messages.hpp"
+#include "pages/pdf_report.hpp"
 #include "text/decimal_separator.hpp"
 #include "text/language.hpp"
+
+namespace {
+
+// The document of --pdf: the composed pages painted by Qt's PDF writer.
+class QtPdfPages : public kardo::PdfPages {
+public:
+    QtPdfPages() : report_(QStringLiteral("Tableau des Résultats")) {}
+    bool addPage(const kardo::PrintedDocument& page) override { return report_.addPage(page); }
+    std::optional<std::string> finish() override
+    {
+        const std::optional<QByteArray> bytes = report_.finish();
+        if (!bytes)
+            return std::nullopt;
+        return bytes->toStdString();
+    }
+
+private:
+    kardo::pages::PdfReport report_;
+};
+
+// Qt's own notes (a runtime folder it had to choose itself, for one) are
+// not pondo-calc's: standard error carries only the program's messages.
+// Critical and fatal messages still go out.
+QtMessageHandler qtDefaultHandler = nullptr;
+void onlyQtFailures(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && qtDefaultHandler != nullptr)
+        qtDefaultHandler(type, context, message);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -33,10 +68,23 @@ int main(int argc, char** argv)
     const kardo::text::Language language =
         langGiven && named ? *named : kardo::text::languageFromEnvironment();
 
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QCoreApplication app(qtArgc, qtArgv);
-    kardo::text::installTranslations(app, language, false);
+    // Qt's GUI library only for a PDF, which needs its fonts and painting,
+    // on the offscreen platform: no display is needed, and whatever platform
+    // the environment names (one that cannot start would end the program)
+    // is not asked for. Every other run starts as fast as without it.
+    const bool pdf = kardo::asksForPdf(args);
+    char platformOption[] = "-platform";
+    char offscreen[] = "offscreen";
+    int qtArgc = pdf ? 3 : 1;
+    char* qtArgv[] = {argv[0], platformOption, offscreen, nullptr};
+    std::unique_ptr<QCoreApplication> app;
+    if (pdf)
+        qtDefaultHandler = qInstallMessageHandler(onlyQtFailures);
+    if (pdf)
+        app = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+    else
+        app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
+    kardo::text::installTranslations(*app, language, false);
     if (refused) {
         std::cerr << kardo::messagePrefix()
                   << kardo::withValues(kardo::calcTranslate("kardo::Calc", "--lang vaut fr ou en : « %1 »"), {asked}) << ".\n";
@@ -45,5 +93,9 @@ int main(int argc, char** argv)
     // Numbers for people follow the regional settings as the desktop
     // program reads them (whatever --lang says).
     const char separator = kardo::text::decimalSeparator();
-    return kardo::closeStandardOutput(kardo::runPondoCalc(args, std::cin, std::cout, std::cerr, separator), std::cerr);
+    kardo::PdfMaker maker;
+    if (pdf)
+        maker = [] { return std::make_unique<QtPdfPages>(); };
+    return kardo::closeStandardOutput(kardo::runPondoCalc(args, std::cin, std::cout, std::cerr, separator, maker),
+                                      std::cerr);
 }

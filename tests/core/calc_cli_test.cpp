@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text.hpp"
+#include "temp_dir.hpp"
 #include "tools/calc_cli.hpp"
 
 using namespace kardo;
@@ -167,7 +170,7 @@ TEST(PondoCalcFile, FilesThatDoNotLoadOrCalculate)
          "ne correspondent pas aux classes de ses cartes blanches"},
         // The command line is checked before the file is read.
         {"Z below 1", {dataFile("calc_damaged.pdo"), "--z", "0,5"}, 2, 0, "Z doit \u00eatre"},
-        {"Z missing", {dataFile("calc_archive.pdo")}, 2, 0, "--z est obligatoire"},
+        {"Z missing and none recorded", {dataFile("calc_archive.pdo")}, 2, 0, "n'a de Z enregistr\u00e9"},
         {"bad format", {dataFile("calc_archive.pdo"), "--z", "2", "--decimals", "4"}, 2, 0, "--decimals"},
         {"with classes", {dataFile("calc_archive.pdo"), "--z", "2", "--classes", "1,2"}, 2, 0, "--classes"},
         {"with white", {dataFile("calc_archive.pdo"), "--z", "2", "--white", "1"}, 2, 0, "--white"},
@@ -378,3 +381,147 @@ TEST(PondoCalcExports, AFailedWriteIsAnErrorNeverASuccess)
 }
 
 }  // namespace
+
+namespace {
+
+// A PDF maker that keeps the pages it is given and makes a document of
+// their titles, or fails at a page.
+struct RecordedPdf {
+    std::vector<PrintedDocument> pages;
+    int failAtPage = -1;  // the page (from 0) at which addPage fails; -1: never
+    bool failAtEnd = false;
+};
+
+PdfMaker recordingMaker(RecordedPdf& record)
+{
+    class Pages : public PdfPages {
+    public:
+        explicit Pages(RecordedPdf& r) : r_(r) {}
+        bool addPage(const PrintedDocument& page) override
+        {
+            if (static_cast<int>(r_.pages.size()) == r_.failAtPage)
+                return false;
+            r_.pages.push_back(page);
+            return true;
+        }
+        std::optional<std::string> finish() override
+        {
+            if (r_.failAtEnd)
+                return std::nullopt;
+            return "%PDF " + std::to_string(r_.pages.size());
+        }
+
+    private:
+        RecordedPdf& r_;
+    };
+    return [&record] { return std::make_unique<Pages>(record); };
+}
+
+CalcRun runPdf(const std::vector<std::string>& args, const PdfMaker& maker)
+{
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runPondoCalc(args, in, out, err, ',', maker);
+    return {status, out.str(), err.str()};
+}
+
+}  // namespace
+
+// The report of every set computed goes to the maker page after page, the
+// desktop's "Tableau des Résultats" of each variant taken back, in the
+// order of the other outputs; nothing on standard output.
+TEST(PondoCalcPdf, EveryVariantReportInTurnNothingOnStandardOutput)
+{
+    kardo::test::TempDir dir("pondo_calc_pdf_");
+    const std::string target = (dir.path() / "r.pdf").string();
+    RecordedPdf record;
+    const CalcRun r = runPdf({dataFile("calc_archive.pdo"), "--z", "5", "--z", "3", "--pdf", target},
+                             recordingMaker(record));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(readAll(target), "%PDF 6");
+    ASSERT_EQ(record.pages.size(), 6u);  // three variants, two values of Z
+    // The blocks of the report format, in the same order: under its title,
+    // each page holds the lines of its block (header, table, closing
+    // lines), laid out otherwise. Lines compared with their blanks made one.
+    const auto simplified = [](const std::string& line) {
+        std::istringstream words(line);
+        std::string out;
+        for (std::string w; words >> w;)
+            out += (out.empty() ? "" : " ") + w;
+        return out;
+    };
+    const CalcRun blocks = run({dataFile("calc_archive.pdo"), "--z", "5", "--z", "3"});
+    std::vector<std::vector<std::string>> blockLines;
+    std::istringstream lines(blocks.out);
+    bool inBlock = false;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string s = simplified(line);
+        if (s.empty())
+            continue;
+        // A block opens with a rule before "RÉSULTATS :" and closes with
+        // one after the total.
+        if (!inBlock) {
+            blockLines.emplace_back();
+            inBlock = true;
+        } else if (s == std::string(80, '=') && blockLines.back().size() > 2) {
+            inBlock = false;
+        }
+        blockLines.back().push_back(s);
+    }
+    ASSERT_EQ(blockLines.size(), 6u);
+    for (std::size_t k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<PrintedText>& texts = record.pages[k].texts;
+        ASSERT_GE(texts.size(), 4u);
+        EXPECT_EQ(texts[0].text, "RAPPORT D'ACTIVIT\xC9 :");
+        std::vector<std::string> page;
+        for (std::size_t i = 1; i < texts.size(); ++i)
+            if (const std::string s = simplified(cp1252ToUtf8(Cp1252View(texts[i].text))); !s.empty())
+                page.push_back(s);
+        std::vector<std::string> block = blockLines[k];
+        EXPECT_EQ(page[0], block[2]);  // the actor, iteration and variant
+        std::sort(page.begin(), page.end());
+        std::sort(block.begin(), block.end());
+        EXPECT_EQ(page, block);
+    }
+}
+
+// The document not made, no set to report, no maker: nothing written, the
+// file in place left as it was.
+TEST(PondoCalcPdf, NothingWrittenWhenTheDocumentCannotBeMade)
+{
+    kardo::test::TempDir dir("pondo_calc_pdf_");
+    const std::string target = (dir.path() / "r.pdf").string();
+    {
+        std::ofstream(target) << "ancien";
+    }
+    const struct {
+        const char* what;
+        int failAtPage;
+        bool failAtEnd;
+        bool withMaker;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"a page refused", 1, false, true, 1, "le document PDF n'a pas pu \xC3\xAAtre compos\xC3\xA9"},
+        {"the end refused", -1, true, true, 1, "le document PDF n'a pas pu \xC3\xAAtre compos\xC3\xA9"},
+        {"no maker", -1, false, false, 2, "--pdf n'est pas disponible"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordedPdf record;
+        record.failAtPage = c.failAtPage;
+        record.failAtEnd = c.failAtEnd;
+        const CalcRun r = runPdf({dataFile("calc_archive.pdo"), "--z", "5", "--pdf", target},
+                                 c.withMaker ? recordingMaker(record) : PdfMaker{});
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(readAll(target), "ancien");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+                  1);
+    }
+}

@@ -91,7 +91,8 @@ std::string firstDifference(const ProjectStore& a, const ProjectStore& b)
             if (!(p.classStart == q.classStart))
                 return it + ".classStart";
             for (int v = 1; v <= kMaxVariants; ++v)
-                if (!(p.variants[v].whiteCards == q.variants[v].whiteCards))
+                if (!(p.variants[v].whiteCards == q.variants[v].whiteCards) ||
+                    !(p.variants[v].recordedZ == q.variants[v].recordedZ))
                     return it + ".variants[" + std::to_string(v) + "]";
         }
     }
@@ -103,7 +104,8 @@ std::string firstDifference(const ProjectStore& a, const ProjectStore& b)
     const WorkingRanking& w = a.working;
     const WorkingRanking& z = b.working;
     if (w.actorName.bytes() != z.actorName.bytes() || !(w.enteredClass == z.enteredClass) || !(w.rank == z.rank) ||
-        !(w.classStart == z.classStart) || !(w.whiteCards == z.whiteCards) || w.zValue.value() != z.zValue.value())
+        !(w.classStart == z.classStart) || !(w.whiteCards == z.whiteCards) || w.zValue.value() != z.zValue.value() ||
+        w.zText.bytes() != z.zText.bytes())
         return "working";
     if (a.resultsReady != b.resultsReady)
         return "resultsReady";
@@ -527,7 +529,7 @@ TEST(ProjectFileReader, ReadingRules)
              EXPECT_EQ(s.actors[1].iterations[7].variantCount, 1);
          }},
         {"unknown tags are ignored; nothing after the first e is read",
-         kTwoCriteria + "a 1|\r\nz n'importe quoi\r\nd X|\r\ne\r\nc pas lu\r\nd pas lu|\r\n",
+         kTwoCriteria + "a 1|\r\nq n'importe quoi\r\nd X|\r\ne\r\nc pas lu\r\nd pas lu|\r\n",
          [](const ProjectStore& s, const auto& names) {
              EXPECT_EQ(s.criteriaCount, 2);
              EXPECT_EQ(names, std::vector<std::string>{"X"});

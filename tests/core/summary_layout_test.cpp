@@ -287,6 +287,12 @@ TEST_F(SummaryLayout, PrintedSummaryHeaderAndOnePage)
     header.failures = 2;
     EXPECT_EQ(composeSummaryReport(*store, rows, header, '.')[0].texts[1].text, "    Valeur Z : 2.5");
     EXPECT_EQ(composeSummaryReport(*store, rows, header, '.')[0].texts[3].text, cp("    Calculs : 4    Échecs : 2"));
+    // Each variant with its recorded Z: the Z line says so, in French
+    // whatever the settings.
+    header.recordedZ = true;
+    EXPECT_EQ(composeSummaryReport(*store, rows, header, '.')[0].texts[1].text,
+              cp("    Valeur Z : Z enregistré de chaque variante"));
+    header.recordedZ = false;
 
     // Nothing calculated: one page with its header and closing rules.
     const std::vector<PrintedDocument> empty = composeSummaryReport(*store, {}, header, ',');

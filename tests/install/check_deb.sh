@@ -55,7 +55,7 @@ fi
 
 # dpkg-shlibdeps found the libraries of both programs.
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libstdc++6 libqt6widgets6 libqt6printsupport6 fonts-liberation; do
+for lib in libc6 libstdc++6 libqt6gui6 libqt6widgets6 libqt6printsupport6 fonts-liberation; do
   [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends sans $lib : $depends"
 done
 [ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || fail "architecture $(dpkg-deb -f "$deb" Architecture)"
@@ -77,6 +77,13 @@ got=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
 # The unpacked calculator on a sample project prints the log blocks.
 out=$(cd "$scratch" && "$scratch/root/usr/bin/pondo-calc" "$sample" --z 5) || fail "pondo-calc a échoué"
 [ "$out" = "$(cat "$expected")" ] || { diff <(echo "$out") "$expected" >&2; fail "pondo-calc n'écrit pas les blocs attendus"; }
+# Its PDF report with no display at all, the faces in the document.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$scratch/root/usr/bin/pondo-calc" "$sample" --z 5 \
+  --pdf "$scratch/rapport.pdf" || fail "pondo-calc --pdf a échoué"
+if command -v pdffonts >/dev/null 2>&1; then
+  pdffonts "$scratch/rapport.pdf" | awk 'NR > 2 && $(NF - 4) != "yes" { bad = 1 } END { exit bad || NR < 3 }' ||
+    fail "pondo-calc --pdf n'inclut pas ses polices"
+fi
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$scratch/root/usr/bin/pondo" --version >/dev/null ||
   fail "pondo --version a échoué"
 echo "Paquet vérifié, lintian $(lintian --version | sed 's/^Lintian v//') : $(basename "$deb") ($depends)"

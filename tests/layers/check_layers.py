@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Fails when an #include runs back up the layers of the sources.
 
-Between the folders of src/: core, then text, then tools and ui, then driver,
-then screenshots; a folder includes its own files and those of the folders
+Between the folders of src/: core, then text and pages, then tools and ui,
+then driver, then screenshots; a folder includes its own files and those of the folders
 below it. Inside src/ui: kit/ includes only kit/ (with core and text); a
 feature folder (entry/, archive/, files/, help/, weights/, any other) includes
 only itself and kit/, never another feature; shell/ and main.cpp include
@@ -16,7 +16,7 @@ import re
 import sys
 import tempfile
 
-LEVELS = {"core": 0, "text": 1, "tools": 2, "ui": 2, "driver": 3, "screenshots": 4}
+LEVELS = {"core": 0, "text": 1, "pages": 1, "tools": 2, "ui": 2, "driver": 3, "screenshots": 4}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 

@@ -144,10 +144,15 @@ const char* logFixture(const char* french, const char* point)
 // no decimals.
 const QString kZAfterOpen = QStringLiteral("3,5");
 const int kDigitsAfterOpen = 0;
+// Each with the Z and the Format that its last "Enregistrer" recorded
+// before the project was saved (none for Hélène's first variant).
 struct StoredVariant {
     int actor, iteration, variant;
+    const char* recordedZ;  // nullptr: none
+    int recordedDigits;
 };
-const StoredVariant kStoredVariants[] = {{2, 1, 1}, {2, 2, 1}, {3, 1, 1}, {3, 1, 2}};
+const StoredVariant kStoredVariants[] = {
+    {2, 1, 1, "8", 1}, {2, 2, 1, "3,06", 1}, {3, 1, 1, nullptr, 0}, {3, 1, 2, "7,5", 2}};
 
 // ---------------------------------------------------------------------------
 // Controls.
@@ -784,28 +789,34 @@ void CampaignTest::openProject()
         QVERIFY2(!h.menuEnabled(off), off);
 }
 
-// Every variant of the file: "Résult.", "&Valeur de Z ...", "Afficher",
-// "Enregistrer", all with Z = 3,5 and no decimals.
+// Every variant of the file: "Résult." (which puts the Z and Format
+// recorded with it on the Z screen and in the menu), "&Valeur de Z ...",
+// then Z = 3,5 and no decimals, "Afficher", "Enregistrer".
 void CampaignTest::calculateEveryVariant()
 {
     Harness& h = *h_;
     const auto& s = h.screens();
     QWidget* z = zScreen(h);
-    h.menu("N0Chiffres1");
-    bool first = true;
+    const char* const formats[] = {names::menu::format0, names::menu::format1, names::menu::format2};
     for (const StoredVariant& v : kStoredVariants) {
+        const int digitsBefore = h.store().DecimalDigits;
+        const QString zBefore = h.text(z, kSingle);
         h.menu("Rechercheacteur1");
         clickRow(s.browser->actors(), v.actor - 1);
         clickRow(s.browser->iterations(), v.iteration - 1);
         clickRow(s.browser->variants(), v.variant - 1);
         h.click(s.browser, "Button6");
         h.menu("ValeurdeZ1");
-        if (first) {
-            QCOMPARE(h.text(z, kSingle), QString());
-            chooseMode(h, kSingleBox);
-            h.type(z, kSingle, kZAfterOpen);
-            first = false;
-        }
+        const int digits = v.recordedZ != nullptr ? v.recordedDigits : digitsBefore;
+        QCOMPARE(h.text(z, kSingle), v.recordedZ != nullptr ? shown(QString::fromLatin1(v.recordedZ)) : zBefore);
+        QCOMPARE(h.store().DecimalDigits, digits);
+        QVERIFY(h.screens().menu->item(formats[digits])->isChecked());
+        if (v.recordedZ != nullptr)
+            QVERIFY(h.find<QCheckBox>(z, kSingleBox)->isChecked());
+        QVERIFY(!h.store().resultsReady);
+        h.menu(formats[kDigitsAfterOpen]);
+        chooseMode(h, kSingleBox);
+        h.type(z, kSingle, kZAfterOpen);
         afficher(h);
         if (QTest::currentTestFailed())
             return;

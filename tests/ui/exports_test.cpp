@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QJsonArray>
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 #include <sys/stat.h>
@@ -25,6 +27,9 @@
 #include "kit/widgets.hpp"
 #include "archive/ActorBrowser.hpp"
 #include "core/chart.hpp"
+#include "core/print_layout.hpp"
+#include "core/summary_layout.hpp"
+#include "core/z_sweep.hpp"
 #include "files/ExportDialog.hpp"
 #include "support/harness.hpp"
 #include "support/pdf_queue.hpp"
@@ -366,6 +371,9 @@ private slots:
     void summaryPrintedOnTheDefaultPrinter();
     void numbersFollowTheRegionalSettings_data();
     void numbersFollowTheRegionalSettings();
+    void resultsReportAsPdfFromTheMenu();
+    void summaryAsPdf();
+    void pdfRefusalsWriteNothing();
 };
 
 void ExportsTest::menuItemsFollowTheProject()
@@ -1079,6 +1087,246 @@ void ExportsTest::numbersFollowTheRegionalSettings()
     // 74, 84 and 94: "tous", criterion 1 is 10, 12.500, 13.033, 16.6.
     const QString first = ui::toQ(kardo::Cp1252View(h.screens().actorsSummary->list()->lines().front()));
     QCOMPARE(first.mid(60, 36), QStringLiteral(" 10        12,500    13,033    16,6 ").replace(QLatin1Char(','), separator));
+}
+
+namespace {
+
+// The non-blank texts of composed pages, blanks made one, page after page.
+QList<QStringList> composedPages(const std::vector<kardo::PrintedDocument>& docs)
+{
+    QList<QStringList> pages;
+    for (const kardo::PrintedDocument& doc : docs) {
+        QStringList lines;
+        for (const kardo::PrintedText& t : doc.texts) {
+            const QString s = ui::toQ(kardo::Cp1252View(t.text)).simplified();
+            if (!s.isEmpty())
+                lines << s;
+        }
+        pages << lines;
+    }
+    return pages;
+}
+
+// A PDF file read back: its pages' texts (pdftotext -layout, split at the
+// form feeds), its page count and size (pdfinfo), whether every face is
+// embedded (pdffonts) and where its first word stands (pdftotext -bbox,
+// points from the page's top-left corner).
+struct PdfReadBack {
+    QList<QStringList> pages;
+    QString pageCount;
+    QString pageSize;
+    QString title;
+    bool fontsEmbedded = false;
+    QPointF firstWord{-1, -1};
+};
+
+PdfReadBack readPdf(const QString& path)
+{
+    PdfReadBack back;
+    QStringList pages = kardo::test::runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path,
+                                                                           QStringLiteral("-")})
+                            .text()
+                            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    for (const QString& page : pages)
+        back.pages << kardo::test::textLines(page);
+    for (const QString& line : kardo::test::runTool(QStringLiteral("pdfinfo"), {path}).text().split(QLatin1Char('\n'))) {
+        const QString value = line.section(QLatin1Char(':'), 1).trimmed();
+        if (line.startsWith(QLatin1String("Pages:")))
+            back.pageCount = value;
+        else if (line.startsWith(QLatin1String("Page size:")))
+            back.pageSize = value;
+        else if (line.startsWith(QLatin1String("Title:")))
+            back.title = value;
+    }
+    const QStringList fonts =
+        kardo::test::runTool(QStringLiteral("pdffonts"), {path}).text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    back.fontsEmbedded = fonts.size() > 2;
+    for (const QString& row : fonts.mid(2)) {
+        const QStringList fields = row.simplified().split(QLatin1Char(' '));
+        back.fontsEmbedded = back.fontsEmbedded && fields.size() >= 5 && fields[fields.size() - 5] == QLatin1String("yes");
+    }
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""));
+    const QRegularExpressionMatch m = word.match(
+        kardo::test::runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}).text());
+    if (m.hasMatch())
+        back.firstWord = QPointF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    return back;
+}
+
+QString pdfToolsMissing()
+{
+    for (const char* name : {"pdftotext", "pdfinfo", "pdffonts"})
+        if (kardo::test::tool(QString::fromLatin1(name)).isEmpty())
+            return QStringLiteral("%1 is not installed (scripts/deps.sh test: poppler-utils)").arg(QLatin1String(name));
+    return {};
+}
+
+// The pages as composed, on A4, faces embedded, and the first text where the
+// printout puts it: its top-left corner in 1/600 inch from the corner of
+// the printable area of a common printer (1/4 inch from the left edge,
+// 1/2 inch from the top).
+void checkPdf(const QString& path, const std::vector<kardo::PrintedDocument>& docs, const QString& title)
+{
+    const PdfReadBack back = readPdf(path);
+    QCOMPARE(back.pageCount, QString::number(docs.size()));
+    QVERIFY2(back.pageSize.startsWith(QLatin1String("595")) && back.pageSize.endsWith(QLatin1String("(A4)")),
+             qPrintable(back.pageSize));
+    QCOMPARE(back.title, title);
+    QVERIFY(back.fontsEmbedded);
+    QCOMPARE(back.pages, composedPages(docs));
+    const kardo::PrintedText& first = docs.front().texts.front();
+    const QPointF want(18 + first.x * 72.0 / 600, 36 + first.y * 72.0 / 600);
+    QVERIFY2(qAbs(back.firstWord.x() - want.x()) < 1 && qAbs(back.firstWord.y() - want.y()) < 1,
+             qPrintable(QStringLiteral("first word at (%1, %2), (%3, %4) wanted")
+                            .arg(back.firstWord.x())
+                            .arg(back.firstWord.y())
+                            .arg(want.x())
+                            .arg(want.y())));
+}
+
+// "Fichier" opened on the main menu window and an item chosen by its
+// mnemonic, as the keyboard does it.
+void chooseInFileMenu(Harness& h, Qt::Key mnemonic)
+{
+    h.screens().menu->showMenu();
+    QMenu* fichier = h.screens().menu->submenu("Fichier1");
+    QVERIFY(fichier != nullptr);
+    fichier->popup(h.screens().menu->mapToGlobal(QPoint(0, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(fichier));
+    QTest::keyClick(fichier, mnemonic);
+}
+
+}  // namespace
+
+// "Fichier" > "Exporter le rapport en PDF…", usable exactly when "Imprimer"
+// > "Tableau des Résultats" is, writes the pages of that printout.
+void ExportsTest::resultsReportAsPdfFromTheMenu()
+{
+    REQUIRE_MACHINE(pdfToolsMissing());
+    Harness h;
+    const auto sameAsPrinting = [&h](const char* when) {
+        QVERIFY2(h.menuEnabled(names::menu::exportReportPdf) == h.menuEnabled(names::menu::printResults), when);
+    };
+    sameAsPrinting("at start");
+    QVERIFY(!h.menuEnabled(names::menu::exportReportPdf));
+    h.newProjectWithCriteria({{{"Prix", "P", "1"}}, {{"Bruit", "B", "2"}}});
+    sameAsPrinting("criteria accepted");
+    openCampaign(h);
+    sameAsPrinting("project opened");
+    QVERIFY(!h.menuEnabled(names::menu::exportReportPdf));
+    calculateVariant(h, 2, 2, 1, QStringLiteral("3"));
+    sameAsPrinting("weights calculated");
+    QVERIFY(h.menuEnabled(names::menu::exportReportPdf));
+
+    const std::vector<kardo::PrintedDocument> docs = kardo::composeResultsReport(
+        h.store(), h.ctx().results.classCount, h.screens().results->tableLines(), ui::decimalSeparator());
+    {
+        SaveDialogAnswer answer(SaveDialogAnswer::kSuggested);
+        chooseInFileMenu(h, Qt::Key_P);
+        QCOMPARE(answer.dialogs, 1);
+        QCOMPARE(answer.filters, QStringList{QStringLiteral("Documents PDF (*.pdf)")});
+        QCOMPARE(answer.suggestedName, QStringLiteral("rapport-Émile-i2-v1-z3.pdf"));
+    }
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+    const QString path = h.dir() + QStringLiteral("/rapport-Émile-i2-v1-z3.pdf");
+    checkPdf(path, docs, QStringLiteral("Tableau des Résultats"));
+    QVERIFY(QDir(h.dir()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("kardo-tmp")).isEmpty());
+
+    h.menu("Nouveau1");
+    sameAsPrinting("new project");
+    QVERIFY(!h.menuEnabled(names::menu::exportReportPdf));
+}
+
+// The summary window's "Exporter en PDF…": its printed pages.
+void ExportsTest::summaryAsPdf()
+{
+    REQUIRE_MACHINE(pdfToolsMissing());
+    Harness h;
+    openCampaign(h);
+    ui::ActorsSummaryWindow* w = h.screens().actorsSummary;
+    h.menu("SyntheseActeurs1");
+    // Nothing shown yet: nothing to export.
+    {
+        SaveDialogAnswer answer(QStringLiteral("jamais"));
+        h.click(w, "ButtonExporterPdfSynthese");
+        QCOMPARE(answer.dialogs, 0);
+    }
+    QCOMPARE(h.sink().messages, QStringList{QStringLiteral("Cliquer d'abord sur « Afficher ».")});
+    h.sink().clear();
+
+    showSummary(h, QStringLiteral("3"), 1);
+    kardo::SummaryPrintHeader header;
+    header.z = *kardo::readZValue("3").z;
+    header.digits = 1;
+    header.calculations = 3;  // Émile's two rankings and Zoé's
+    const std::vector<kardo::PrintedDocument> docs =
+        kardo::composeSummaryReport(h.store(), w->rows(), header, ui::decimalSeparator());
+    {
+        SaveDialogAnswer answer(QStringLiteral("campagne-synthese"));
+        h.click(w, "ButtonExporterPdfSynthese");
+        QCOMPARE(answer.dialogs, 1);
+        QCOMPARE(answer.suggestedName, QStringLiteral("synthese.pdf"));
+    }
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+    checkPdf(h.dir() + QStringLiteral("/campagne-synthese.pdf"), docs, QStringLiteral("Synthèse des acteurs"));
+}
+
+// A report that cannot be made asks for no file; a file that cannot be
+// written is an error and keeps what it was; a cancelled dialog writes
+// nothing.
+void ExportsTest::pdfRefusalsWriteNothing()
+{
+    Harness h;
+    openCampaign(h);
+    calculateVariant(h, 2, 2, 1, QStringLiteral("3"));
+    const QStringList before = QDir(h.dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+    {
+        SaveDialogAnswer answer{QString()};
+        h.menu("ExporterRapportPdf1");
+        QCOMPARE(answer.dialogs, 1);
+    }
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
+    QCOMPARE(QDir(h.dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), before);
+
+    // A named pipe where the file should go: replacing it is asked, and the
+    // writer refuses what is no regular file.
+    const QString fifo = h.dir() + QStringLiteral("/tube.pdf");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    {
+        SaveDialogAnswer answer(QStringLiteral("tube.pdf"));
+        h.menu("ExporterRapportPdf1");
+        QCOMPARE(answer.replaceQuestions, 1);
+    }
+    QCOMPARE(h.sink().errors.size(), 1);
+    QVERIFY2(h.sink().errors[0].contains(QStringLiteral("tube.pdf")), qPrintable(h.sink().errors[0]));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    QStringList withPipe = before + QStringList{QStringLiteral("tube.pdf")};
+    QStringList after = QDir(h.dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    withPipe.sort();
+    after.sort();
+    QCOMPARE(after, withPipe);
+    h.sink().clear();
+
+    // A new actor's ranking has no weights yet: the table in hand is not
+    // its own, and no file is asked for.
+    h.menu("Ajouter1");
+    h.identifyActor(QStringLiteral("Yann"));
+    QVERIFY(h.menuEnabled(names::menu::exportReportPdf));
+    {
+        SaveDialogAnswer answer(QStringLiteral("jamais"));
+        h.menu("ExporterRapportPdf1");
+        QCOMPARE(answer.dialogs, 0);
+    }
+    QCOMPARE(h.sink().errors,
+             QStringList{QStringLiteral("Rien n'a été exporté : le tableau des résultats n'est pas celui du "
+                                        "classement en cours ; calculez d'abord ses poids (« Valeur de Z ... », "
+                                        "« Afficher »).")});
+    QVERIFY(!QFile::exists(h.dir() + QStringLiteral("/jamais.pdf")));
 }
 
 QTEST_MAIN(ExportsTest)

@@ -658,6 +658,9 @@ void KeyboardTest::saveDialogOpensInTheName()
 {
     Harness h;
     typeCriteria(h, kThreeCriteria);
+    // The shortcut is pressed once the next screen has the keyboard, as a
+    // user would see it first.
+    QVERIFY(keys::waitActive(h.screens().actorDialog));
     QWidget* save = h.screens().saveDialog;
     press(Qt::CTRL | Qt::Key_S);
     QVERIFY(keys::waitActive(save));

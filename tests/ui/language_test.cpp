@@ -423,6 +423,7 @@ void LanguageTest::everyMenuItemHasItsOwnMnemonic()
         {QStringLiteral("Ouvrir1"), QStringLiteral("&Ouvrir")},
         {QStringLiteral("Sauver1"), QStringLiteral("&Sauver")},
         {QStringLiteral("ExporterPoids1"), QStringLiteral("&Exporter les poids…")},
+        {QStringLiteral("ExporterRapportPdf1"), QStringLiteral("Exporter le rapport en &PDF…")},
         {QStringLiteral("Imprimer"), QStringLiteral("&Imprimer")},
         {QStringLiteral("ListedeCritres1"), QStringLiteral("Liste des Critères")},
         {QStringLiteral("Rsultats1"), QStringLiteral("Tableau des Résultats")},

@@ -66,7 +66,8 @@ void MenuTest::startState()
     for (const char* n : {names::menu::newProject, names::menu::open, names::menu::quit, names::menu::about})
         QVERIFY2(h.menuEnabled(n), n);
     for (const char* n : {names::menu::save, names::menu::printMenu, names::menu::editMenu, names::menu::optionsMenu, names::menu::resultsMenu, names::menu::printCriteria,
-                          names::menu::addActor, names::menu::zValue, names::menu::chartByCriterion, names::menu::exportWeights, names::menu::actorsSummary})
+                          names::menu::addActor, names::menu::zValue, names::menu::chartByCriterion, names::menu::exportWeights, names::menu::exportReportPdf,
+                          names::menu::actorsSummary})
         QVERIFY2(!h.menuEnabled(n), n);
     // The mark stands on "2 Chiffres" while no Format is in force yet.
     QVERIFY(h.screens().menu->item(names::menu::format2)->isChecked());

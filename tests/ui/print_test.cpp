@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRandomGenerator>
@@ -25,6 +26,8 @@
 #include "core/weights.hpp"
 #include "kit/printing.hpp"
 #include "shell/workflow.hpp"
+#include "kit/report_pdf.hpp"
+#include "pages/pdf_report.hpp"
 #include "entry/RankTableScreen.hpp"
 #include "support/harness.hpp"
 #include "support/pdf_queue.hpp"
@@ -293,6 +296,7 @@ private slots:
     void criteriaListOnPaper();
     void resultsReportOnPaper_data();
     void resultsReportOnPaper();
+    void pdfReportLaidOutAsThePrintout();
     void noPrinterToPrintOn_data();
     void noPrinterToPrintOn();
     void queueNotReady_data();
@@ -419,6 +423,57 @@ void PrintTest::resultsReportOnPaper()
     // page 1 ends with criterion 15, page 2 starts with criterion 20.
     QVERIFY(pages[0].at(pages[0].size() - 2).startsWith(QStringLiteral("15 - (C15)")));
     QVERIFY(pages[1].at(8).startsWith(QStringLiteral("20 - (C20)")));
+}
+
+// The PDF of the report against its printout on the tests' printer, an A4
+// page whose printable area is that of a common printer: every word at the
+// same place on each page.
+void PrintTest::pdfReportLaidOutAsThePrintout()
+{
+    REQUIRE_PRINT_QUEUE(queue);
+    Harness h;
+    const QString tag = runTag();
+    calculated(h, 31, 5, tag);
+    if (QTest::currentTestFailed())
+        return;
+    queue.startJobs();
+    h.screens().menu->item(names::menu::printResults)->trigger();
+    QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
+    const QHash<QString, QString>& printed = queue.printed(tag, 2);
+    QCOMPARE(printed.size(), 2);
+    QStringList files = printed.keys();
+    std::sort(files.begin(), files.end(), [&](const QString& a, const QString& b) {
+        return textLines(printed[a]).front() < textLines(printed[b]).front();
+    });
+
+    const std::vector<kardo::PrintedDocument> docs = ui::currentResultsReport(
+        h.ctx(), ui::ReportOutput::Pdf, h.screens().results->tableLines(), h.screens().zEntry->calculationFailure());
+    QCOMPARE(docs.size(), std::size_t{2});
+    QTemporaryDir dir;
+    for (int p = 0; p < 2; ++p) {
+        // Each page as a document of its own, to be read as the printed one.
+        const std::optional<QByteArray> pdf = kardo::pages::pdfOfPages({docs[static_cast<std::size_t>(p)]},
+                                                                       QStringLiteral("Tableau des Résultats"));
+        QVERIFY(pdf.has_value());
+        const QString path = dir.filePath(QStringLiteral("page%1.pdf").arg(p + 1));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(*pdf), pdf->size());
+        file.close();
+        const QList<PlacedLine> onPaper = placedLines(files[p]);
+        const QList<PlacedLine> inPdf = placedLines(path);
+        QCOMPARE(inPdf.size(), onPaper.size());
+        for (qsizetype i = 0; i < inPdf.size(); ++i) {
+            QCOMPARE(inPdf[i].text, onPaper[i].text);
+            QVERIFY2(qAbs(inPdf[i].x - onPaper[i].x) < 0.5 && qAbs(inPdf[i].y - onPaper[i].y) < 0.5,
+                     qPrintable(QStringLiteral("\"%1\" at (%2, %3) in the PDF, (%4, %5) on paper")
+                                    .arg(inPdf[i].text)
+                                    .arg(inPdf[i].x)
+                                    .arg(inPdf[i].y)
+                                    .arg(onPaper[i].x)
+                                    .arg(onPaper[i].y)));
+        }
+    }
 }
 
 void PrintTest::noPrinterToPrintOn_data()

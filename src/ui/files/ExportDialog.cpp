@@ -101,9 +101,12 @@ void setChoiceText(QRadioButton* choice, const QString& text)
 ExportDialog::ExportDialog(Context& ctx)
     : KardoForm(ctx, "TPondoExportForm", tr("Exporter les poids"), 440, 340, true)
 {
+    // Below the box of Z, everything stands `dy` lower for the recorded Z
+    // and the variants it leaves out.
+    constexpr int dy = 56;
     auto* zBox = new QGroupBox(tr("Valeur de Z"), this);
     nameControl(zBox, "BoxZ", zBox->title());
-    zBox->setGeometry(8, 8, 424, 96);
+    zBox->setGeometry(8, 8, 424, 96 + dy);
     oneZ_ = new QRadioButton(tr("&Une valeur :"), zBox);
     nameControl(oneZ_, "RadioZUnique", oneZ_->text());
     oneZ_->setGeometry(10, 22, 110, 22);
@@ -123,22 +126,29 @@ ExportDialog::ExportDialog(Context& ctx)
     low_->setAccessibleName(tr("Borne basse de Z"));
     high_->setAccessibleName(tr("Borne haute de Z"));
     step_->setAccessibleName(tr("Pas de Z"));
+    recordedZ_ = new QRadioButton(tr("Z en&registré de chaque variante"), zBox);
+    nameControl(recordedZ_, "RadioZEnregistre", recordedZ_->text());
+    recordedZ_->setGeometry(10, 90, 400, 22);
+    leftOut_ = makeLabel(zBox, "LabelSansZ", QString(), 30, 114);
+    leftOut_->setWordWrap(true);
+    leftOut_->setGeometry(30, 114, 384, 32);
+    connect(recordedZ_, &QRadioButton::toggled, this, [this] { showLeftOut(); });
     oneZ_->setChecked(true);
     // Typing in a field chooses its way of giving Z.
     connect(z_, &QLineEdit::textEdited, oneZ_, [this] { oneZ_->setChecked(true); });
     for (QLineEdit* e : {low_, high_, step_})
         connect(e, &QLineEdit::textEdited, rangeZ_, [this] { rangeZ_->setChecked(true); });
 
-    QLabel* digitsLabel = makeLabel(this, "LabelFormat", tr("F&ormat (décimales) :"), 16, 116);
+    QLabel* digitsLabel = makeLabel(this, "LabelFormat", tr("F&ormat (décimales) :"), 16, 116 + dy);
     digits_ = new QComboBox(this);
     nameControl(digits_, "ComboFormat", digitsLabel->text());
     digits_->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
-    digits_->setGeometry(150, 112, 60, 22);
+    digits_->setGeometry(150, 112 + dy, 60, 22);
     digitsLabel->setBuddy(digits_);
 
     auto* rowsBox = new QGroupBox(tr("Lignes exportées"), this);
     nameControl(rowsBox, "BoxLignes", rowsBox->title());
-    rowsBox->setGeometry(8, 142, 424, 104);
+    rowsBox->setGeometry(8, 142 + dy, 424, 104);
     currentVariant_ = new QRadioButton(tr("La &variante courante"), rowsBox);
     nameControl(currentVariant_, "RadioVarianteCourante", currentVariant_->text());
     currentVariant_->setGeometry(10, 22, 400, 22);
@@ -148,6 +158,8 @@ ExportDialog::ExportDialog(Context& ctx)
     allActors_ = new QRadioButton(tr("Toutes les variantes de &tous les acteurs"), rowsBox);
     nameControl(allActors_, "RadioTousActeurs", allActors_->text());
     allActors_->setGeometry(10, 74, 400, 22);
+    for (QRadioButton* r : {currentVariant_, currentActor_, allActors_})
+        connect(r, &QRadioButton::toggled, this, [this] { showLeftOut(); });
     // Each choice names what it covers (prepare): the window is as wide as
     // the widest that can be, ten wide letters of an actor's name and the
     // largest counts, in the language of the screens.
@@ -163,18 +175,19 @@ ExportDialog::ExportDialog(Context& ctx)
         r->resize(choiceWidth, r->height());
     rowsBox->resize(rowsBox->width() + extra, rowsBox->height());
     zBox->resize(zBox->width() + extra, zBox->height());
+    leftOut_->resize(leftOut_->width() + extra, leftOut_->height());
 
-    QLabel* formatLabel = makeLabel(this, "LabelFichier", tr("Format du &fichier :"), 16, 260);
+    QLabel* formatLabel = makeLabel(this, "LabelFichier", tr("Format du &fichier :"), 16, 260 + dy);
     format_ = new QComboBox(this);
     nameControl(format_, "ComboFichier", formatLabel->text());
     for (const ExportFormatInfo& f : kExportFormats)
         format_->addItem(exportFormatCaption(f), static_cast<int>(f.format));
-    format_->setGeometry(150, 256, 282 + extra, 22);
+    format_->setGeometry(150, 256 + dy, 282 + extra, 22);
     formatLabel->setBuddy(format_);
 
-    QPushButton* exporter = makeButton(this, "ButtonExporter", tr("&Exporter…"), 256 + extra, 302, 85, 27);
-    QPushButton* annuler = makeButton(this, "ButtonAnnuler", tr("Annuler"), 347 + extra, 302, 85, 27);
-    setFixedSize(width() + extra, height());
+    QPushButton* exporter = makeButton(this, "ButtonExporter", tr("&Exporter…"), 256 + extra, 302 + dy, 85, 27);
+    QPushButton* annuler = makeButton(this, "ButtonAnnuler", tr("Annuler"), 347 + extra, 302 + dy, 85, 27);
+    setFixedSize(width() + extra, height() + dy);
     onClick(exporter, &ExportDialog::onExport);
     onClick(annuler, &ExportDialog::onCancel);
     setDefaultButton(exporter);
@@ -245,10 +258,33 @@ void ExportDialog::prepare(const ZFields& zFields, ZMode zMode, bool variant)
             }
         }
     }
+    showLeftOut();
+}
+
+std::optional<ResultScope> ExportDialog::scope() const
+{
+    if (currentVariant_->isChecked() && currentVariant_->isEnabled())
+        return ResultScope::CurrentVariant;
+    if (currentActor_->isChecked() && currentActor_->isEnabled())
+        return ResultScope::CurrentActor;
+    if (allActors_->isChecked() && allActors_->isEnabled())
+        return ResultScope::AllActors;
+    return std::nullopt;
+}
+
+void ExportDialog::showLeftOut()
+{
+    const std::optional<ResultScope> rows = scope();
+    const QString text = recordedZ_->isChecked() && rows ? variantsLeftOutText(variantsWithoutRecordedZ(store(), *rows))
+                                                         : QString();
+    leftOut_->setText(text);
+    leftOut_->setAccessibleName(text);
 }
 
 std::optional<std::vector<Real6>> ExportDialog::zValues()
 {
+    if (recordedZ_->isChecked())
+        return std::vector<Real6>{};
     if (oneZ_->isChecked()) {
         const ZValueReading r = readZValue(fromQ(z_->text()).bytes());
         if (!r.z) {
@@ -281,15 +317,22 @@ std::optional<std::string> ExportDialog::composeExport()
     ResultRequest request;
     request.zValues = *zs;
     request.digits = digits_->currentIndex();
-    if (currentVariant_->isChecked() && currentVariant_->isEnabled())
-        request.scope = ResultScope::CurrentVariant;
-    else if (currentActor_->isChecked() && currentActor_->isEnabled())
-        request.scope = ResultScope::CurrentActor;
-    else if (allActors_->isChecked() && allActors_->isEnabled())
-        request.scope = ResultScope::AllActors;
-    else {
+    const std::optional<ResultScope> rows = scope();
+    if (!rows) {
         message(tr("Rien à exporter : le projet ne contient encore aucune variante."));
         return std::nullopt;
+    }
+    request.scope = *rows;
+    if (recordedZ_->isChecked()) {
+        // Each variant with its own Z, in the Format chosen here; those
+        // without one are named in the dialog and left out.
+        request.recordedZ = true;
+        request.digitsGiven = true;
+        if (variantsWithoutRecordedZ(store(), *rows).size() ==
+            static_cast<std::size_t>(variantsInScope(store(), *rows))) {
+            message(tr("Rien à exporter : aucune variante de ce choix n'a de Z enregistré."));
+            return std::nullopt;
+        }
     }
 
     RowExporter exporter(fileFormat().format, store());

@@ -1,5 +1,6 @@
 #pragma once
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <optional>
@@ -45,9 +46,16 @@ public:
 private:
     std::optional<std::vector<Real6>> zValues();
     const ExportFormatInfo& fileFormat() const;
+    // The rows chosen, or nothing when no choice can be used.
+    std::optional<ResultScope> scope() const;
+    // The variants of the rows chosen that have no recorded Z, named under
+    // "Z enregistré de chaque variante" while it is chosen.
+    void showLeftOut();
 
     QRadioButton* oneZ_;
     QRadioButton* rangeZ_;
+    QRadioButton* recordedZ_;
+    QLabel* leftOut_;
     QLineEdit* z_;
     QLineEdit* low_;
     QLineEdit* high_;

@@ -1,8 +1,11 @@
 #include "kit/export_formats.hpp"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <iterator>
 #include <string_view>
+
+#include "kit/text_conversion.hpp"
 
 namespace kardo::ui {
 
@@ -63,6 +66,29 @@ QString zRefusalText(const ZRefusal& refusal)
             .arg(value);
     }
     return QCoreApplication::translate("kardo::ui::ExportDialog", "Valeur de Z refusée : %1").arg(value);
+}
+
+QString variantsLeftOutText(const std::vector<VariantName>& missing)
+{
+    if (missing.empty())
+        return {};
+    constexpr std::size_t kNamed = 4;
+    QStringList names;
+    for (std::size_t k = 0; k < missing.size() && k < kNamed; ++k) {
+        const VariantName& v = missing[k];
+        names << QCoreApplication::translate("kardo::ui::ExportDialog", "%1 (itération %2, variante %3)")
+                     .arg(toQ(v.actorName))
+                     .arg(v.iteration)
+                     .arg(v.variant);
+    }
+    QString list = names.join(QStringLiteral(", "));
+    const std::size_t more = missing.size() - std::min(missing.size(), kNamed);
+    if (more == 1)
+        list = QCoreApplication::translate("kardo::ui::ExportDialog", "%1 et 1 autre").arg(list);
+    else if (more > 1)
+        list = QCoreApplication::translate("kardo::ui::ExportDialog", "%1 et %2 autres").arg(list).arg(static_cast<qulonglong>(more));
+    return missing.size() == 1 ? QCoreApplication::translate("kardo::ui::ExportDialog", "Sans Z enregistré, laissée de côté : %1").arg(list)
+                               : QCoreApplication::translate("kardo::ui::ExportDialog", "Sans Z enregistré, laissées de côté : %1").arg(list);
 }
 
 QString exportFormatCaption(const ExportFormatInfo& format)

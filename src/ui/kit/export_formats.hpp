@@ -4,8 +4,10 @@
 // the screens' language and its kind of file for the save dialog.
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "core/export_formats.hpp"
+#include "core/results_model.hpp"
 #include "core/z_sweep.hpp"
 #include "kit/save_chooser.hpp"
 
@@ -20,6 +22,10 @@ SaveKind exportSaveKind(const ExportFormatInfo& format);
 // The extensions of the export formats, each once: a name typed with one
 // of them is a name of a file of that format.
 QStringList exportSuffixes();
+
+// The variants left out for want of a recorded Z, named (the first ones,
+// then how many more); empty when there are none.
+QString variantsLeftOutText(const std::vector<VariantName>& missing);
 
 // The French text of a refused Z (one value or a sweep).
 QString zRefusalText(const ZRefusal& refusal);

@@ -1,8 +1,6 @@
 #include "kit/printing.hpp"
 
 #include <QCoreApplication>
-#include <QFont>
-#include <QFontMetrics>
 #include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
@@ -14,14 +12,12 @@
 #include "kit/form.hpp"
 #include "core/errors.hpp"
 #include "core/print_layout.hpp"
-#include "text/messages.hpp"
+#include "kit/report_pdf.hpp"
+#include "pages/page_painter.hpp"
 
 namespace kardo::ui {
 
 namespace {
-
-// The composed pages are laid out in units of 1/600 inch.
-constexpr int kUnitsPerInch = 600;
 
 PrinterLookup& lookupSlot()
 {
@@ -130,17 +126,6 @@ QPrinterInfo readyPrinter()
     return info;
 }
 
-QFont printFont(const PrintedText& t, double scale)
-{
-    QFont f(QString::fromLatin1(kPrintFontName));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setBold(t.bold);
-    // Points stay points when the painter scales device pixels to units.
-    f.setPointSizeF(t.pointSize / scale);
-    return f;
-}
-
 // One job of one page: every text at its place, by its top-left corner.
 void printDocument(const QPrinterInfo& info, const PrintedDocument& doc, const QString& title)
 {
@@ -148,28 +133,13 @@ void printDocument(const QPrinterInfo& info, const PrintedDocument& doc, const Q
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(title);
     printer.setFullPage(false);  // origin at the top-left corner of the printable area
-    printer.setResolution(kUnitsPerInch);
+    printer.setResolution(pages::kUnitsPerInch);
 
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer))
         fail(QCoreApplication::translate("kardo::ui::Printing", "L'impression de « %1 » n'a pas pu commencer sur l'imprimante « %2 ».").arg(title, name));
 
-    // A driver that keeps its own resolution gets a painter scaled to units.
-    const double scaleX = static_cast<double>(printer.logicalDpiX()) / kUnitsPerInch;
-    const double scaleY = static_cast<double>(printer.logicalDpiY()) / kUnitsPerInch;
-    if (scaleX != 1.0 || scaleY != 1.0)
-        painter.scale(scaleX, scaleY);
-
-    int fontSize = -1;
-    bool fontBold = false;
-    for (const PrintedText& t : doc.texts) {
-        if (t.pointSize != fontSize || t.bold != fontBold) {
-            painter.setFont(printFont(t, scaleY));
-            fontSize = t.pointSize;
-            fontBold = t.bold;
-        }
-        painter.drawText(t.x, t.y + painter.fontMetrics().ascent(), toQ(Cp1252View(t.text)));
-    }
+    pages::paintPage(painter, doc);
 
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error || Cups::instance().lastRequestFailed())
@@ -201,23 +171,7 @@ void printCriteriaList(Context& ctx)
 
 void printResultsReport(Context& ctx, const std::vector<std::string>& table, const Message& failure)
 {
-    // After a calculation that failed the table is empty: a report with a
-    // header, no rows and a total of 100 would say the contrary.
-    if (!failure.empty())
-        throw DesktopError(
-            QCoreApplication::translate("kardo::ui::Printing", "Rien n'a été imprimé : le dernier calcul des poids a échoué.") +
-            QLatin1Char('\n') + text::messageText(failure));
-    // A ranking taken in hand since (a new actor, one taken back in the
-    // browser) has no weights yet: the table would go out under its header.
-    if (!table.empty() && !ctx.store.resultsReady)
-        throw DesktopError(QCoreApplication::translate(
-            "kardo::ui::Printing",
-            "Rien n'a été imprimé : le tableau des résultats n'est pas celui du classement en cours ; "
-            "calculez d'abord ses poids (« Valeur de Z ... », « Afficher »)."));
-    if (table.empty())
-        throw DesktopError(QCoreApplication::translate(
-            "kardo::ui::Printing", "Rien n'a été imprimé : le tableau des résultats est vide."));
-    printDocuments(composeResultsReport(ctx.store, ctx.results.classCount, table, decimalSeparator()),
+    printDocuments(currentResultsReport(ctx, ReportOutput::Printer, table, failure),
                    QCoreApplication::translate("kardo::ui::Printing", "Tableau des Résultats"));
 }
 

@@ -18,6 +18,7 @@
 #include "help/HelpWindow.hpp"
 #include "kit/form.hpp"
 #include "kit/printing.hpp"
+#include "kit/report_pdf.hpp"
 #include "kit/style.hpp"
 #include "kit/unsaved.hpp"
 #include "kit/widgets.hpp"
@@ -48,6 +49,8 @@ MainMenuWindow::MainMenuWindow(Shell& shell)
     QAction* ouvrir = addItem(fichier, "Ouvrir1", tr("&Ouvrir"), [this] { onOpen(); });
     a.save = addItem(fichier, "Sauver1", tr("&Sauver"), [this] { onSave(); });
     a.exportWeights = addItem(fichier, "ExporterPoids1", tr("&Exporter les poids…"), [this] { onExportWeights(); });
+    a.exportReportPdf =
+        addItem(fichier, "ExporterRapportPdf1", tr("Exporter le rapport en &PDF…"), [this] { onExportReportPdf(); });
     fichier->addSeparator()->setObjectName(QStringLiteral("N3"));
     QMenu* imprimer = addMenu(fichier, "Imprimer", tr("&Imprimer"));
     a.printMenu = imprimer->menuAction();
@@ -101,8 +104,9 @@ MainMenuWindow::MainMenuWindow(Shell& shell)
     // State at start: the designer's.
     for (QAction* item : {a.save, a.printMenu, a.editMenu, a.optionsMenu, a.resultsMenu})
         item->setEnabled(false);
-    // Export follows "Sauver"; the summary needs a stored variant.
-    for (QAction* item : {a.exportWeights, a.actorsSummary})
+    // Export follows "Sauver", the PDF report "Tableau des Résultats"; the
+    // summary needs a stored variant.
+    for (QAction* item : {a.exportWeights, a.exportReportPdf, a.actorsSummary})
         item->setEnabled(false);
     state_.markFormat(2);
 
@@ -220,6 +224,13 @@ void MainMenuWindow::onPrintResults()
     // The rows are the lines that the results table holds at this moment.
     const std::vector<std::string> table = screens_.results->tableLines();
     printResultsReport(ctx_, table, screens_.zEntry->calculationFailure());
+}
+
+void MainMenuWindow::onExportReportPdf()
+{
+    // The rows are the lines that the results table holds at this moment.
+    const std::vector<std::string> table = screens_.results->tableLines();
+    exportResultsReportPdf(ctx_, questionParent(), table, screens_.zEntry->calculationFailure());
 }
 
 void MainMenuWindow::onQuit()

@@ -33,6 +33,7 @@ public:
     void onExportWeights();
     void onPrintCriteria();
     void onPrintResults();
+    void onExportReportPdf();
     void onQuit();
     void onAddActor();
     void onShowCriteria();

@@ -28,6 +28,7 @@ void MenuState::report(MenuEvent event)
         setResultViews(false);
         // The store is emptied just after this report.
         refreshResultsMenu(true);
+        refreshReportPdf();
         return;
     case MenuEvent::CriteriaAccepted:
         enable({a.editMenu, a.optionsMenu, a.save, a.exportWeights, a.printMenu}, true);
@@ -53,6 +54,12 @@ void MenuState::report(MenuEvent event)
         break;
     }
     refreshResultsMenu(false);
+    refreshReportPdf();
+}
+
+void MenuState::refreshReportPdf()
+{
+    actions_.exportReportPdf->setEnabled(actions_.printMenu->isEnabled() && actions_.printResults->isEnabled());
 }
 
 void MenuState::setResultViews(bool enabled)

@@ -18,6 +18,8 @@ struct MenuActions {
     QAction* exportWeights = nullptr;    // ExporterPoids1 "Exporter les poids…", enabled with "Sauver"
     QAction* printMenu = nullptr;        // Imprimer "&Imprimer"
     QAction* printResults = nullptr;     // Rsultats1 "Tableau des Résultats"
+    QAction* exportReportPdf = nullptr;  // ExporterRapportPdf1 "Exporter le rapport en PDF…", usable exactly
+                                         // when "Imprimer" > "Tableau des Résultats" is
     QAction* editMenu = nullptr;         // Editer1 "&Editer"
     QAction* optionsMenu = nullptr;      // Recherche1 "&Options"
     QAction* zValue = nullptr;           // ValeurdeZ1 "&Valeur de Z ..."
@@ -63,6 +65,9 @@ private:
     // variant: the menu is open when either can be used.
     void setResultViews(bool enabled);
     void refreshResultsMenu(bool projectReset);
+    // "Exporter le rapport en PDF…" follows "Tableau des Résultats" and the
+    // "Imprimer" menu above it.
+    void refreshReportPdf();
 
     ProjectStore& store_;
     QWidget* window_;

@@ -239,7 +239,17 @@ void connectScreen(Shell& sh, ScreenRole role)
             leaveResults(sh);
             table->showTable(lines, gaps);
         });
-        b->resultsTakenBack.listen([&sh] { mainMenuState(sh).report(MenuEvent::BrowserResults); });
+        b->resultsTakenBack.listen([&sh, &s, &ctx] {
+            mainMenuState(sh).report(MenuEvent::BrowserResults);
+            // The Z and Format recorded with the variant wait on the Z screen
+            // for "Afficher"; without them the Z screen stays as it is.
+            const SessionCursor& c = ctx.store.cursor;
+            if (const RecordedZ* z = ctx.store.recordedZ(c.currentActor, c.currentIteration, c.currentVariant)) {
+                const RecordedZ recorded = *z;
+                s.zEntry->showRecordedZ(recorded);
+                mainMenuState(sh).setFormat(recorded.digits);
+            }
+        });
         break;
     }
 

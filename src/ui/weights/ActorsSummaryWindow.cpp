@@ -11,6 +11,7 @@
 #include "core/z_sweep.hpp"
 #include "kit/export_formats.hpp"
 #include "kit/printing.hpp"
+#include "kit/report_pdf.hpp"
 #include "kit/save_chooser.hpp"
 #include "kit/chart_drawing.hpp"
 
@@ -57,36 +58,48 @@ ActorsSummaryWindow::ActorsSummaryWindow(Context& ctx)
     setDefaultButton(afficher);
     counts_ = makeLabel(this, "LabelCalculs", QString(), 440, 58);
     counts_->resize(290, 16);
+    // Or each variant with its recorded Z; the variants without one are
+    // named and left out. Everything below stands `dy` lower.
+    constexpr int dy = 26;
+    recordedZ_ = new QCheckBox(tr("Z en&registré de chaque variante"), this);
+    nameControl(recordedZ_, "CheckZEnregistreSynthese", recordedZ_->text());
+    recordedZ_->setGeometry(12, 82, 240, 20);
+    leftOut_ = makeLabel(this, "LabelSansZSynthese", QString(), 260, 84);
+    leftOut_->resize(470, 16);
+    connect(recordedZ_, &QCheckBox::toggled, this, [this] { showLeftOut(); });
 
     // The list, in the fixed-pitch style of the results table.
-    QLabel* heading = makeLabel(this, "LabelTitreSynthese", toQ(Cp1252View(summaryHeadingLine(columnTitles()))), 16, 86,
+    QLabel* heading = makeLabel(this, "LabelTitreSynthese", toQ(Cp1252View(summaryHeadingLine(columnTitles()))), 16, 86 + dy,
                                 courier(11));
     setColour(heading, QPalette::WindowText, colors::navy);
     list_ = new LineListBox(this, "ListSynthese", 14);
     list_->setAccessibleName(tr("Synthèse des poids normés par critère"));
-    list_->setGeometry(12, 104, 716, 220);
+    list_->setGeometry(12, 104 + dy, 716, 220);
     list_->setFont(courier(11));
     list_->setTextElideMode(Qt::ElideNone);
     setColour(list_, QPalette::Base, colors::paleYellow);
     heading->setBuddy(list_);
 
     // The chart of ranges of one group.
-    QLabel* groupLabel = makeLabel(this, "LabelGroupe", tr("&Graphique des étendues :"), 12, 340);
+    QLabel* groupLabel = makeLabel(this, "LabelGroupe", tr("&Graphique des étendues :"), 12, 340 + dy);
     group_ = new QComboBox(this);
     nameControl(group_, "ComboGroupe", groupLabel->text());
-    group_->setGeometry(12, 358, 180, 22);
+    group_->setGeometry(12, 358 + dy, 180, 22);
     groupLabel->setBuddy(group_);
     connect(group_, &QComboBox::activated, this, [this](int index) { guarded([this, index] { onGroupChosen(index); }); });
     makeLabel(this, "LabelLegende",
-              tr("Barre : du minimum au maximum\nTrait noir : la moyenne"), 12, 392);
+              tr("Barre : du minimum au maximum\nTrait noir : la moyenne"), 12, 392 + dy);
     chart_ = new ChartView(this, "ImageSynthese", tr("Graphique des étendues"));
-    chart_->setGeometry(210, 340, kChartWidth, kChartHeight);
+    chart_->setGeometry(210, 340 + dy, kChartWidth, kChartHeight);
 
-    QPushButton* imprimer = makeButton(this, "ButtonImprimer", tr("&Imprimer"), 642, 500, 86, 26);
-    QPushButton* exporter = makeButton(this, "ButtonExporterSynthese", tr("&Exporter…"), 642, 532, 86, 26);
+    QPushButton* imprimer = makeButton(this, "ButtonImprimer", tr("&Imprimer"), 642, 500 + dy, 86, 26);
+    QPushButton* exporter = makeButton(this, "ButtonExporterSynthese", tr("&Exporter…"), 642, 532 + dy, 86, 26);
+    QPushButton* pdf = makeButton(this, "ButtonExporterPdfSynthese", tr("Exporter en &PDF…"), 612, 564 + dy, 116, 26);
     onClick(imprimer, &ActorsSummaryWindow::onPrint);
     onClick(exporter, &ActorsSummaryWindow::onExport);
+    onClick(pdf, &ActorsSummaryWindow::onExportPdf);
     setFocusOnShow(z_);
+    setFixedSize(width(), height() + dy);
 
     clearSummary();
     centerOnScreen();
@@ -110,6 +123,18 @@ void ActorsSummaryWindow::prepare()
         digits_->setCurrentIndex(std::clamp<int>(store().DecimalDigits, 0, 2));
     if (z_->text().isEmpty() && store().resultsReady)
         z_->setText(toQ(Cp1252View(formatGeneral7(store().working.zValue.value(), decimalSeparator()))));
+    showLeftOut();
+}
+
+void ActorsSummaryWindow::showLeftOut()
+{
+    const bool on = recordedZ_->isChecked();
+    z_->setEnabled(!on);
+    const QString text =
+        on ? variantsLeftOutText(variantsWithoutRecordedZ(store(), ResultScope::AllActors)) : QString();
+    leftOut_->setText(leftOut_->fontMetrics().elidedText(text, Qt::ElideRight, leftOut_->width()));
+    leftOut_->setToolTip(text);
+    leftOut_->setAccessibleName(text);
 }
 
 void ActorsSummaryWindow::showChart(int group)
@@ -132,17 +157,32 @@ void ActorsSummaryWindow::showChart(int group)
 
 void ActorsSummaryWindow::onShowSummary()
 {
-    const ZValueReading z = readZValue(fromQ(z_->text()).bytes());
-    if (!z.z) {
-        message(zRefusalText(z.refusal));
-        z_->setFocus();
-        return;
+    const bool recorded = recordedZ_->isChecked();
+    ZValueReading z;
+    if (recorded) {
+        const std::vector<VariantName> missing = variantsWithoutRecordedZ(store(), ResultScope::AllActors);
+        const int variants = variantsInScope(store(), ResultScope::AllActors);
+        if (variants > 0 && static_cast<int>(missing.size()) == variants) {
+            message(tr("Aucune variante n'a de Z enregistré."));
+            return;
+        }
+        z.z = Real6(1);
+    } else {
+        z = readZValue(fromQ(z_->text()).bytes());
+        if (!z.z) {
+            message(zRefusalText(z.refusal));
+            z_->setFocus();
+            return;
+        }
     }
     const int digits = digits_->currentIndex();
     ResultRequest request;
     request.scope = ResultScope::AllActors;
     request.zValues = {*z.z};
     request.digits = digits;
+    // Each variant with its own Z, in the Format chosen here.
+    request.recordedZ = recorded;
+    request.digitsGiven = true;
     SummaryBuilder builder(digits);
     std::uint64_t calculations = 0;
     std::uint64_t failures = 0;
@@ -168,6 +208,7 @@ void ActorsSummaryWindow::onShowSummary()
     rows_ = std::move(rows);
     rowsDigits_ = digits;
     rowsZ_ = *z.z;
+    rowsRecordedZ_ = recorded;
     calculations_ = calculations;
     failures_ = failures;
     list_->setLines(listing.lines);
@@ -194,18 +235,33 @@ void ActorsSummaryWindow::onGroupChosen(int index)
     showChart(groups_[static_cast<std::size_t>(index)]);
 }
 
+std::vector<PrintedDocument> ActorsSummaryWindow::printedPages() const
+{
+    SummaryPrintHeader header;
+    header.z = rowsZ_;
+    header.recordedZ = rowsRecordedZ_;
+    header.digits = rowsDigits_;
+    header.calculations = calculations_;
+    header.failures = failures_;
+    return composeSummaryReport(store(), rows_, header, decimalSeparator());
+}
+
 void ActorsSummaryWindow::onPrint()
 {
     if (!hasSummary()) {
         message(tr("Cliquer d'abord sur « Afficher »."));
         return;
     }
-    SummaryPrintHeader header;
-    header.z = rowsZ_;
-    header.digits = rowsDigits_;
-    header.calculations = calculations_;
-    header.failures = failures_;
-    printSummaryReport(composeSummaryReport(store(), rows_, header, decimalSeparator()));
+    printSummaryReport(printedPages());
+}
+
+void ActorsSummaryWindow::onExportPdf()
+{
+    if (!hasSummary()) {
+        message(tr("Cliquer d'abord sur « Afficher »."));
+        return;
+    }
+    exportSummaryReportPdf(ctx(), this, printedPages());
 }
 
 void ActorsSummaryWindow::onExport()

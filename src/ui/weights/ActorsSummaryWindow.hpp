@@ -1,4 +1,5 @@
 #pragma once
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include "kit/chart_drawing.hpp"
 #include "kit/form.hpp"
 #include "core/chart.hpp"
+#include "core/print_layout.hpp"
 #include "core/real6.hpp"
 #include "core/summary.hpp"
 
@@ -17,8 +19,9 @@ namespace kardo::ui {
 
 class LineListBox;
 
-// "Résultats" > "Synthèse des acteurs": for a Z and a Format given here,
-// every variant of every actor calculated, then per criterion the minimum,
+// "Résultats" > "Synthèse des acteurs": for a Z (or the Z recorded with
+// each variant) and a Format given here, every variant of every actor
+// calculated, then per criterion the minimum,
 // median, mean and maximum normalized weight, first for all actors
 // together, then for each actor, with a chart of the ranges of one group.
 // The summary can be printed and exported.
@@ -43,6 +46,8 @@ public:
     // "Exporter…": the summary in a format that takes one (csv, csv2, tsv,
     // json).
     void onExport();
+    // "Exporter en PDF…": the printed pages as a PDF file.
+    void onExportPdf();
     // "Fermer".
     void onClose() { closeForm(); }
 
@@ -53,9 +58,16 @@ public:
 
 private:
     void showChart(int group);
+    // The printed pages of the summary shown.
+    std::vector<PrintedDocument> printedPages() const;
+    // The variants without a recorded Z, named while "Z enregistré de
+    // chaque variante" is checked.
+    void showLeftOut();
     bool hasSummary() const { return !rows_.empty(); }
 
     QLineEdit* z_;
+    QCheckBox* recordedZ_;
+    QLabel* leftOut_;
     QComboBox* digits_;
     QLabel* counts_;
     LineListBox* list_;
@@ -66,6 +78,7 @@ private:
     std::vector<int> groups_;  // the chart's groups: 0 for all actors, then actor numbers
     int rowsDigits_ = 1;
     Real6 rowsZ_;
+    bool rowsRecordedZ_ = false;
     std::uint64_t calculations_ = 0;
     std::uint64_t failures_ = 0;
 };

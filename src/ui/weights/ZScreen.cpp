@@ -7,6 +7,7 @@
 #include "kit/style.hpp"
 #include "kit/widgets.hpp"
 #include "core/errors.hpp"
+#include "core/numbers.hpp"
 #include "core/results_log.hpp"
 
 namespace kardo::ui {
@@ -192,6 +193,8 @@ void ZScreen::onShowResults()
     setFields(out.fields);
     showIndicator(out.indicator);
     st.working.zValue = out.z;
+    // The text read, as "Enregistrer" records it with the variant.
+    st.working.zText = Cp1252View(recordedZText(out.zText));
 
     // A calculation that fails (a single class, a division by zero) ends
     // here: the list stays empty and no results are ready.
@@ -231,7 +234,21 @@ void ZScreen::onClose() { closeForm(); }
 
 void ZScreen::onRecord()
 {
-    appendResults(kResultsLogName, store(), ctx().results, tableLines_(), decimalSeparator());
+    // The variant remembers its Z and Format once its block is in the log.
+    if (appendResults(kResultsLogName, store(), ctx().results, tableLines_(), decimalSeparator()))
+        recordWorkingZ(store());
+}
+
+void ZScreen::showRecordedZ(const RecordedZ& z)
+{
+    const QScopedValueRollback<bool> own(settingModes_, true);
+    single_->setChecked(true);
+    interval_->setChecked(false);
+    three_->setChecked(false);
+    ZFields f = clickZMode(fields(), ZMode::Single);
+    f.single = separatorForm(z.text.bytes(), decimalSeparator());
+    setFields(f);
+    showIndicator(ErrorIndicator::Cleared);
 }
 
 void ZScreen::onRefresh() { setFields(resetZCurrent(fields(), mode())); }

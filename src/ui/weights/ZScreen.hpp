@@ -9,6 +9,7 @@
 
 #include "kit/form.hpp"
 #include "kit/report.hpp"
+#include "core/store.hpp"
 #include "core/zfields.hpp"
 
 namespace kardo::ui {
@@ -26,6 +27,10 @@ public:
     // Creates the results log anew in the working directory (header only),
     // first keeping an old log that holds results under a dated name.
     void createLog();
+
+    // "Résult." of the browser on a variant that has a recorded Z: "1 valeur "
+    // checked with that Z in its field, the other modes' fields emptied.
+    void showRecordedZ(const RecordedZ& z);
 
     // The eight number fields as they stand, and the checked mode.
     ZFields fields() const;

@@ -12,6 +12,7 @@ inline constexpr char newProject[] = "Nouveau1";
 inline constexpr char open[] = "Ouvrir1";
 inline constexpr char save[] = "Sauver1";
 inline constexpr char exportWeights[] = "ExporterPoids1";
+inline constexpr char exportReportPdf[] = "ExporterRapportPdf1";
 inline constexpr char printMenu[] = "Imprimer";
 inline constexpr char printCriteria[] = "ListedeCritres1";
 inline constexpr char printResults[] = "Rsultats1";
