@@ -318,6 +318,22 @@ unreadable file or, without --z and --z-range, no variant with a recorded
 Z (nothing is written on standard output).
 </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 lignes sur %2</source>
+        <translation>%1 rows of %2</translation>
+    </message>
+    <message>
+        <source>, encore %1</source>
+        <translation>, %1 left</translation>
+    </message>
 </context>
 <context>
     <name>kardo::CommandLine</name>
@@ -1085,6 +1101,10 @@ Black line: the mean</translation>
         <source>Aucune variante n&apos;a de Z enregistré.</source>
         <translation>No variant has a recorded Z.</translation>
     </message>
+    <message>
+        <source>Calcul de la synthèse…</source>
+        <translation>Calculating the summary…</translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::ChartWindow</name>
@@ -1508,6 +1528,10 @@ No file was written.</translation>
     <message>
         <source>Rien à exporter : aucune variante de ce choix n&apos;a de Z enregistré.</source>
         <translation>Nothing to export: no variant of this choice has a recorded Z.</translation>
+    </message>
+    <message>
+        <source>Calcul des poids à exporter…</source>
+        <translation>Calculating the weights to export…</translation>
     </message>
 </context>
 <context>
@@ -2015,6 +2039,73 @@ All rights reserved.</translation>
     </message>
 </context>
 <context>
+    <name>kardo::ui::ProjectRecovery</name>
+    <message>
+        <source>ni XDG_STATE_HOME ni HOME ne donnent le dossier des copies de récupération</source>
+        <translation>neither XDG_STATE_HOME nor HOME gives the folder of the recovery copies</translation>
+    </message>
+    <message>
+        <source>le dossier « %1 » ne peut pas être créé (%2)</source>
+        <translation>the folder “%1” cannot be created (%2)</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un dossier</source>
+        <translation>“%1” is not a folder</translation>
+    </message>
+    <message>
+        <source>le dossier « %1 » appartient à un autre utilisateur</source>
+        <translation>the folder “%1” belongs to another user</translation>
+    </message>
+    <message>
+        <source>aucun verrou ne peut être créé dans « %1 » (%2)</source>
+        <translation>no lock can be created in “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être renommé (%2)</source>
+        <translation>“%1” cannot be renamed (%2)</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être supprimé (%2)</source>
+        <translation>“%1” cannot be removed (%2)</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy HH:mm</source>
+        <translation>yyyy-MM-dd HH:mm</translation>
+    </message>
+    <message>
+        <source>La copie de récupération du projet n&apos;a pas pu être écrite : %1
+Sauvez le projet pour ne pas perdre ce qui n&apos;est pas sauvé.</source>
+        <translation>The recovery copy of the project could not be written: %1
+Save the project so as not to lose what is not saved.</translation>
+    </message>
+    <message>
+        <source>le fichier est trop grand</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>sa dernière ligne ne donne ni la date ni le dossier</source>
+        <translation>its last line gives neither the date nor the folder</translation>
+    </message>
+    <message>
+        <source>Une copie de récupération illisible a été trouvée : %1
+Elle est gardée dans le fichier « %2 ».</source>
+        <translation>An unreadable recovery copy was found: %1
+It is kept in the file “%2”.</translation>
+    </message>
+    <message>
+        <source>Un projet non sauvé a été retrouvé (%1 critères, %2 acteurs, %3, dossier %4). Le récupérer ?</source>
+        <translation>An unsaved project was found (%1 criteria, %2 actors, %3, folder %4). Recover it?</translation>
+    </message>
+    <message>
+        <source>Le projet non sauvé est gardé dans le fichier « %1 ».</source>
+        <translation>The unsaved project is kept in the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » n&apos;est plus accessible : le projet récupéré est ouvert dans le dossier « %2 ».</source>
+        <translation>The folder “%1” can no longer be reached: the recovered project is opened in the folder “%2”.</translation>
+    </message>
+</context>
+<context>
     <name>kardo::ui::QuestionDialog</name>
     <message>
         <source>Eventuelle entrée de nouvelles iterations</source>
@@ -2379,6 +2470,13 @@ All rights reserved.</translation>
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::WorkProgress</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

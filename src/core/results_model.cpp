@@ -45,35 +45,79 @@ VariantZ zFor(const ProjectStore& store, const ResultRequest& request, int actor
     return z;
 }
 
+// How far the work is, told to a ProgressReport about a thousand times
+// over the work; nothing but a count when there is none to tell.
+class Progress {
+public:
+    Progress(const ProjectStore& store, const ResultRequest& request, const ProgressReport& report)
+        : report_(report), rowsPerSet_(store.criteriaCount > 0 ? static_cast<std::uint64_t>(store.criteriaCount) : 0)
+    {
+        if (!report_)
+            return;
+        total_ = resultRowsToDo(store, request);
+        step_ = total_ / 1000 > rowsPerSet_ ? total_ / 1000 : rowsPerSet_;
+        next_ = step_;
+        going_ = report_(0, total_);
+    }
+    // One calculation more; false once cancelled.
+    bool advance()
+    {
+        if (!report_)
+            return true;
+        done_ += rowsPerSet_;
+        if (done_ >= next_ || done_ >= total_) {
+            next_ = done_ + step_;
+            going_ = report_(done_ < total_ ? done_ : total_, total_) && going_;
+        }
+        return going_;
+    }
+    bool going() const { return going_; }
+
+private:
+    const ProgressReport& report_;
+    std::uint64_t rowsPerSet_;
+    std::uint64_t total_ = 0;
+    std::uint64_t done_ = 0;
+    std::uint64_t step_ = 1;
+    std::uint64_t next_ = 0;
+    bool going_ = true;
+};
+
 // One variant (already taken back into `set.working`) for every Z.
 void computeForEveryZ(const ProjectStore& store, const VariantZ& zs, ResultSet& set,
                       const std::function<void(const ResultSet&)>& onSet,
-                      const std::function<void(const ResultFailure&)>& onFailure)
+                      const std::function<void(const ResultFailure&)>& onFailure, Progress& progress)
 {
     set.criteriaCount = store.criteriaCount;
     set.digits = zs.digits;
     const int scale = scaleOf(zs.digits);
     for (const Real6& z : zs.values) {
+        if (!progress.going())
+            return;
         set.working.zValue = z;
         try {
             set.results = computeWeights(store.criteriaCount, set.working, scale);
         } catch (const CoreError& e) {
             onFailure({set.actor, set.iteration, set.variant, Cp1252Text(set.working.actorName.text()), z,
                        std::current_exception(), e.message()});
+            progress.advance();
             continue;
         }
         onSet(set);
+        progress.advance();
     }
 }
 
 void computeActor(const ProjectStore& store, const ResultRequest& request, int actor,
                   const std::function<void(const ResultSet&)>& onSet,
-                  const std::function<void(const ResultFailure&)>& onFailure)
+                  const std::function<void(const ResultFailure&)>& onFailure, Progress& progress)
 {
     const ActorRecord& a = store.actors[actor];
     for (int i = 1; i <= a.iterationCount && i <= kMaxIterations; ++i) {
         const IterationRecord& it = a.iterations[i];
         for (int v = 1; v <= it.variantCount && v <= kMaxVariants; ++v) {
+            if (!progress.going())
+                return;
             const VariantZ zs = zFor(store, request, actor, i, v);
             if (zs.values.empty())
                 continue;
@@ -87,11 +131,15 @@ void computeActor(const ProjectStore& store, const ResultRequest& request, int a
             } catch (const CalculationError& e) {
                 // Ranks that disagree with the variant's class starts: no
                 // calculation for any Z, each failure told.
-                for (const Real6& z : zs.values)
+                for (const Real6& z : zs.values) {
+                    if (!progress.going())
+                        return;
                     onFailure({actor, i, v, Cp1252Text(a.name.text()), z, std::current_exception(), e.message()});
+                    progress.advance();
+                }
                 continue;
             }
-            computeForEveryZ(store, zs, set, onSet, onFailure);
+            computeForEveryZ(store, zs, set, onSet, onFailure, progress);
         }
     }
 }
@@ -146,11 +194,26 @@ int variantsInScope(const ProjectStore& store, ResultScope scope)
     return count;
 }
 
-void computeResultSets(const ProjectStore& store, const ResultRequest& request,
+std::uint64_t resultRowsToDo(const ProjectStore& store, const ResultRequest& request)
+{
+    // With recorded Z, one value for each variant that has one.
+    std::uint64_t calculations = 0;
+    forEachVariant(store, request.scope, [&](int a, int i, int v) {
+        if (!request.recordedZ)
+            calculations += request.zValues.size();
+        else if (store.recordedZ(a, i, v) != nullptr)
+            ++calculations;
+    });
+    const std::uint64_t n = store.criteriaCount > 0 ? static_cast<std::uint64_t>(store.criteriaCount) : 0;
+    return calculations * n;
+}
+
+bool computeResultSets(const ProjectStore& store, const ResultRequest& request,
                        const std::function<void(const ResultSet&)>& onSet,
-                       const std::function<void(const ResultFailure&)>& onFailure)
+                       const std::function<void(const ResultFailure&)>& onFailure, const ProgressReport& report)
 {
     scaleOf(request.digits);  // refused before anything is calculated
+    Progress progress(store, request, report);
     switch (request.scope) {
     case ResultScope::CurrentVariant: {
         ResultSet set;
@@ -159,19 +222,20 @@ void computeResultSets(const ProjectStore& store, const ResultRequest& request,
         set.variant = store.cursor.currentVariant;
         set.working = store.working;
         const VariantZ zs = zFor(store, request, set.actor, set.iteration, set.variant);
-        computeForEveryZ(store, zs, set, onSet, onFailure);
+        computeForEveryZ(store, zs, set, onSet, onFailure, progress);
         break;
     }
     case ResultScope::CurrentActor:
         if (store.cursor.currentActor >= 1 && store.cursor.currentActor <= store.actorCount &&
             store.cursor.currentActor <= kMaxActors)
-            computeActor(store, request, store.cursor.currentActor, onSet, onFailure);
+            computeActor(store, request, store.cursor.currentActor, onSet, onFailure, progress);
         break;
     case ResultScope::AllActors:
         for (int a = 1; a <= store.actorCount && a <= kMaxActors; ++a)
-            computeActor(store, request, a, onSet, onFailure);
+            computeActor(store, request, a, onSet, onFailure, progress);
         break;
     }
+    return progress.going();
 }
 
 }  // namespace kardo

@@ -3,6 +3,7 @@
 // values of Z, one set of weights per variant and Z, in the order actor,
 // iteration, variant, then Z as asked. The store is only read: the working
 // ranking and the cursor stay as they are.
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
@@ -71,13 +72,28 @@ std::vector<VariantName> variantsWithoutRecordedZ(const ProjectStore& store, Res
 // How many variants the scope holds (CurrentVariant: 1).
 int variantsInScope(const ProjectStore& store, ResultScope scope);
 
+// The progress of long work: `done` rows out of `total` (a row per
+// criterion of each variant and Z, calculated or failed). Called once before
+// the first calculation (none done), then about every thousandth of the work
+// and once at its end; returning false cancels the work, which stops before
+// the next calculation.
+using ProgressReport = std::function<bool(std::uint64_t done, std::uint64_t total)>;
+
+// The rows a request gives: the variants of its scope, times its values of
+// Z (or the one recorded with each variant that has one), times the
+// criteria.
+std::uint64_t resultRowsToDo(const ProjectStore& store, const ResultRequest& request);
+
 // Calculates every variant of the scope for every Z of the request, calling
 // `onSet` with each result and `onFailure` with each calculation that fails
 // (the others go on). Iterations without variants are passed over; a
 // cursor pointing at no actor gives nothing for CurrentActor. The Format
-// must be 0, 1 or 2 (std::invalid_argument otherwise).
-void computeResultSets(const ProjectStore& store, const ResultRequest& request,
+// must be 0, 1 or 2 (std::invalid_argument otherwise). `progress`, when
+// given, hears how far the work is and may cancel it: false is returned
+// then, true when every calculation was made.
+bool computeResultSets(const ProjectStore& store, const ResultRequest& request,
                        const std::function<void(const ResultSet&)>& onSet,
-                       const std::function<void(const ResultFailure&)>& onFailure);
+                       const std::function<void(const ResultFailure&)>& onFailure,
+                       const ProgressReport& progress = {});
 
 }  // namespace kardo

@@ -33,6 +33,8 @@ set(KARDO_CORE_SOURCES
   ranking.hpp
   real6.cpp
   real6.hpp
+  recovery.cpp
+  recovery.hpp
   results_log.cpp
   results_log.hpp
   results_model.cpp

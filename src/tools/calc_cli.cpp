@@ -32,6 +32,7 @@
 #include "core/store.hpp"
 #include "core/summary.hpp"
 #include "core/text.hpp"
+#include "progress_line.hpp"
 #include "core/weights.hpp"
 #include "core/z_sweep.hpp"
 #include "calc_messages.hpp"
@@ -554,7 +555,7 @@ std::string readStandardInput(std::istream& in)
 // the rows or the summary in the format asked for. Returns 1 when some
 // calculation failed (each named on `err`), else 0.
 int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, std::ostream& err, char sep,
-                  const PdfMaker& pdf)
+                  const PdfMaker& pdf, const ProgressOutput& progressOutput)
 {
     const std::map<std::string, std::string>& opts = cl.opts;
     if (opts.count("--classes") != 0 || opts.count("--white") != 0)
@@ -602,6 +603,18 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
                             digits = std::max(digits, static_cast<int>(z->digits));
         }
     }
+    // The progress line, on a terminal only; erased before anything else
+    // is written there.
+    std::optional<ProgressLine> line;
+    if (progressOutput.terminal != nullptr)
+        line.emplace(*progressOutput.terminal, progressOutput.delay);
+    ProgressReport progress;
+    if (line)
+        progress = [&line](std::uint64_t done, std::uint64_t total) { return line->report(done, total); };
+    auto clearLine = [&line] {
+        if (line)
+            line->clear();
+    };
     // The rows and blocks gather in one buffer, written out a large piece
     // at a time; what it holds goes out before a failure is told and
     // before anything leaves this function, so the output is the same as
@@ -609,11 +622,14 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
     std::string pending;
     pending.reserve(kOutputPiece + (std::size_t(1) << 16));
     auto flushPending = [&] {
+        if (progressOutput.outputOnTerminal)
+            clearLine();
         emit(out, pending);
         pending.clear();
     };
     auto failed = [&](const ResultFailure& f) {
         flushPending();
+        clearLine();
         // Z is named only when several are asked for or each variant has
         // its own.
         const std::string z = zs.size() > 1 || recorded ? formatGeneral7(f.z, sep) : std::string();
@@ -638,23 +654,26 @@ int calculateFile(const CommandLine& cl, std::istream& in, std::ostream& out, st
                     if (pending.size() >= kOutputPiece)
                         flushPending();
                 },
-                failed);
+                failed, progress);
         } catch (...) {
             flushPending();
             throw;
         }
         flushPending();
+        clearLine();
     };
 
     if (pdfPath) {
         // No line for standard output: only the messages of the failures.
         writePdfReport(s, *pdfPath, pdf, sep, [&](const std::function<void(const ResultSet&)>& write) {
-            computeResultSets(s, request, write, failed);
+            computeResultSets(s, request, write, failed, progress);
+            clearLine();
         });
     } else if (cl.summary) {
         SummaryBuilder summary(digits);
         std::uint64_t sets = 0;
-        computeResultSets(s, request, [&](const ResultSet& set) { summary.add(set); ++sets; }, failed);
+        computeResultSets(s, request, [&](const ResultSet& set) { summary.add(set); ++sets; }, failed, progress);
+        clearLine();
         if (format)
             emit(out, exportSummary(format->format, s, summary.rows(), digits));
         else
@@ -686,6 +705,12 @@ bool asksForPdf(const std::vector<std::string>& args)
 int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
                  char decimalSeparator, const PdfMaker& pdf)
 {
+    return runPondoCalc(args, in, out, err, decimalSeparator, pdf, ProgressOutput{});
+}
+
+int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                 char decimalSeparator, const PdfMaker& pdf, const ProgressOutput& progress)
+{
     for (const auto& a : args)
         if (a == "--help" || a == "-h" || a == "--version") {
             try {
@@ -701,7 +726,7 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
     try {
         const CommandLine cl = parseOptions(args);
         if (cl.file)
-            return calculateFile(cl, in, out, err, decimalSeparator, pdf);
+            return calculateFile(cl, in, out, err, decimalSeparator, pdf, progress);
         calculate(cl, out, decimalSeparator);
         finishOutput(out);
         return 0;

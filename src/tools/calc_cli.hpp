@@ -1,5 +1,6 @@
 #pragma once
 // pondo-calc: the weight calculation from the command line.
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -44,6 +45,21 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
 // Whether the arguments ask for a PDF (--pdf, --pdf=...): the program then
 // needs Qt's GUI library.
 bool asksForPdf(const std::vector<std::string>& args);
+
+// Where the progress of long work is shown: on `terminal` (standard error
+// when it is a terminal), once the work has lasted `delay`, erased at its
+// end; nowhere when `terminal` is null.
+struct ProgressOutput {
+    std::ostream* terminal = nullptr;
+    std::chrono::milliseconds delay{1000};
+    // Standard output goes to the same terminal: the line is erased before
+    // each piece of the results.
+    bool outputOnTerminal = false;
+};
+
+// The same, showing its progress on `progress`.
+int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                 char decimalSeparator, const PdfMaker& pdf, const ProgressOutput& progress);
 
 // The end of the program: flushes the C standard output (where std::cout
 // writes) and closes its descriptor; returns `status`, or 1 with a French

@@ -1,8 +1,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -93,9 +96,22 @@ int main(int argc, char** argv)
     // Numbers for people follow the regional settings as the desktop
     // program reads them (whatever --lang says).
     const char separator = kardo::text::decimalSeparator();
+    // The progress of long work only for a person watching a terminal,
+    // never into a file or a pipe. KARDO_PROGRESS_DELAY_MS sets how long
+    // the work lasts before it is shown (the tests show it at once).
+    kardo::ProgressOutput progress;
+    if (::isatty(STDERR_FILENO) == 1) {
+        progress.terminal = &std::cerr;
+        progress.outputOnTerminal = ::isatty(STDOUT_FILENO) == 1;
+        const char* delay = std::getenv("KARDO_PROGRESS_DELAY_MS");
+        if (delay != nullptr && *delay != '\0' && std::strlen(delay) <= 6 &&
+            std::strspn(delay, "0123456789") == std::strlen(delay))
+            progress.delay = std::chrono::milliseconds(std::atoi(delay));
+    }
     kardo::PdfMaker maker;
     if (pdf)
         maker = [] { return std::make_unique<QtPdfPages>(); };
-    return kardo::closeStandardOutput(kardo::runPondoCalc(args, std::cin, std::cout, std::cerr, separator, maker),
+    return kardo::closeStandardOutput(
+        kardo::runPondoCalc(args, std::cin, std::cout, std::cerr, separator, maker, progress),
                                       std::cerr);
 }

@@ -162,7 +162,11 @@ int main(int argc, char** argv)
     QApplication qapp(argc, argv);
     kardo::ui::setUpDesktop(qapp, line.language);
     kardo::ui::KardoApplication app;
+    app.keepRecoveryCopies();
     app.start();
+    // The unsaved projects of programs that ended first, then the project
+    // named on the command line.
+    app.offerRecoveredProjects();
     if (!line.project.isEmpty())
         app.openProject(line.project);
     return QApplication::exec();

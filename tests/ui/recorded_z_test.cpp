@@ -164,7 +164,7 @@ void RecordedZTest::enregistrerRecordsAndReplaces()
 
     // "Sauver" writes each right after its variant's line.
     h.menu("Sauver1");
-    h.type(h.screens().saveDialog, names::results::saveFileName, QStringLiteral("Projet1"));
+    h.type(h.screens().saveDialog, names::saveFileName, QStringLiteral("Projet1"));
     h.click(h.screens().saveDialog, "Button1");
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
     QVERIFY(!s.unsavedChanges);

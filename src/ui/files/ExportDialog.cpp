@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "kit/progress.hpp"
 #include "kit/project_state.hpp"
 #include "kit/widgets.hpp"
 #include "core/numbers.hpp"
@@ -339,7 +340,8 @@ std::optional<std::string> ExportDialog::composeExport()
     std::string out = exporter.begin();
     std::size_t sets = 0;
     std::optional<ResultFailure> failure;
-    computeResultSets(
+    WorkProgress progress(this, tr("Calcul des poids à exporter…"));
+    const bool done = computeResultSets(
         store(), request,
         [&](const ResultSet& set) {
             out += exporter.set(set);
@@ -348,7 +350,11 @@ std::optional<std::string> ExportDialog::composeExport()
         [&](const ResultFailure& f) {
             if (!failure)
                 failure = f;
-        });
+        },
+        progress.report());
+    // "Annuler": nothing is written.
+    if (!done)
+        return std::nullopt;
     if (failure) {
         const char sep = decimalSeparator();
         ctx().messages.error(

@@ -40,6 +40,10 @@ struct Context {
     std::unique_ptr<ProjectEvents> events = std::make_unique<ProjectEvents>();
     // The store's changeCount when archiveChanged was last sent.
     std::uint64_t changesAnnounced = 0;
+    // What follows the project after every handler (runGuarded), with the
+    // window the handler ran in: the recovery copy, when the program keeps
+    // one (set by the shell).
+    std::function<void(QWidget* parent)> followProject;
 };
 
 // Sends archiveChanged when the store has changed since it was last sent.

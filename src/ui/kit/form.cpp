@@ -36,6 +36,9 @@ void runGuarded(Context& ctx, QWidget* parent, const std::function<void()>& hand
     // project hear of what it changed (also when it ended on an error: what
     // ran before stays done).
     announceChanges(ctx);
+    // And what follows the project (the recovery copy) follows it.
+    if (ctx.followProject)
+        ctx.followProject(parent);
 }
 
 KardoForm::KardoForm(Context& ctx, const char* className, const QString& caption, int clientWidth,

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "kit/form.hpp"
+#include "kit/unsaved.hpp"
 #include "shell/program_icon.hpp"
 #include "kit/style.hpp"
 
@@ -168,6 +169,8 @@ const std::vector<QWidget*>& KardoApplication::creationOrder()
 
 KardoApplication::~KardoApplication()
 {
+    // The normal end: the recovery copy goes first.
+    recovery_.reset();
     // The screens live as long as the program; destroy them last built first.
     for (auto it = built_.rbegin(); it != built_.rend(); ++it)
         delete *it;
@@ -180,6 +183,10 @@ bool KardoApplication::openProject(const QString& path)
     ScreenTable& s = shell_->screens;
     bool loaded = false;
     runGuarded(*ctx_, s.present, [&] {
+        // A project in hand with unsaved changes (one recovered) is dropped
+        // only after the question.
+        if (!mayDropProject(*ctx_, s.present))
+            return;
         s.openDialog->openFile(path);
         loaded = true;
     });
@@ -188,6 +195,22 @@ bool KardoApplication::openProject(const QString& path)
         bringToFront(s.browser);
     }
     return loaded;
+}
+
+void KardoApplication::keepRecoveryCopies()
+{
+    if (!recovery_)
+        recovery_ = std::make_unique<ProjectRecovery>(*shell_);
+}
+
+bool KardoApplication::offerRecoveredProjects()
+{
+    if (!recovery_)
+        return false;
+    bool taken = false;
+    PresentationPage* present = shell_->screens.present;
+    runGuarded(*ctx_, present, [&] { taken = recovery_->offerEndedCopies(present); });
+    return taken;
 }
 
 }  // namespace kardo::ui

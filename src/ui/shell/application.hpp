@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/context.hpp"
+#include "shell/recovery.hpp"
 #include "shell/screens.hpp"
 #include "text/language.hpp"
 
@@ -41,7 +42,17 @@ public:
     // "Continuer" would: on success the main menu window and the browser are
     // shown; a file that does not load leaves the program at its
     // presentation page with the error shown. True when it loaded.
+    // A project in hand with unsaved changes (one recovered) is dropped
+    // only after the question.
     bool openProject(const QString& path);
+    // Keeps a recovery copy of the unsaved project from now on (the
+    // program does; screen tests that need it too).
+    void keepRecoveryCopies();
+    // At start: offers the recovery copies of ended programs; true when
+    // one was taken.
+    bool offerRecoveredProjects();
+    // The recovery copy the program keeps, null before keepRecoveryCopies.
+    ProjectRecovery* recovery() { return recovery_.get(); }
     // Every screen in the fixed order, all of them built.
     const std::vector<QWidget*>& creationOrder();
     // The screens built so far, in the order they were built.
@@ -54,6 +65,7 @@ private:
     std::unique_ptr<MessageSink> ownSink_;
     std::unique_ptr<Context> ctx_;
     std::unique_ptr<Shell> shell_;
+    std::unique_ptr<ProjectRecovery> recovery_;
     // Each screen, built if need be, in the fixed order.
     std::vector<std::function<QWidget*()>> fixedOrder_;
     std::vector<QWidget*> order_;

@@ -323,13 +323,14 @@ void actorIdentified(Shell& sh, Cp1252View name)
     s.ranks->showForm();
 }
 
-void projectLoaded(Shell& sh, const std::vector<Cp1252Text>& actorNames)
+void projectLoaded(Shell& sh, const std::vector<Cp1252Text>& actorNames, bool startLog)
 {
     ScreenTable& s = sh.screens;
     Context& ctx = sh.ctx;
     // A log that cannot be created stops the load here, the project still
     // untouched.
-    s.zEntry->createLog();
+    if (startLog)
+        s.zEntry->createLog();
     // The project read in place of the one in hand; its count of changes
     // goes on from the one in hand, so that the screens hear of the change.
     const std::uint64_t changes = ctx.store.changeCount;

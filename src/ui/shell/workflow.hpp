@@ -41,10 +41,11 @@ void addActor(Shell& shell);
 void actorIdentified(Shell& shell, Cp1252View name);
 
 // After a project file has been read whole into the staging store: a new
-// results log, the staging store in place of the project, Format, Z screen,
+// results log (unless `startLog` is false: a recovered project goes on with
+// the log of its folder), the staging store in place of the project, Format, Z screen,
 // charts and lists reset, `actorNames` in the browser, the menus, the list
 // of criteria and the rank table refilled, then the browser.
-void projectLoaded(Shell& shell, const std::vector<Cp1252Text>& actorNames);
+void projectLoaded(Shell& shell, const std::vector<Cp1252Text>& actorNames, bool startLog = true);
 
 // After a calculation: the table lines, both charts and the header fields
 // of the three results windows, from the store and the results in the

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <optional>
 
+#include "kit/progress.hpp"
 #include "kit/style.hpp"
 #include "kit/widgets.hpp"
 #include "core/numbers.hpp"
@@ -186,13 +187,17 @@ void ActorsSummaryWindow::onShowSummary()
     SummaryBuilder builder(digits);
     std::uint64_t calculations = 0;
     std::uint64_t failures = 0;
-    computeResultSets(
+    WorkProgress progress(this, tr("Calcul de la synthèse…"));
+    const bool done = computeResultSets(
         store(), request,
         [&](const ResultSet& set) {
             builder.add(set);
             ++calculations;
         },
-        [&](const ResultFailure&) { ++failures; });
+        [&](const ResultFailure&) { ++failures; }, progress.report());
+    // "Annuler": the summary shown stays as it was.
+    if (!done)
+        return;
     if (calculations == 0) {
         message(failures == 0 ? tr("Rien à résumer : le projet ne contient encore aucune variante.")
                               : tr("Aucune variante n'a pu être calculée pour cette valeur de Z."));
