@@ -11,7 +11,9 @@
 #      calculated, nothing written: bench/calc_floor);
 #   5. the weight calculation against the same steps in plain double;
 #   6. the old results log kept at "Nouveau", a log of 2 GiB against one of
-#      4 KiB (peak memory).
+#      4 KiB (peak memory);
+#   8. the card table at 49 criteria: a move (drop, key, white card, Z) to
+#      the table repainted with the weights recomputed, 95th percentile.
 # Figures are only reported against their goals: a missed goal is written in
 # the report, it does not make the script fail. The script fails when
 # something does not build or does not run.
@@ -58,7 +60,7 @@ fi
 
 # --- build -----------------------------------------------------------------
 targets=(proc_bench make_largest_project pondo-calc calc_floor weights_bench log_keep_probe
-         startup_probe_minimal startup_probe_label startup_probe_kardo open_bench)
+         startup_probe_minimal startup_probe_label startup_probe_kardo open_bench cardtable_bench)
 if [ "$do_build" = 1 ]; then
   if [ ! -f "$build/CMakeCache.txt" ]; then
     generator=()
@@ -77,7 +79,7 @@ for f in "$bin/proc_bench" "$bin/make_largest_project" "$calc" "$bin/calc_floor"
   [ -x "$f" ] || { echo "bench.sh : $f manque (construire avec les benchmarks)" >&2; exit 1; }
 done
 ui=1
-for p in startup_probe_minimal startup_probe_label startup_probe_kardo open_bench; do
+for p in startup_probe_minimal startup_probe_label startup_probe_kardo open_bench cardtable_bench; do
   [ -x "$bin/$p" ] || ui=0
 done
 
@@ -156,6 +158,19 @@ if [ "$ui" = 1 ]; then
     open[$b]=$(calc_fig "%.2f" "$(gb_time "$work/open.json" "$b/real_time")")
   done
   read_ratio=$(calc_fig "%.2f" "$(gb_time "$work/open.json" BM_ReadProjectFile/real_time) / $(gb_time "$work/open.json" BM_ScanFileIntegers/real_time)")
+fi
+
+# --- 8: the card table at 49 criteria --------------------------------------
+declare -A cards=()
+if [ "$ui" = 1 ]; then
+  card_runs=$([ "$short" = 1 ] && echo 40 || echo 400)
+  (cd "$work" && QT_QPA_PLATFORM=offscreen "$bin/cardtable_bench" "$card_runs") > "$work/cards.txt" \
+      2> "$work/cards.err" || { cat "$work/cards.err" >&2; exit 1; }
+  while read -r kind _ p50 _ p95 _ max; do
+    cards[$kind.p50]=$p50
+    cards[$kind.p95]=$p95
+    cards[$kind.max]=$max
+  done < "$work/cards.txt"
 fi
 
 # --- 4: pondo-calc over the largest project on one processor ---------------
@@ -264,6 +279,15 @@ mkdir -p "$(dirname "$report")"
     done
     echo "| 3. Opening the largest project: \"Continuer\" of the open dialog, screens refilled (median) | < 50 ms | ${open[BM_OpenContinue]} ms | $(verdict "${open[BM_OpenContinue]}" 49.999) |"
     echo "| 3. The project-file reader over the largest project / reading the file and scanning its integers (medians) | ≤ 1.5 | $read_ratio (${open[BM_ReadProjectFile]} ms / ${open[BM_ScanFileIntegers]} ms) | $(verdict "$read_ratio" 1.5) |"
+    for kind in drop key white z; do
+      case $kind in
+        drop) what="a card dragged onto another stack" ;;
+        key) what="Ctrl+Right or Ctrl+Left on a card" ;;
+        white) what="\"+\" or \"-\" on a white-card count" ;;
+        z) what="a key typed into the Z field" ;;
+      esac
+      echo "| 8. Card table, 49 criteria: $what, to the table repainted with the weights recomputed (95th percentile) | ≤ 16 ms | ${cards[$kind.p95]} ms (median ${cards[$kind.p50]} ms) | $(verdict "${cards[$kind.p95]}" 16) |"
+    done
   else
     echo "| 1–3. Desktop program | | not built (no Qt): not measured | |"
   fi
@@ -383,6 +407,23 @@ mkdir -p "$(dirname "$report")"
   echo "| 4 KiB | ${keepsmall[wall_ms]} ms | $(calc_fig "%.1f" "${keepsmall[maxrss_kb]} / 1024") MiB |"
   echo "| 2 GiB | ${keepbig[wall_ms]} ms | $(calc_fig "%.1f" "${keepbig[maxrss_kb]} / 1024") MiB |"
   echo
+  if [ "$ui" = 1 ]; then
+    echo "## 8. The card table at 49 criteria"
+    echo
+    echo "\`cardtable_bench\` (offscreen, the whole program built as \`main()\` builds"
+    echo "it) lays 49 criteria in seven stacks with Z = 20 on the card table, then"
+    echo "times, $card_runs times each after 20 unmeasured, from the event to the"
+    echo "window repainted (\`QWidget::repaint\`, cards, counts and chart) with the"
+    echo "weights calculated again:"
+    echo
+    echo "| Move | Median | 95th percentile | Longest |"
+    echo "|---|---|---|---|"
+    echo "| a card dragged onto another stack (press, four moves, release) | ${cards[drop.p50]} ms | ${cards[drop.p95]} ms | ${cards[drop.max]} ms |"
+    echo "| Ctrl+Right or Ctrl+Left on a card | ${cards[key.p50]} ms | ${cards[key.p95]} ms | ${cards[key.max]} ms |"
+    echo "| \"+\" or \"-\" on a white-card count | ${cards[white.p50]} ms | ${cards[white.p95]} ms | ${cards[white.max]} ms |"
+    echo "| a digit typed into the Z field, or taken out | ${cards[z.p50]} ms | ${cards[z.p95]} ms | ${cards[z.max]} ms |"
+    echo
+  fi
   cat "$root/bench/performance-notes.md"
 } > "$report.tmp"
 mv "$report.tmp" "$report"

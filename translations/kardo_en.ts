@@ -944,6 +944,10 @@ Options:
         <source>Fermer</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
 </context>
 <context>
     <name>kardo::ui::ActorDialog</name>
@@ -1104,6 +1108,144 @@ Black line: the mean</translation>
     <message>
         <source>Calcul de la synthèse…</source>
         <translation>Calculating the summary…</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::CardTableScreen</name>
+    <message>
+        <source>Table des cartes</source>
+        <translation>Card table</translation>
+    </message>
+    <message>
+        <source>Acteur :</source>
+        <translation>Actor:</translation>
+    </message>
+    <message>
+        <source>Itération :</source>
+        <translation>Iteration:</translation>
+    </message>
+    <message>
+        <source>Variante :</source>
+        <translation>Variant:</translation>
+    </message>
+    <message>
+        <source>Valeur de Z :</source>
+        <translation>Value of Z:</translation>
+    </message>
+    <message>
+        <source>Valeur de Z</source>
+        <translation>Value of Z</translation>
+    </message>
+    <message>
+        <source>Poids normés par critère</source>
+        <translation>Normalized weights by criterion</translation>
+    </message>
+    <message>
+        <source>Calcul</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image…</source>
+        <translation>Save the image…</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Validate</translation>
+    </message>
+    <message>
+        <source>Les cartes ont été déplacées sans être validées. Laisser ces changements et ouvrir la table sur un autre rangement ?</source>
+        <translation>Cards were moved and not validated. Drop these changes and open the table on another ranking?</translation>
+    </message>
+    <message>
+        <source>Ce rangement a déjà des variantes : ses classes restent, « Valider » ajoute une variante.</source>
+        <translation>This ranking already has variants: its classes stay, “Validate” adds a variant.</translation>
+    </message>
+    <message>
+        <source>Glisser une carte sur une classe, entre deux classes ou au-delà d&apos;un bout.</source>
+        <translation>Drag a card onto a class, between two classes or beyond either end.</translation>
+    </message>
+    <message>
+        <source>Toutes les cartes sont dans une seule classe : les poids ne peuvent pas être calculés. Posez les cartes en deux classes au moins.</source>
+        <translation>All the cards are in one class: the weights cannot be calculated. Lay the cards out in two classes at least.</translation>
+    </message>
+    <message>
+        <source>Donnez la valeur de Z pour voir les poids.</source>
+        <translation>Give the value of Z to see the weights.</translation>
+    </message>
+    <message>
+        <source>La valeur de Z doit être un nombre de 1 ou plus (par exemple 2 ou 2,5).</source>
+        <translation>The value of Z must be a number of 1 or more (for example 2 or 2.5).</translation>
+    </message>
+    <message>
+        <source>Ce rangement a changé depuis que la table est ouverte : elle le montre de nouveau.</source>
+        <translation>This ranking changed since the table was opened: the table shows it again.</translation>
+    </message>
+    <message>
+        <source>Les cartes ont été déplacées sans être validées. Fermer la table sans garder ces changements ?</source>
+        <translation>Cards were moved and not validated. Close the table without keeping these changes?</translation>
+    </message>
+    <message>
+        <source>L&apos;image de la table n&apos;a pas pu être codée en PNG : %1</source>
+        <translation>The image of the table could not be encoded as PNG: %1</translation>
+    </message>
+    <message>
+        <source>Image PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Image SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>table-cartes-%1-%2</source>
+        <translation>card-table-%1-%2</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image de la table</source>
+        <translation>Save the image of the table</translation>
+    </message>
+    <message>
+        <source>Format : %1 décimales</source>
+        <translation>Format: %1 decimals</translation>
+    </message>
+    <message>
+        <source>Format : %1 décimale</source>
+        <translation>Format: %1 decimal</translation>
+    </message>
+    <message>
+        <source>Sur chaque carte : le poids non normé, puis le poids normé.</source>
+        <translation>On each card: the non-normalized weight, then the normalized weight.</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::CardTableView</name>
+    <message>
+        <source>Carte %1 : %2 %3</source>
+        <translation>Card %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>Table des cartes</source>
+        <translation>Card table</translation>
+    </message>
+    <message>
+        <source>Classe %1</source>
+        <translation>Class %1</translation>
+    </message>
+    <message>
+        <source>Classe %1, poids %2, poids normé %3</source>
+        <translation>Class %1, weight %2, normalized weight %3</translation>
+    </message>
+    <message>
+        <source>Cartes blanches entre les classes %1 et %2</source>
+        <translation>White cards between classes %1 and %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1875,6 +2017,10 @@ All rights reserved.</translation>
         <translation>by &amp;rank</translation>
     </message>
     <message>
+        <source>&amp;Table des cartes</source>
+        <translation>&amp;Card table</translation>
+    </message>
+    <message>
         <source>Exporter le rapport en &amp;PDF…</source>
         <translation>Export the &amp;report as PDF…</translation>
     </message>
@@ -2238,6 +2384,10 @@ It is kept in the file “%2”.</translation>
             <numerusform>The number of classes has changed and this ranking has %n white-card variant. Store these ranks as a new ranking?</numerusform>
             <numerusform>The number of classes has changed and this ranking has %n white-card variants. Store these ranks as a new ranking?</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Table des cartes</source>
+        <translation>Card table</translation>
     </message>
 </context>
 <context>

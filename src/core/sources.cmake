@@ -3,6 +3,8 @@
 set(KARDO_CORE_SOURCES
   browser.cpp
   browser.hpp
+  card_deck.cpp
+  card_deck.hpp
   chart.cpp
   chart.hpp
   chart_svg.cpp

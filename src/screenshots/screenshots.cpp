@@ -37,6 +37,7 @@
 #include "driver/driver.hpp"
 #include "text/language.hpp"
 #include "archive/ActorBrowser.hpp"
+#include "cardtable/CardTableScreen.hpp"
 #include "entry/ActorDialog.hpp"
 #include "entry/QuestionDialog.hpp"
 #include "entry/WhiteCardTotalDialog.hpp"
@@ -331,6 +332,14 @@ void run(const QString& outDir)
     settle();
     s.browser->variants()->selectIndex(0);
     shoot(s.browser, outDir, "browser.png");
+
+    // "Table" in the browser: the same ranking on the card table, its
+    // stacks locked since it has a variant, Z from the Z screen.
+    click(s.browser, "BoutonTableCartesActeur");
+    require(s.cardTable->isVisible() && s.cardTable->evaluation().ok(), "table des cartes");
+    settle();
+    shoot(s.cardTable, outDir, "card-table.png");
+    click(s.cardTable, "BoutonFermerTableCartes");
 
     // "Fichier > Exporter les poids…", prefilled from the Z screen.
     menu(s.menu, "ExporterPoids1");

@@ -951,7 +951,7 @@ void CampaignTest::screensBuiltLateActAsScreensBuiltAtStart()
         return;
     const std::vector<ScreensSeen>& atStart = seen_;
     QCOMPARE(atStart.size(), late.size());
-    QCOMPARE(atStart.front().size(), std::size_t{30});
+    QCOMPARE(atStart.front().size(), std::size_t{31});
     for (std::size_t step = 0; step < late.size(); ++step) {
         for (const auto& [name, lines] : atStart[step]) {
             const auto built = late[step].find(name);

@@ -239,8 +239,8 @@ void KeyboardTest::tabOrderOfTheEntryScreens_data()
     QTest::newRow("rank dialog") << "TPondoDialogue8Boite"
                                  << QStringList{names::ranks::dialogClass, names::ranks::dialogNext};
     QTest::newRow("ranks") << "TPondoRangsForm"
-                           << QStringList{"Button2", "Button1", "ListBox1", "Button3", names::ranks::help,
-                                          names::ranks::next};
+                           << QStringList{"Button2", "Button1", "BoutonTableCartes", "ListBox1", "Button3", "BoutonAidePanneauBasRangs",
+                                          "BoutonContinuerPanneauBasRangs"};
     QTest::newRow("white-card total") << "TPondoDialogue12Boite" << QStringList{"Edit1", "Button1", "Button2"};
     QTest::newRow("white-card count") << "TPondoDialogue14Boite"
                                       << QStringList{names::whiteCards::count, "OKBtn"};

@@ -268,7 +268,7 @@ void LanguageTest::everyScreenInTheLanguage()
 {
     Harness h;
     const auto& screens = h.app().creationOrder();
-    QCOMPARE(screens.size(), std::size_t(30));
+    QCOMPARE(screens.size(), std::size_t(31));
     QStringList withFrench;
     for (QWidget* screen : screens) {
         const QStringList found = french(screenTexts(screen));
@@ -431,6 +431,7 @@ void LanguageTest::everyMenuItemHasItsOwnMnemonic()
         {QStringLiteral("Editer1"), QStringLiteral("&Editer")},
         {QStringLiteral("Ajouter1"), QStringLiteral("&Ajouter Acteur")},
         {QStringLiteral("AfficherArchives1"), QStringLiteral("A&fficher Archives")},
+        {QStringLiteral("TableCartes1"), QStringLiteral("&Table des cartes")},
         {QStringLiteral("Recherche1"), QStringLiteral("&Options")},
         {QStringLiteral("Rechercheacteur1"), QStringLiteral("&Recherche acteur")},
         {QStringLiteral("Format1"), QStringLiteral("&Format")},

@@ -40,7 +40,7 @@ void MenuTest::allScreensCreatedInOrder()
         "TPondoActeurForm",      "TPondoDialogue7Boite",  "TPondoDialogue11Boite", "TPondoResultatsForm",
         "TPondoDialogue12Boite", "TPondoDialogue13Boite", "TPondoDialogue14Boite", "TGraphForm",
         "TGraph2Form",           "TPondoSauverForm",      "TPondoIterVarForm",     "TPondoDialogue15Boite",
-        "TPondoExportForm",      "TSyntheseForm",
+        "TPondoExportForm",      "TSyntheseForm",         "TTableCartesForm",
     };
     // Only the presentation page is built at start; the others are built,
     // in this order, when all are asked for.

@@ -28,6 +28,7 @@
 #include "kit/form.hpp"
 #include "kit/widgets.hpp"
 #include "archive/ActorBrowser.hpp"
+#include "cardtable/CardTableScreen.hpp"
 #include "core/results_log.hpp"
 #include "entry/ActorDialog.hpp"
 #include "entry/QuestionDialog.hpp"
@@ -284,6 +285,7 @@ private slots:
     void browserKeysSelectTheOnlyLine_data();
     void browserKeysSelectTheOnlyLine();
     void browserFollowsTheInterview();
+    void cardTableByRealPointerAndKeys();
 
 private:
     // The interview up to the weights shown for Z = 2, the notices closed.
@@ -902,6 +904,98 @@ void WindowManagerTest::browserFollowsTheInterview()
     QCOMPARE(browser->iterations()->selectedIndex(), -1);
     QVERIFY(lines(browser->variants()).isEmpty());
     QVERIFY(browser->isVisible());
+    QVERIFY(h.sink().all.isEmpty());
+}
+
+namespace {
+
+// Keys typed on the X server's keyboard, to the window that has its focus.
+void realKeys(const QStringList& keysyms)
+{
+    const int status = QProcess::execute(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keysyms);
+    QVERIFY2(status == 0, "xdotool cannot type (package xdotool)");
+}
+
+// A real drag with the pointer's first button, through the X server: down
+// on `from`, moved there in steps, up on `to`.
+void realDrag(const QPoint& from, const QPoint& to)
+{
+    QStringList args = pointerTo(from) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int step = 1; step <= 8; ++step) {
+        const QPoint at = from + (to - from) * step / 8;
+        args << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(at.x()) << QString::number(at.y())
+             << QStringLiteral("sleep") << QStringLiteral("0.03");
+    }
+    args << QStringLiteral("mouseup") << QStringLiteral("1");
+    const int status = QProcess::execute(QStringLiteral("xdotool"), args);
+    QVERIFY2(status == 0, "xdotool cannot drag (package xdotool)");
+}
+
+}  // namespace
+
+// The card table driven as an interviewer drives it: cards moved by the
+// keys and dragged with the pointer, a count stepped with "+" and "-", Z
+// typed, and "Valider" leaving the variants question in front.
+void WindowManagerTest::cardTableByRealPointerAndKeys()
+{
+    Harness h;
+    upToWhiteCards(h);
+    h.click(h.screens().ranks, "BoutonTableCartes");
+    kardo::ui::CardTableScreen* table = h.screens().cardTable;
+    QVERIFY(settle([table] { return table->isVisible(); }));
+    const auto stacks = [table] { return table->deck()->layout().stacks; };
+    using Stacks = std::vector<std::vector<int>>;
+    QCOMPARE(stacks(), (Stacks{{1}, {2}, {3}}));
+    // A real click on the first card: the table in front, the card focused.
+    kardo::ui::CardWidget* first = table->view()->card(1);
+    QVERIFY(settle([first] { return first->isVisible(); }));
+    realClick(first->mapToGlobal(first->rect().center()));
+    QVERIFY(keys::waitActive(table));
+    QVERIFY(settle([first] { return first->hasFocus(); }));
+
+    realKeys({QStringLiteral("ctrl+Right")});
+    QVERIFY2(settle([&] { return stacks() == Stacks{{2, 1}, {3}}; }), "Ctrl+Right");
+    QVERIFY(first->hasFocus());
+    realKeys({QStringLiteral("ctrl+shift+Left")});
+    QVERIFY2(settle([&] { return stacks() == Stacks{{1}, {2}, {3}}; }), "Ctrl+Shift+Left");
+    realKeys({QStringLiteral("Right")});
+    QVERIFY(settle([table] { return table->view()->card(2)->hasFocus(); }));
+
+    // Card 3 dragged onto the first stack, card 2 beyond the right end.
+    kardo::ui::CardWidget* third = table->view()->card(3);
+    realDrag(third->mapToGlobal(third->rect().center()),
+             table->view()->mapToGlobal(table->view()->stackFrame(0)->geometry().center()));
+    QVERIFY2(settle([&] { return stacks() == Stacks{{1, 3}, {2}}; }), "drag onto a stack");
+    kardo::ui::CardWidget* second = table->view()->card(2);
+    const QRect last = table->view()->stackFrame(1)->geometry();
+    realDrag(second->mapToGlobal(second->rect().center()),
+             table->view()->mapToGlobal(QPoint(last.right() + 14, last.top() + 40)));
+    QVERIFY2(settle([&] { return stacks() == Stacks{{1, 3}, {2}}; }), "drag beyond the end, alone already");
+    realDrag(third->mapToGlobal(third->rect().center()),
+             table->view()->mapToGlobal(QPoint(last.right() + 14, last.top() + 40)));
+    QVERIFY2(settle([&] { return stacks() == Stacks{{1}, {2}, {3}}; }), "drag beyond the right end");
+
+    // A count stepped with the keys, and taken back.
+    kardo::ui::WhiteCountBox* count = table->view()->countBox(1);
+    realClick(count->mapToGlobal(count->rect().center()));
+    QVERIFY(settle([count] { return count->hasFocus(); }));
+    realKeys({QStringLiteral("plus"), QStringLiteral("plus"), QStringLiteral("Up"), QStringLiteral("minus")});
+    QVERIFY2(settle([table] { return table->deck()->whiteCards(1) == 2; }), "+ + Up -");
+    realKeys({QStringLiteral("ctrl+z")});
+    QVERIFY2(settle([table] { return table->deck()->whiteCards(1) == 3; }), "Ctrl+Z");
+
+    QLineEdit* z = table->zField();
+    realClick(z->mapToGlobal(z->rect().center()));
+    QVERIFY(settle([z] { return z->hasFocus(); }));
+    realKeys({QStringLiteral("4")});
+    QVERIFY(settle([table] { return table->evaluation().ok(); }));
+    QVERIFY(!table->view()->card(3)->weightText().isEmpty());
+
+    auto* validate = h.find<QPushButton>(table, "BoutonValiderTableCartes");
+    realClick(validate->mapToGlobal(validate->rect().center()));
+    QVERIFY(keys::waitActive(h.screens().furtherVariants));
+    QVERIFY(!table->isVisible());
+    QCOMPARE(h.store().actors[2].iterations[1].variants[1].whiteCards[2], 3);
     QVERIFY(h.sink().all.isEmpty());
 }
 

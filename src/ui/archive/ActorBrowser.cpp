@@ -44,6 +44,8 @@ ActorBrowser::ActorBrowser(Context& ctx)
     auto* interv = makeButton(this, "Button5", tr("Interv."), buttonX, 280, 50, 25);
     auto* result = makeButton(this, "Button6", tr("Résult."), buttonX, 310, 50, 25);
     onClick(rang, &ActorBrowser::onTakeRanking);
+    auto* table = makeButton(this, "BoutonTableCartesActeur", tr("Table"), buttonX, 217, 50, 22);
+    onClick(table, &ActorBrowser::onCardTable);
     onClick(interv, &ActorBrowser::onTakeWhiteCards);
     onClick(result, &ActorBrowser::onTakeResults);
 
@@ -228,6 +230,15 @@ void ActorBrowser::onTakeWhiteCards()
 {
     if (takeSelectedVariantBack())
         whiteCardsTakenBack();
+}
+
+void ActorBrowser::onCardTable()
+{
+    const int a = selectedActor();
+    const int i = selectedIteration();
+    if (a < 1 || i < 1)
+        return;
+    cardTableAsked(a, i, selectedVariant());
 }
 
 void ActorBrowser::onTakeResults()

@@ -44,6 +44,8 @@ public:
     void onTakeWhiteCards();
     // "Résult.".
     void onTakeResults();
+    // "Table": the ranking chosen on the card table.
+    void onCardTable();
     // "Fermer".
     void onClose() { closeForm(); }
 
@@ -62,6 +64,9 @@ public:
     Report<> whiteCardsTakenBack;
     // "Résult.": the chosen variant is back in work, for its results.
     Report<> resultsTakenBack;
+    // "Table": the chosen actor, iteration and variant (0 for none) on the
+    // card table.
+    Report<int, int, int> cardTableAsked;
 
 private:
     // The counts that the lists show: actors, iterations of each actor,

@@ -42,6 +42,15 @@ public:
 
     // "Oui" or "Non"; the dialog stays open until it is closed.
     Report<Answer> answered;
+    // The dialog has been closed (whatever closed it).
+    Report<> closed;
+
+protected:
+    void hideEvent(QHideEvent* e) override
+    {
+        closed();
+        KardoForm::hideEvent(e);
+    }
 };
 
 namespace questionpages {

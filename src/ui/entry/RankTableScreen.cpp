@@ -40,6 +40,10 @@ RankTableScreen::RankTableScreen(Context& ctx)
     auto* rang = makeButton(this, "Button1", tr("Rang"), 380, 96, 110, 26);
     onClick(information, &RankTableScreen::onShowInformation);
     onClick(rang, &RankTableScreen::onEnterRank);
+    auto* cards = makeButton(this, "BoutonTableCartes", tr("Table des cartes"), 500, 96, 128, 26);
+    cards->resize(std::max(cards->width(), cards->sizeHint().width()), cards->height());
+    cards->move(std::min(500, width() - 12 - cards->width()), 96);
+    onClick(cards, &RankTableScreen::onCardTable);
     makeLabel(this, "Label3", QString(100, QLatin1Char('-')), 12, 126, courier(11, false));
     QLabel* h1 = makeLabel(this, "Label4", tr("Numéro - (Code) Intitulé"), 16, 142, courier(11));
     // Over the rank column (characters 55 and 56), one character to each side.
@@ -207,6 +211,8 @@ void RankTableScreen::onContinue()
     closeForm();
     rankingStored();
 }
+
+void RankTableScreen::onCardTable() { cardTableAsked(); }
 
 void RankTableScreen::onClose()
 {

@@ -45,6 +45,8 @@ public:
     void onHelp();
     // "Continuer": the ranking check, then the further-rankings question.
     void onContinue();
+    // "Table des cartes": the ranking in hand on the card table.
+    void onCardTable();
     // "Fermer": the ranking check, then the browser.
     void onClose();
 
@@ -63,6 +65,8 @@ public:
     Report<> exampleNeeded;
     // "Continuer": the ranking is stored (the screen is closed).
     Report<> rankingStored;
+    // "Table des cartes": the ranking in hand on the card table.
+    Report<> cardTableAsked;
     // "Fermer": the ranking is stored, as a new ranking when
     // `storedAsNewRanking`; the screen closes once this is told.
     Report<bool> closedForBrowser;

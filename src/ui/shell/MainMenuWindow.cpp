@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "archive/ActorBrowser.hpp"
+#include "cardtable/CardTableScreen.hpp"
 #include "entry/CriteriaListWindow.hpp"
 #include "entry/WhiteCardTableScreen.hpp"
 #include "files/ExportDialog.hpp"
@@ -74,6 +75,14 @@ MainMenuWindow::MainMenuWindow(Shell& shell)
     a.editMenu = editer->menuAction();
     addItem(editer, "Ajouter1", tr("&Ajouter Acteur"), [this] { onAddActor(); });
     addItem(editer, "AfficherArchives1", tr("A&fficher Archives"), [this] { onShowCriteria(); });
+    QAction* cardTable = addItem(editer, "TableCartes1", tr("&Table des cartes"), [this] { onCardTable(); });
+    // Enabled while the rank screen could be reached: a ranking in hand.
+    const auto followRanking = [this, cardTable] {
+        cardTable->setEnabled(CardTableScreen::rankingInHand(ctx_.store));
+    };
+    connect(editer, &QMenu::aboutToShow, this, followRanking);
+    connect(ctx_.events.get(), &ProjectEvents::archiveChanged, this, followRanking);
+    followRanking();
 
     QMenu* options = addMenu(nullptr, "Recherche1", tr("&Options"));
     a.optionsMenu = options->menuAction();
@@ -248,6 +257,16 @@ void MainMenuWindow::onAddActor() { workflow::addActor(shell_); }
 void MainMenuWindow::onShowCriteria() { screens_.criteriaList->showForm(); }
 
 void MainMenuWindow::onBrowse() { screens_.browser->showForm(); }
+
+void MainMenuWindow::onFormat(int digits)
+{
+    state_.setFormat(digits);
+    // The card table shows its weights in the Format in force.
+    if (CardTableScreen* table = screens_.cardTable.ifBuilt())
+        table->refreshWeights();
+}
+
+void MainMenuWindow::onCardTable() { screens_.cardTable->openInHand(); }
 
 void MainMenuWindow::onZValue() { screens_.zEntry->showForm(); }
 

@@ -38,7 +38,8 @@ public:
     void onAddActor();
     void onShowCriteria();
     void onBrowse();
-    void onFormat(int digits) { state_.setFormat(digits); }
+    void onCardTable();
+    void onFormat(int digits);
     void onZValue();
     void onChartByCriterion();
     void onChartByRank();

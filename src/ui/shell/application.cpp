@@ -14,6 +14,7 @@
 #include "kit/style.hpp"
 
 #include "archive/ActorBrowser.hpp"
+#include "cardtable/CardTableScreen.hpp"
 #include "entry/ActorDialog.hpp"
 #include "entry/CriteriaEntryScreen.hpp"
 #include "entry/CriteriaListWindow.hpp"
@@ -96,7 +97,7 @@ KardoApplication::KardoApplication(MessageSink* sink)
         sink = ownSink_.get();
     }
     ctx_ = std::make_unique<Context>(Context{*store_, *staging_, *results_, *sink, {}});
-    shell_ = std::make_unique<Shell>(Shell{*ctx_, {}, nullptr, {}});
+    shell_ = std::make_unique<Shell>(Shell{*ctx_, {}, nullptr, {}, {}});
     Shell& shell = *shell_;
     ScreenTable& s = shell.screens;
     ctx_->mainWindow = [&s]() -> QWidget* { return s.menu.ifBuilt(); };

@@ -22,30 +22,31 @@
     X(menu,                 MainMenuWindow,             (shell),                               none,          0) \
     X(criteriaEntry,        CriteriaEntryScreen,        (ctx),                                 none,          2) \
     X(ranks,                RankTableScreen,            (ctx),                                 none,          3) \
-    X(rankExample,          RankExampleWindow,          (ctx),                                 ranks,        15) \
-    X(rankHelp,             HelpWindow,                 (ctx, helppages::rankColumn),          ranks,        14) \
-    X(furtherRankings,      QuestionDialog,             (ctx, questionpages::furtherRankings), ranks,        13) \
-    X(about,                AboutBox,                   (ctx),                                 menu,         12) \
-    X(zEntry,               ZScreen,                    (ctx),                                 none,         16) \
-    X(zHelp,                HelpWindow,                 (ctx, helppages::zEntry),              zEntry,       17) \
+    X(rankExample,          RankExampleWindow,          (ctx),                                 ranks,        16) \
+    X(rankHelp,             HelpWindow,                 (ctx, helppages::rankColumn),          ranks,        15) \
+    X(furtherRankings,      QuestionDialog,             (ctx, questionpages::furtherRankings), ranks,        14) \
+    X(about,                AboutBox,                   (ctx),                                 menu,         13) \
+    X(zEntry,               ZScreen,                    (ctx),                                 none,         17) \
+    X(zHelp,                HelpWindow,                 (ctx, helppages::zEntry),              zEntry,       18) \
     X(openDialog,           OpenProjectDialog,          (ctx),                                 none,          8) \
-    X(rankDialog,           RankDialog,                 (ctx),                                 ranks,        19) \
-    X(criterionInformation, CriterionInformationDialog, (ctx),                                 ranks,        20) \
-    X(actorDialog,          ActorDialog,                (ctx),                                 none,         21) \
+    X(rankDialog,           RankDialog,                 (ctx),                                 ranks,        20) \
+    X(criterionInformation, CriterionInformationDialog, (ctx),                                 ranks,        21) \
+    X(actorDialog,          ActorDialog,                (ctx),                                 none,         22) \
     X(criteriaList,         CriteriaListWindow,         (ctx),                                 none,          7) \
     X(whiteCards,           WhiteCardTableScreen,       (ctx),                                 none,          1) \
     X(browser,              ActorBrowser,               (ctx),                                 none,          9) \
-    X(whiteCardHelp,        HelpWindow,                 (ctx, helppages::whiteCards),          whiteCards,   18) \
-    X(furtherVariants,      QuestionDialog,             (ctx, questionpages::furtherVariants), whiteCards,   22) \
+    X(whiteCardHelp,        HelpWindow,                 (ctx, helppages::whiteCards),          whiteCards,   19) \
+    X(furtherVariants,      QuestionDialog,             (ctx, questionpages::furtherVariants), whiteCards,   23) \
     X(results,              ResultsTableWindow,         (ctx),                                 none,          4) \
-    X(whiteCardTotal,       WhiteCardTotalDialog,       (ctx),                                 whiteCards,   23) \
-    X(formatInformation,    FormatNotice,               (ctx),                                 menu,         24) \
-    X(whiteCardCount,       WhiteCardCountDialog,       (ctx),                                 whiteCards,   25) \
+    X(whiteCardTotal,       WhiteCardTotalDialog,       (ctx),                                 whiteCards,   24) \
+    X(formatInformation,    FormatNotice,               (ctx),                                 menu,         25) \
+    X(whiteCardCount,       WhiteCardCountDialog,       (ctx),                                 whiteCards,   26) \
     X(chartByCriterion,     ChartWindow,                (ctx, ChartKind::ByCriterion),         none,          5) \
     X(chartByRank,          ChartWindow,                (ctx, ChartKind::ByRank),              none,          6) \
     X(saveDialog,           SaveProjectDialog,          (ctx),                                 none,          0) \
     X(iterVarNotice,        LastNumberNotice,           (ctx),                                 whiteCards,    0) \
-    X(criteriaHelp,         HelpWindow,                 (ctx, helppages::criteriaEntry),       criteriaEntry, 26) \
+    X(criteriaHelp,         HelpWindow,                 (ctx, helppages::criteriaEntry),       criteriaEntry, 27) \
     X(exportDialog,         ExportDialog,               (ctx),                                 none,         10) \
-    X(actorsSummary,        ActorsSummaryWindow,        (ctx),                                 none,         11)
+    X(actorsSummary,        ActorsSummaryWindow,        (ctx),                                 none,         11) \
+    X(cardTable,            CardTableScreen,            (ctx),                                 none,         12)
 // clang-format on

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "archive/ActorBrowser.hpp"
+#include "cardtable/CardTableScreen.hpp"
 #include "core/browser.hpp"
 #include "core/chart.hpp"
 #include "core/heap.hpp"
@@ -89,6 +90,16 @@ void furtherVariantsAnswered(Shell& sh, Answer answer)
 {
     ScreenTable& s = sh.screens;
     ProjectStore& st = sh.ctx.store;
+    if (answer == Answer::Yes && sh.furtherVariantOnCardTable) {
+        // After the card table: it lays the deck out again for the next
+        // variant, unless every variant is made.
+        const std::function<void()> reopen = sh.furtherVariantOnCardTable;
+        const IterationRecord& iteration = st.currentIterationRecord();
+        s.furtherVariants->closeForm();
+        if (iteration.variantCount < kMaxVariants)
+            reopen();
+        return;
+    }
     if (answer == Answer::Yes) {
         switch (addFurtherVariant(st)) {
         case QuestionStep::Notice:
@@ -145,6 +156,7 @@ void connectScreen(Shell& sh, ScreenRole role)
         r->helpAsked.listen([&s] { s.rankHelp->showForm(); });
         r->exampleNeeded.listen([&s] { s.rankExample->showForm(); });
         r->rankingStored.listen([&s] { s.furtherRankings->showForm(); });
+        r->cardTableAsked.listen([&s] { s.cardTable->openInHand(); });
         r->closedForBrowser.listen([&s, &ctx](bool storedAsNewRanking) {
             // A ranking just added is chosen in the browser's lists.
             if (storedAsNewRanking)
@@ -187,9 +199,13 @@ void connectScreen(Shell& sh, ScreenRole role)
         });
         break;
     }
-    case ScreenRole::furtherVariants:
-        s.furtherVariants.ifBuilt()->answered.listen([&sh](Answer a) { furtherVariantsAnswered(sh, a); });
+    case ScreenRole::furtherVariants: {
+        QuestionDialog* q = s.furtherVariants.ifBuilt();
+        q->answered.listen([&sh](Answer a) { furtherVariantsAnswered(sh, a); });
+        // What follows the card table holds for one showing only.
+        q->closed.listen([&sh] { sh.furtherVariantOnCardTable = nullptr; });
         break;
+    }
     case ScreenRole::iterVarNotice:
         s.iterVarNotice.ifBuilt()->acknowledged.listen([&s] {
             s.furtherRankings->closeForm();
@@ -239,6 +255,9 @@ void connectScreen(Shell& sh, ScreenRole role)
             leaveResults(sh);
             table->showTable(lines, gaps);
         });
+        b->cardTableAsked.listen([&s](int actor, int iteration, int variant) {
+            s.cardTable->openFor({actor, iteration, variant}, DeckClasses::Archive);
+        });
         b->resultsTakenBack.listen([&sh, &s, &ctx] {
             mainMenuState(sh).report(MenuEvent::BrowserResults);
             // The Z and Format recorded with the variant wait on the Z screen
@@ -249,6 +268,40 @@ void connectScreen(Shell& sh, ScreenRole role)
                 s.zEntry->showRecordedZ(recorded);
                 mainMenuState(sh).setFormat(recorded.digits);
             }
+        });
+        break;
+    }
+
+    // The card table: "Valider" stores the deck as the classic screens would.
+    case ScreenRole::cardTable: {
+        CardTableScreen* c = s.cardTable.ifBuilt();
+        c->setZScreenValue([&s]() -> std::string {
+            // The one value of the Z screen, when that mode is checked.
+            const ZScreen* z = s.zEntry.ifBuilt();
+            return z != nullptr && z->mode() == ZMode::Single ? z->fields().single : std::string();
+        });
+        c->deckValidated.listen([&sh, &s, &ctx](const std::string& zField) {
+            const ProjectStore& st = ctx.store;
+            // Z waits on the Z screen, one value; "Afficher" calculates.
+            s.zEntry->setSingleValue(toQ(Cp1252View(zField)));
+            mainMenuState(sh).report(MenuEvent::WhiteTotalConfirmed);
+            if (RankTableScreen* ranks = s.ranks.ifBuilt()) {
+                ranks->setHeader(toQ(st.working.actorName.text()), st.cursor.currentIteration);
+                ranks->setTableLines(rankScreenLines(st));
+                ranks->closeForm();
+            }
+            if (WhiteCardTableScreen* table = s.whiteCards.ifBuilt())
+                table->closeForm();
+        });
+        c->furtherVariantAsked.listen([&sh, &s, &ctx] {
+            // "Oui" lays the deck out again, its stacks locked, for the next
+            // variant's white cards.
+            sh.furtherVariantOnCardTable = [&s, &ctx] {
+                const SessionCursor& cur = ctx.store.cursor;
+                s.cardTable->openFor({cur.currentActor, cur.currentIteration, cur.currentVariant},
+                                     DeckClasses::Working);
+            };
+            s.furtherVariants->showForm();
         });
         break;
     }

@@ -166,6 +166,17 @@ void ZScreen::showIndicator(ErrorIndicator indicator)
     setColour(erro_, QPalette::Base, shown ? colors::aqua : colors::buttonFace);
 }
 
+void ZScreen::setSingleValue(const QString& text)
+{
+    const QScopedValueRollback<bool> own(settingModes_, true);
+    single_->setChecked(true);
+    interval_->setChecked(false);
+    three_->setChecked(false);
+    ZFields f = clickZMode(fields(), ZMode::Single);
+    f.single = std::string(fromQ(text).bytes());
+    setFields(f);
+}
+
 void ZScreen::clearZScreen()
 {
     const QScopedValueRollback<bool> own(settingModes_, true);

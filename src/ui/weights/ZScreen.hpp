@@ -35,6 +35,9 @@ public:
     // The eight number fields as they stand, and the checked mode.
     ZFields fields() const;
     ZMode mode() const;
+    // Z as one value: "1 valeur " checked, the other modes unchecked and
+    // emptied, `text` in its field. Nothing is calculated.
+    void setSingleValue(const QString& text);
 
     // "Afficher": the Z fields checked, Z stored, the weights calculated
     // and shown.
