@@ -334,6 +334,14 @@ Z (nothing is written on standard output).
         <source>, encore %1</source>
         <translation>, %1 left</translation>
     </message>
+    <message>
+        <source>écriture impossible sur la sortie standard (disque plein ou sortie fermée) ; l&apos;aide n&apos;a pas pu être écrite</source>
+        <translation>cannot write to standard output (disk full or output closed); the help could not be written</translation>
+    </message>
+    <message>
+        <source>écriture impossible sur la sortie standard (disque plein ou sortie fermée) ; la version n&apos;a pas pu être écrite</source>
+        <translation>cannot write to standard output (disk full or output closed); the version could not be written</translation>
+    </message>
 </context>
 <context>
     <name>kardo::CommandLine</name>
@@ -389,6 +397,22 @@ Options:
     <message>
         <source>pondo : %1</source>
         <translation>pondo: %1</translation>
+    </message>
+    <message>
+        <source>écriture impossible sur la sortie standard (disque plein ou sortie fermée) ; l&apos;aide n&apos;a pas pu être écrite.</source>
+        <translation>cannot write to standard output (disk full or output closed); the help could not be written.</translation>
+    </message>
+    <message>
+        <source>écriture impossible sur la sortie standard (disque plein ou sortie fermée) ; la version n&apos;a pas pu être écrite.</source>
+        <translation>cannot write to standard output (disk full or output closed); the version could not be written.</translation>
+    </message>
+    <message>
+        <source>pondo : la fenêtre du programme ne peut pas s&apos;ouvrir : aucun écran n&apos;est désigné (la variable DISPLAY est vide) ; lancez pondo depuis une session graphique.</source>
+        <translation>pondo: the program&apos;s window cannot open: no screen is named (the DISPLAY variable is empty); start pondo from a graphical session.</translation>
+    </message>
+    <message>
+        <source>pondo : la fenêtre du programme ne peut pas s&apos;ouvrir : l&apos;écran « %1 » (DISPLAY) n&apos;est pas accessible.</source>
+        <translation>pondo: the program&apos;s window cannot open: the screen “%1” (DISPLAY) cannot be reached.</translation>
     </message>
 </context>
 <context>

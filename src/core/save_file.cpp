@@ -8,6 +8,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <system_error>
@@ -262,6 +263,10 @@ bool takeAccessOf(int folder, const std::string& name, const struct stat& old, i
     return n == 0 || ::fsetxattr(fd, kAccessList, list.data(), static_cast<std::size_t>(n), 0) == 0;
 }
 
+std::atomic<FileSync> fileSync{&::fsync};
+
+int syncFile(int fd) { return fileSync.load()(fd); }
+
 void syncDirectory(int folder)
 {
     const int fd = openAt(folder, ".", O_RDONLY | O_DIRECTORY);
@@ -272,6 +277,8 @@ void syncDirectory(int folder)
 }
 
 }  // namespace
+
+FileSync replaceFileSyncForTesting(FileSync sync) { return fileSync.exchange(sync); }
 
 // ------------------------------------------------------------- WritePlace
 
@@ -430,7 +437,7 @@ void SaveFile::commit()
                     discard(kModeNotKept);
                 if (!writeAll(fd, content_))
                     discard(kWriteError);
-                if (::fsync(fd) != 0)
+                if (syncFile(fd) != 0)
                     discard(kWriteError);
                 if (::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
                     discard(kNotReplaced);
@@ -449,7 +456,7 @@ void SaveFile::commit()
         writeProtected(path_);
     inPlace_ = true;
     const bool ok = writeAll(fd, content_) && ::ftruncate(fd, static_cast<off_t>(content_.size())) == 0 &&
-                    ::fsync(fd) == 0;
+                    syncFile(fd) == 0;
     if (::close(fd) != 0 || !ok)
         inPlaceFailed(path_, kWriteError);
 }

@@ -110,4 +110,10 @@ private:
     bool inPlace_ = false;
 };
 
+// The call that forces a file's bytes to the disk before commit() counts
+// it written (fsync). A test puts one that fails in its place, as a disk
+// that does not take the bytes would; returns the call it replaces.
+using FileSync = int (*)(int fd);
+FileSync replaceFileSyncForTesting(FileSync sync);
+
 }  // namespace kardo

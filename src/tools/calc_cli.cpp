@@ -711,18 +711,17 @@ int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::os
 int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
                  char decimalSeparator, const PdfMaker& pdf, const ProgressOutput& progress)
 {
-    for (const auto& a : args)
-        if (a == "--help" || a == "-h" || a == "--version") {
-            try {
-                emit(out, a == "--version" ? std::string("pondo-calc (Kardo) ") + KARDO_VERSION + "\n"
-                                           : usage());
-                finishOutput(out);
-            } catch (const OutputFailed&) {
-                err << messagePrefix() << outputFailedMessage() << ".\n";
-                return 1;
-            }
-            return 0;
+    if (const OutputKind kind = outputKindOf(args); kind != OutputKind::Results) {
+        try {
+            emit(out, kind == OutputKind::Version ? std::string("pondo-calc (Kardo) ") + KARDO_VERSION + "\n"
+                                                  : usage());
+            finishOutput(out);
+        } catch (const OutputFailed&) {
+            err << messagePrefix() << outputFailedMessage(kind) << ".\n";
+            return 1;
         }
+        return 0;
+    }
     try {
         const CommandLine cl = parseOptions(args);
         if (cl.file)
@@ -760,7 +759,18 @@ int runPondoCalc(const std::vector<std::string>& args, std::ostream& out, std::o
     return runPondoCalc(args, std::cin, out, err, decimalSeparator);
 }
 
-int closeStandardOutput(int status, std::ostream& err)
+OutputKind outputKindOf(const std::vector<std::string>& args)
+{
+    for (const auto& a : args) {
+        if (a == "--help" || a == "-h")
+            return OutputKind::Help;
+        if (a == "--version")
+            return OutputKind::Version;
+    }
+    return OutputKind::Results;
+}
+
+int closeStandardOutput(int status, std::ostream& err, OutputKind kind)
 {
     // Flushed, then the descriptor closed (the FILE itself stays for the
     // streams flushed at exit): a close can still report a write that
@@ -769,7 +779,7 @@ int closeStandardOutput(int status, std::ostream& err)
     const bool flushedOut = std::fflush(stdout) == 0;
     const bool closed = ::close(STDOUT_FILENO) == 0 || errno == EBADF;
     if ((!flushedOut || !closed) && status == 0) {
-        err << messagePrefix() << outputFailedMessage() << ".\n";
+        err << messagePrefix() << outputFailedMessage(kind) << ".\n";
         return 1;
     }
     return status;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc_messages.hpp"
 #include "core/print_layout.hpp"
 
 namespace kardo {
@@ -61,10 +62,14 @@ struct ProgressOutput {
 int runPondoCalc(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
                  char decimalSeparator, const PdfMaker& pdf, const ProgressOutput& progress);
 
+// What a run with `args` writes on standard output: the help or the
+// version when either is asked for anywhere on the line, else results.
+OutputKind outputKindOf(const std::vector<std::string>& args);
+
 // The end of the program: flushes the C standard output (where std::cout
-// writes) and closes its descriptor; returns `status`, or 1 with a French
-// message on `err` when either fails after a run that wrote its results
-// (status 0).
-int closeStandardOutput(int status, std::ostream& err);
+// writes) and closes its descriptor; returns `status`, or 1 with a message
+// on `err` saying what was not written (`kind`) when either fails after a
+// run that wrote its output (status 0).
+int closeStandardOutput(int status, std::ostream& err, OutputKind kind = OutputKind::Results);
 
 }  // namespace kardo

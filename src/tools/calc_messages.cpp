@@ -152,8 +152,18 @@ std::string standardInputTooLargeMessage()
     return calcTranslate("kardo::Calc", "L'entrée standard est trop grande pour être un fichier de projet.");
 }
 
-std::string outputFailedMessage()
+std::string outputFailedMessage(OutputKind kind)
 {
+    switch (kind) {
+    case OutputKind::Help:
+        return calcTranslate("kardo::Calc", "écriture impossible sur la sortie standard (disque plein ou sortie "
+                                             "fermée) ; l'aide n'a pas pu être écrite");
+    case OutputKind::Version:
+        return calcTranslate("kardo::Calc", "écriture impossible sur la sortie standard (disque plein ou sortie "
+                                             "fermée) ; la version n'a pas pu être écrite");
+    case OutputKind::Results:
+        break;
+    }
     return calcTranslate("kardo::Calc", "écriture impossible sur la sortie standard (disque plein ou sortie fermée) ; les "
                                          "résultats sont incomplets");
 }

@@ -46,8 +46,12 @@ std::string summaryRefusedInFormatMessage(const ExportFormatInfo& format);
 std::string fileOnlyOptionMessage(std::string_view option);
 std::string standardInputUnreadableMessage();
 std::string standardInputTooLargeMessage();
-// A write on standard output that failed (a full disk, a closed pipe).
-std::string outputFailedMessage();
+// What a run writes on standard output: results, or the help or the
+// version alone.
+enum class OutputKind { Results, Help, Version };
+// A write on standard output that failed (a full disk, a closed pipe),
+// saying what was not written.
+std::string outputFailedMessage(OutputKind kind = OutputKind::Results);
 
 // A variant whose weights cannot be calculated, named by its actor (number
 // and name), iteration and variant, with its Z when `z` is not empty, then

@@ -112,6 +112,6 @@ int main(int argc, char** argv)
     if (pdf)
         maker = [] { return std::make_unique<QtPdfPages>(); };
     return kardo::closeStandardOutput(
-        kardo::runPondoCalc(args, std::cin, std::cout, std::cerr, separator, maker, progress),
-                                      std::cerr);
+        kardo::runPondoCalc(args, std::cin, std::cout, std::cerr, separator, maker, progress), std::cerr,
+        kardo::outputKindOf(args));
 }

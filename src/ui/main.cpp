@@ -2,7 +2,11 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTranslator>
+#include <QtGlobal>
 #include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 
 #include "shell/application.hpp"
 #include "text/language.hpp"
@@ -20,11 +24,23 @@ struct CommandLine {
     QString refusalValue;           // the value put in place of %1
 };
 
-void print(std::FILE* to, const QString& text)
+// Writes `text` whole and flushes it; false when the write failed (a full
+// disk, a closed output).
+bool print(std::FILE* to, const QString& text)
 {
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), to);
-    std::fflush(to);
+    const auto size = static_cast<std::size_t>(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, size, to) == size;
+    return std::fflush(to) == 0 && written;
+}
+
+// The end of an answer on standard output: what is still buffered is
+// written and the descriptor closed, which may report a write that failed
+// late (the FILE stays for the streams flushed at exit).
+bool closeStandardOutput()
+{
+    const bool flushed = std::fflush(stdout) == 0;
+    return ::close(STDOUT_FILENO) == 0 && flushed;
 }
 
 QString commandLineText(const char* french) { return QCoreApplication::translate("kardo::CommandLine", french); }
@@ -130,13 +146,27 @@ int answer(int argc, char** argv, const CommandLine& line)
 {
     QCoreApplication core(argc, argv);
     kardo::text::installTranslations(core, line.language, false);
+    // Help and version are the whole answer: when they cannot be written,
+    // that is said on standard error and the status is 1, never success.
+    const auto onStandardOutput = [](const QString& text, const char* notWritten) {
+        const bool written = print(stdout, text);
+        if (closeStandardOutput() && written)
+            return 0;
+        print(stderr, QCoreApplication::translate("kardo::CommandLine", "pondo : %1")
+                          .arg(QCoreApplication::translate("kardo::CommandLine", notWritten)) +
+                          QLatin1Char('\n'));
+        return 1;
+    };
     switch (line.answer) {
     case CommandLine::Answer::Help:
-        print(stdout, helpText());
-        return 0;
+        return onStandardOutput(helpText(), QT_TRANSLATE_NOOP("kardo::CommandLine",
+                                                              "écriture impossible sur la sortie standard (disque "
+                                                              "plein ou sortie fermée) ; l'aide n'a pas pu être écrite."));
     case CommandLine::Answer::Version:
-        print(stdout, QStringLiteral("pondo (Kardo) %1\n").arg(QStringLiteral(KARDO_VERSION)));
-        return 0;
+        return onStandardOutput(QStringLiteral("pondo (Kardo) %1\n").arg(QStringLiteral(KARDO_VERSION)),
+                                QT_TRANSLATE_NOOP("kardo::CommandLine",
+                                                  "écriture impossible sur la sortie standard (disque plein ou "
+                                                  "sortie fermée) ; la version n'a pas pu être écrite."));
     case CommandLine::Answer::Refusal:
     case CommandLine::Answer::None:
         break;
@@ -149,6 +179,55 @@ int answer(int argc, char** argv, const CommandLine& line)
     return 2;
 }
 
+// The start of the window system: when no screen can be reached (no
+// DISPLAY, an X server that is gone or not yet ready), Qt ends the program
+// with an abort and a core dump after telling the user to reinstall it
+// ("no Qt platform plugin could be initialized"). While the application
+// object is built, that end is replaced by a message in the user's
+// language and status 1.
+QByteArray noScreenMessage;
+QtMessageHandler qtHandler = nullptr;
+
+void startMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    // Any other fatal message keeps Qt's own end.
+    if (type != QtFatalMsg || !message.contains(QLatin1String("platform plugin"))) {
+        if (qtHandler != nullptr)
+            qtHandler(type, context, message);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        return;
+    }
+    std::fwrite(noScreenMessage.constData(), 1, static_cast<std::size_t>(noScreenMessage.size()), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// The message, translated before any application object exists (the
+// translation read straight from the program's resources).
+QByteArray noScreenText(kardo::text::Language language)
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    const char* french =
+        display.isEmpty()
+            ? QT_TRANSLATE_NOOP("kardo::CommandLine",
+                                "pondo : la fenêtre du programme ne peut pas s'ouvrir : aucun écran n'est désigné "
+                                "(la variable DISPLAY est vide) ; lancez pondo depuis une session graphique.")
+            : QT_TRANSLATE_NOOP("kardo::CommandLine",
+                                "pondo : la fenêtre du programme ne peut pas s'ouvrir : l'écran « %1 » (DISPLAY) "
+                                "n'est pas accessible.");
+    QString text = QString::fromUtf8(french);
+    QTranslator english;
+    if (language == kardo::text::Language::English && english.load(QStringLiteral(":/i18n/kardo_en.qm"))) {
+        const QString translated = english.translate("kardo::CommandLine", french);
+        if (!translated.isEmpty())
+            text = translated;
+    }
+    if (!display.isEmpty())
+        text = text.arg(QString::fromLocal8Bit(display));
+    return (text + QLatin1Char('\n')).toLocal8Bit();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -159,7 +238,10 @@ int main(int argc, char** argv)
     if (line.answer != CommandLine::Answer::None)
         return answer(argc, argv, line);
 
+    noScreenMessage = noScreenText(line.language);
+    qtHandler = qInstallMessageHandler(startMessages);
     QApplication qapp(argc, argv);
+    qInstallMessageHandler(qtHandler);
     kardo::ui::setUpDesktop(qapp, line.language);
     kardo::ui::KardoApplication app;
     app.keepRecoveryCopies();

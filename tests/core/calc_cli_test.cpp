@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/project_file.hpp"
 #include "core/text.hpp"
 #include "temp_dir.hpp"
 #include "tools/calc_cli.hpp"
@@ -332,6 +333,20 @@ TEST(PondoCalcExports, StandardInputAndVersion)
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.out, "");
     EXPECT_NE(bad.err.find("(entr\u00e9e standard)"), std::string::npos) << bad.err;
+
+    // Standard input holds at most a project file's size: exactly that
+    // reads, one byte more is refused.
+    const std::string atTheLimit =
+        project.substr(0, project.size() - 5) + std::string(kMaxProjectFileBytes - project.size(), ' ') + "\r\ne\r\n";
+    ASSERT_EQ(project.substr(project.size() - 5), "\r\ne\r\n");
+    ASSERT_EQ(atTheLimit.size(), kMaxProjectFileBytes);
+    const CalcRun limit = runWithInput({"-", "--z", "5", "--format", "csv"}, atTheLimit);
+    EXPECT_EQ(limit.status, 0) << limit.err;
+    EXPECT_EQ(limit.out, fromFile.out);
+    const CalcRun beyond = runWithInput({"-", "--z", "5", "--format", "csv"}, atTheLimit + "\n");
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_EQ(beyond.out, "");
+    EXPECT_EQ(beyond.err, "pondo-calc : L'entrée standard est trop grande pour être un fichier de projet.\n");
 
     const CalcRun version = run({"--version"});
     EXPECT_EQ(version.status, 0);

@@ -2,7 +2,7 @@
 # regional settings or of --lang, a wrong --lang refused with status 2, and
 # pondo-calc's results the same in both languages, their decimal separator
 # that of the regional settings (LC_ALL, then LC_NUMERIC, then LANG).
-#   -DCALC=pondo-calc  [-DPONDO=pondo]  -DDATA=tests/core/data
+#   -DCALC=pondo-calc  -DPONDO=pondo  -DDATA=tests/core/data
 set(clean --unset=LC_ALL --unset=LC_MESSAGES --unset=LC_NUMERIC --unset=LANGUAGE --unset=LANG)
 
 function(run_case name env_args)
@@ -119,13 +119,27 @@ foreach(case
   endif()
 endforeach()
 
-if(PONDO)
-  run_case("pondo --help, English settings" "LANG=en_US.UTF-8" STATUS 0 ARGS ${PONDO} --help
-           OUT_HAS "Usage: pondo" "--lang fr|en" OUT_LACKS "affiche")
-  run_case("pondo --lang fr --help, English settings" "LANG=en_US.UTF-8" STATUS 0 ARGS ${PONDO} --lang fr --help
-           OUT_HAS "Usage : pondo [fichier.pdo]" "--lang fr|en")
-  run_case("pondo --lang xx" "LC_ALL=C.UTF-8" STATUS 2 ARGS ${PONDO} --lang xx
-           ERR_HAS "pondo : --lang vaut fr ou en : « xx »")
-  run_case("pondo --lang xx, English settings" "LANG=en_US.UTF-8" STATUS 2 ARGS ${PONDO} --lang xx
-           ERR_HAS "pondo: --lang is fr or en: “xx”")
-endif()
+# pondo's help and version on a full disk: status 1 and a message in the
+# language of the settings, never a silent success.
+function(full_disk_case settings option said)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${clean} ${settings} ${PONDO} ${option}
+    OUTPUT_FILE /dev/full ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
+  if(NOT rc EQUAL 1 OR NOT err STREQUAL "${said}\n")
+    message(FATAL_ERROR "pondo ${option} to /dev/full under ${settings}: status ${rc}, stderr '${err}'")
+  endif()
+endfunction()
+set(full_fr "pondo : écriture impossible sur la sortie standard (disque plein ou sortie fermée) ;")
+set(full_en "pondo: cannot write to standard output (disk full or output closed);")
+full_disk_case(LC_ALL=C.UTF-8 --help "${full_fr} l'aide n'a pas pu être écrite.")
+full_disk_case(LANG=en_US.UTF-8 --help "${full_en} the help could not be written.")
+full_disk_case(LC_ALL=C.UTF-8 --version "${full_fr} la version n'a pas pu être écrite.")
+full_disk_case(LANG=en_US.UTF-8 -v "${full_en} the version could not be written.")
+
+run_case("pondo --help, English settings" "LANG=en_US.UTF-8" STATUS 0 ARGS ${PONDO} --help
+         OUT_HAS "Usage: pondo" "--lang fr|en" OUT_LACKS "affiche")
+run_case("pondo --lang fr --help, English settings" "LANG=en_US.UTF-8" STATUS 0 ARGS ${PONDO} --lang fr --help
+         OUT_HAS "Usage : pondo [fichier.pdo]" "--lang fr|en")
+run_case("pondo --lang xx" "LC_ALL=C.UTF-8" STATUS 2 ARGS ${PONDO} --lang xx
+         ERR_HAS "pondo : --lang vaut fr ou en : « xx »")
+run_case("pondo --lang xx, English settings" "LANG=en_US.UTF-8" STATUS 2 ARGS ${PONDO} --lang xx
+         ERR_HAS "pondo: --lang is fr or en: “xx”")

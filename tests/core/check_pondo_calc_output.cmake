@@ -1,6 +1,6 @@
 # Runs the real pondo-calc binary where its output or its input is hostile:
 # - a full disk (/dev/full) and a closed standard output: status 1 and a
-#   French message, never a silent success;
+#   message saying what was not written, never a silent success;
 # - a FIFO named like a project file: refused at once with status 2
 #   (a reader that waited for a writer would hang until the timeout);
 # - control characters of a file or of the command line reach the
@@ -26,8 +26,21 @@ execute_process(COMMAND ${PROG} --classes 1,2,2,3 --z 5 OUTPUT_FILE /dev/full ER
                 RESULT_VARIABLE rc TIMEOUT 60)
 expect("one ranking to /dev/full" 1 "${full_message}")
 
-execute_process(COMMAND ${PROG} --help OUTPUT_FILE /dev/full ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
-expect("help to /dev/full" 1 "${full_message}")
+# The help and the version alone: the message says what was not written
+# (no results are said to be incomplete), in the language asked for.
+function(full_disk_case option lang said)
+  execute_process(COMMAND ${PROG} ${option} --lang ${lang} OUTPUT_FILE /dev/full ERROR_VARIABLE err
+                  RESULT_VARIABLE rc TIMEOUT 60)
+  if(NOT rc EQUAL 1 OR NOT err STREQUAL "${said}\n")
+    message(FATAL_ERROR "${option} --lang ${lang} to /dev/full: status ${rc}, stderr '${err}'")
+  endif()
+endfunction()
+set(full_fr "pondo-calc : écriture impossible sur la sortie standard (disque plein ou sortie fermée) ;")
+set(full_en "pondo-calc: cannot write to standard output (disk full or output closed);")
+full_disk_case(--help fr "${full_fr} l'aide n'a pas pu être écrite.")
+full_disk_case(-h en "${full_en} the help could not be written.")
+full_disk_case(--version fr "${full_fr} la version n'a pas pu être écrite.")
+full_disk_case(--version en "${full_en} the version could not be written.")
 
 execute_process(COMMAND sh -c "exec \"$0\" \"$1\" --z 2 >&-" ${PROG} ${DATA} ERROR_VARIABLE err RESULT_VARIABLE rc
                 TIMEOUT 60)

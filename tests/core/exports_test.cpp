@@ -93,6 +93,38 @@ TEST(ZSweep, RefusalsNameTheProblemAndTheText)
     }
 }
 
+// The largest sweep gives exactly kMaxZSweepValues values, its last one
+// HIGH itself; one step more is refused, whole or decimal steps alike.
+TEST(ZSweep, TheLimitOfValuesIsReachedAndNotPassed)
+{
+    ASSERT_EQ(kMaxZSweepValues, 10000u);
+    struct Case {
+        const char* range;
+        const char* last;  // nullptr: refused
+    };
+    const std::vector<Case> cases = {
+        {"1:10000:1", "10000"},
+        {"1:10001:1", nullptr},
+        {"1:1000,9:0,1", "1000.9"},
+        {"1:1001:0,1", nullptr},
+        {"2:10001:1", "10001"},
+    };
+    for (const Case& c : cases) {
+        const ZSweep s = expandZSweep(c.range);
+        if (c.last == nullptr) {
+            EXPECT_EQ(s.refusal.problem, ZProblem::TooManyValues) << c.range;
+            EXPECT_EQ(s.refusal.text, c.range);
+            EXPECT_TRUE(s.values.empty()) << c.range;
+            continue;
+        }
+        ASSERT_EQ(s.refusal.problem, ZProblem::None) << c.range;
+        ASSERT_EQ(s.values.size(), kMaxZSweepValues) << c.range;
+        ASSERT_EQ(s.texts.size(), kMaxZSweepValues) << c.range;
+        EXPECT_EQ(s.texts.back(), c.last) << c.range;
+        EXPECT_EQ(s.values.back().value(), readZValue(c.last).z->value()) << c.range;
+    }
+}
+
 // ------------------------------------------------------------- results model
 
 TEST(ResultsModel, EveryStoredVariantForEveryZAsResultTakesItBack)

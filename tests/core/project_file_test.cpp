@@ -868,6 +868,50 @@ TEST(ProjectFileReader, AHugeFileOfActorLinesLeavesNothingBehind)
 }
 #endif
 
+// A project file of `size` bytes that the reader takes in whole: one actor
+// whose lines are followed by lines of no known letter (ignored), up to the
+// end mark in the last bytes.
+std::string projectOfSize(std::size_t size)
+{
+    std::string bytes = kTwoCriteria + "a 1|\r\nd Lina|\r\nn 1|\r\ni1 1 2|\r\n";
+    const std::string end = "k 3|\r\n" + kEnd;
+    const std::string filler = "x " + std::string(1021, '-') + "\r\n";
+    while (bytes.size() + 2 * filler.size() + end.size() <= size)
+        bytes += filler;
+    // The last one takes what is left (one to two fillers' worth).
+    bytes += "x " + std::string(size - bytes.size() - end.size() - 4, '+') + "\r\n";
+    return bytes + end;
+}
+
+// The size limit of a project file: a file of exactly that size reads (to
+// its last line), one byte more is refused and the project stays as it was.
+TEST(ProjectFileReader, AFileOfExactlyTheSizeLimitReads)
+{
+    TempDir dir;
+    const fs::path file = dir.path() / "limite.pdo";
+    const std::string atTheLimit = projectOfSize(kMaxProjectFileBytes);
+    ASSERT_EQ(atTheLimit.size(), kMaxProjectFileBytes);
+    writeWhole(file, atTheLimit);
+    auto live = liveStore({3, 2, 1});
+    auto staging = std::make_unique<ProjectStore>();
+    EXPECT_EQ(loadProjectFile(file, *live, *staging), std::vector<std::string>{"Lina"});
+    EXPECT_EQ(live->actors[1].iterations[1].variantCount, 3);  // the line right before the end mark
+
+    const std::string oneMore = projectOfSize(kMaxProjectFileBytes + 1);
+    ASSERT_EQ(oneMore.size(), kMaxProjectFileBytes + 1);
+    writeWhole(file, oneMore);
+    live = liveStore({3, 2, 1});
+    const auto snapshot = std::make_unique<ProjectStore>(*live);
+    try {
+        loadProjectFile(file, *live, *staging);
+        ADD_FAILURE() << "a file beyond the limit was read";
+    } catch (const ProjectFileError& e) {
+        EXPECT_EQ(french(e.message()),
+                  "Le fichier « " + file.string() + " » est trop grand pour être un fichier de projet.");
+    }
+    EXPECT_EQ(firstDifference(*live, *snapshot), "");
+}
+
 TEST(ProjectFileReader, StagingMustBeAnotherStore)
 {
     auto live = liveStore({3, 2, 1});

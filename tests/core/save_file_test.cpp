@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -497,6 +498,67 @@ TEST(SaveFile, TemporaryFilesLeftBehind)
         if (holder >= 0)
             ::close(holder);
     }
+}
+
+// A disk that does not take the bytes (fsync fails, as after an I/O error
+// or on a full disk that accepted the writes into its cache): the save is
+// an error, the old file stays whole and no temporary file is left. Without
+// the forced write, a power cut right after the rename could leave an empty
+// file in place of both.
+TEST(SaveFile, BytesThatDoNotReachTheDiskAreAnError)
+{
+    static int syncs = 0;
+    const FileSync failing = [](int) -> int {
+        ++syncs;
+        errno = EIO;
+        return -1;
+    };
+    struct Restore {
+        FileSync previous;
+        ~Restore() { replaceFileSyncForTesting(previous); }
+    };
+    struct Case {
+        const char* what;
+        bool oldFile;
+        SaveFile::Kind kind;
+    };
+    const std::vector<Case> cases = {
+        {"a project saved again", true, SaveFile::Kind::Update},
+        {"a new file", false, SaveFile::Kind::Update},
+        {"a log started again", true, SaveFile::Kind::Fresh},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kardo::test::TempDir dir("kardo-sync-");
+        const fs::path file = dir.path() / "PROJET.pdo";
+        const std::string old = "ancien contenu, " + std::string(10000, 'a');
+        if (c.oldFile)
+            writeWhole(file, old, 0640);
+        syncs = 0;
+        {
+            const Restore restore{replaceFileSyncForTesting(failing)};
+            try {
+                SaveFile::writeWhole(file, "nouveau", c.kind);
+                ADD_FAILURE() << "a save whose bytes did not reach the disk succeeded";
+            } catch (const IoError& e) {
+                EXPECT_EQ(french(e.message()), "Le fichier « " + file.string() +
+                                                   " » n'a pas pu être enregistré : erreur d'écriture (disque plein ?). "
+                                                   "Un fichier de ce nom déjà présent reste inchangé.");
+            }
+        }
+        EXPECT_EQ(syncs, 1);
+        if (c.oldFile) {
+            EXPECT_EQ(readWhole(file), old);
+            EXPECT_EQ(modeOf(file), 0640u);
+            EXPECT_EQ(dir.entries(), std::vector<std::string>{"PROJET.pdo"});
+        } else {
+            EXPECT_EQ(dir.entries(), std::vector<std::string>{});
+        }
+    }
+    // The real call is back: the same save goes through.
+    kardo::test::TempDir dir("kardo-sync-");
+    SaveFile::writeWhole(dir.path() / "PROJET.pdo", "nouveau");
+    EXPECT_EQ(readWhole(dir.path() / "PROJET.pdo"), "nouveau");
 }
 
 // The working folder removed (and perhaps made again under the same name):

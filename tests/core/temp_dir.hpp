@@ -1,8 +1,9 @@
 #pragma once
-// A fresh directory for one test, named after the test and removed with
-// everything in it at the end (write permission given back first, for the
-// tests that take it away).
+// A fresh directory for one test, named after the test and the process,
+// removed with everything in it at the end (write permission given back
+// first, for the tests that take it away).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -17,7 +18,10 @@ public:
     explicit TempDir(const std::string& prefix)
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() / (prefix + info->name());
+        // The process in the name: two test runs at once on one machine
+        // (two clones, two builds) never share a folder.
+        path_ = std::filesystem::temp_directory_path() /
+                (prefix + info->name() + "-" + std::to_string(static_cast<long>(::getpid())));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

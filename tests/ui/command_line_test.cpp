@@ -86,6 +86,8 @@ private slots:
     void projectThatDoesNotLoad();
     void answersOnTheTerminal_data();
     void answersOnTheTerminal();
+    void noScreenIsSaidSo_data();
+    void noScreenIsSaidSo();
 };
 
 // The project in hand is replaced, the log created beside the file, the
@@ -206,6 +208,50 @@ void CommandLineTest::answersOnTheTerminal()
         QCOMPARE(stdOut, QString());
         QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
     }
+}
+
+void CommandLineTest::noScreenIsSaidSo_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no DISPLAY") << QString() << QStringLiteral("C.UTF-8")
+                                << QStringLiteral("pondo : la fenêtre du programme ne peut pas s'ouvrir : aucun écran "
+                                                  "n'est désigné (la variable DISPLAY est vide) ; lancez pondo depuis "
+                                                  "une session graphique.\n");
+    QTest::newRow("a screen that is not there") << QStringLiteral(":4091") << QStringLiteral("C.UTF-8")
+                                                << QStringLiteral("pondo : la fenêtre du programme ne peut pas "
+                                                                  "s'ouvrir : l'écran « :4091 » (DISPLAY) n'est pas "
+                                                                  "accessible.\n");
+    QTest::newRow("in English") << QStringLiteral(":4091") << QStringLiteral("en_US.UTF-8")
+                                << QStringLiteral("pondo: the program's window cannot open: the screen “:4091” "
+                                                  "(DISPLAY) cannot be reached.\n");
+}
+
+// No screen to open the window on (no X server, one gone or not ready
+// yet): a message in the user's language and status 1, never an abort with
+// a core dump and Qt's advice to reinstall the program.
+void CommandLineTest::noScreenIsSaidSo()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, lang);
+    QFETCH(QString, said);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(v));
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("LC_ALL"), lang);
+    ProjectFolder p(QStringLiteral("calc_archive.pdo"), QStringLiteral("archive.pdo"));
+    const ProgramRun r = runProgram(QStringLiteral(PONDO), {p.file}, p.folder, env);
+    QVERIFY2(r.code == 1, r.err.constData());
+    const QString stdErr = QString::fromUtf8(r.err);
+    QVERIFY2(stdErr.endsWith(said), qPrintable(stdErr));
+    QVERIFY2(!stdErr.contains(QLatin1String("einstall")), qPrintable(stdErr));
+    QCOMPARE(r.out, QByteArray());
+    // Nothing written beside the project.
+    QCOMPARE(QDir(p.folder).entryList(QDir::Files), QStringList{QStringLiteral("archive.pdo")});
 }
 
 QTEST_MAIN(CommandLineTest)
