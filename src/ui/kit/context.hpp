@@ -36,14 +36,14 @@ struct Context {
     // The main menu window when it has been built, null before: the window
     // a dialog whose own window is hidden stays above, and the frame the
     // window manager gives the program's windows. Set by the shell.
-    std::function<QWidget*()> mainWindow;
+    std::function<QWidget*()> mainWindow{};
     std::unique_ptr<ProjectEvents> events = std::make_unique<ProjectEvents>();
     // The store's changeCount when archiveChanged was last sent.
     std::uint64_t changesAnnounced = 0;
     // What follows the project after every handler (runGuarded), with the
     // window the handler ran in: the recovery copy, when the program keeps
     // one (set by the shell).
-    std::function<void(QWidget* parent)> followProject;
+    std::function<void(QWidget* parent)> followProject{};
 };
 
 // Sends archiveChanged when the store has changed since it was last sent.

@@ -96,8 +96,9 @@ KardoApplication::KardoApplication(MessageSink* sink)
         ownSink_ = std::make_unique<BoxMessageSink>();
         sink = ownSink_.get();
     }
-    ctx_ = std::make_unique<Context>(Context{*store_, *staging_, *results_, *sink, {}});
-    shell_ = std::make_unique<Shell>(Shell{*ctx_, {}, nullptr, {}, {}});
+    ctx_ = std::make_unique<Context>(
+        Context{.store = *store_, .staging = *staging_, .results = *results_, .messages = *sink, .mainWindow = {}});
+    shell_ = std::make_unique<Shell>(Shell{.ctx = *ctx_, .screens = {}});
     Shell& shell = *shell_;
     ScreenTable& s = shell.screens;
     ctx_->mainWindow = [&s]() -> QWidget* { return s.menu.ifBuilt(); };

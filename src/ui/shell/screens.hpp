@@ -80,11 +80,11 @@ struct Shell {
     MenuState* builtMenuState = nullptr;
     // The screens closed together, in their closing order: each gives its
     // screen if it has been built, null otherwise.
-    std::vector<std::function<KardoForm*()>> closedTogether;
+    std::vector<std::function<KardoForm*()>> closedTogether{};
     // While the further-variants question is open after "Valider" of the
     // card table: what its "Oui" does instead of making the variant on the
     // white-card table (the table lays the deck out again).
-    std::function<void()> furtherVariantOnCardTable;
+    std::function<void()> furtherVariantOnCardTable{};
 };
 
 // The main menu's state (the enabling of its items, the Format's check
