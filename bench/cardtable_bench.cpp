@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application.hpp"
-#include "cardtable/CardTable.hpp"
+#include "shell/application.hpp"
+#include "cardtable/CardTableScreen.hpp"
 #include "core/interview.hpp"
 #include "core/layout.hpp"
 #include "core/numbers.hpp"
@@ -38,7 +38,7 @@ struct Figures {
     double max = 0;
 };
 
-Figures measure(int runs, kardo::ui::TTableCartesForm* table, const std::function<void(int)>& event)
+Figures measure(int runs, kardo::ui::CardTableScreen* table, const std::function<void(int)>& event)
 {
     for (int i = 0; i < 20; ++i) {
         event(i);
@@ -95,7 +95,7 @@ int main(int argc, char** argv)
     for (int t = 1; t <= 49; ++t)
         store.working.enteredClass[t] = (t - 1) % 7 + 1;
 
-    kardo::ui::TTableCartesForm* table = app->context().screens.cardTable;
+    kardo::ui::CardTableScreen* table = app->shell().screens.cardTable;
     table->openInHand();
     table->zField()->setText(QStringLiteral("20"));
     QApplication::processEvents();

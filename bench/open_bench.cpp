@@ -2,7 +2,7 @@
 // on the real screens, offscreen: "&Ouvrir", the file chosen, "Continuer".
 //
 //   BM_OpenContinue      only the click on "Continuer" of the open dialog
-//                        (TListeFichiersForm::onLoad): the file read,
+//                        (OpenProjectDialog::onLoad): the file read,
 //                        the project replaced, the screens refilled.
 //   BM_OpenUntilIdle     "&Ouvrir" through "Continuer" and the event loop
 //                        run until it would wait (the browser painted).
@@ -26,12 +26,12 @@
 #include <memory>
 #include <string>
 
-#include "app/PondoMenu.hpp"
-#include "app/application.hpp"
-#include "archive/PondoActeur.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/application.hpp"
+#include "archive/ActorBrowser.hpp"
 #include "core/project_file.hpp"
 #include "driver/driver.hpp"
-#include "files/PondoListeFichiers.hpp"
+#include "files/OpenProjectDialog.hpp"
 #include "largest_project.hpp"
 
 namespace {
@@ -60,7 +60,7 @@ struct Program {
         app.reset();
         QDir::setCurrent(oldDir);
     }
-    const kardo::ui::Screens& screens() const { return app->screens(); }
+    const kardo::ui::ScreenTable& screens() const { return app->screens(); }
     QPushButton* continuer() const
     {
         return screens().openDialog->findChild<QPushButton*>(QStringLiteral("Button2"));

@@ -5,8 +5,8 @@
 // window), shown (start() returned), painted, idle.
 #include <QApplication>
 
-#include "app/PondoPresent.hpp"
-#include "app/application.hpp"
+#include "shell/PresentationPage.hpp"
+#include "shell/application.hpp"
 #include "idle_probe.hpp"
 
 int main(int argc, char** argv)
@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     kardo::ui::setUpDesktop(qapp, kardo::text::languageFromEnvironment());
     kardo::ui::KardoApplication app;
     kardo::bench::mark("screens");
-    kardo::bench::IdleProbe idle(app.context().screens.present.get());
+    kardo::bench::IdleProbe idle(app.shell().screens.present.get());
     app.start();
     kardo::bench::mark("shown");
     return QApplication::exec();

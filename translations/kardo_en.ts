@@ -912,6 +912,340 @@ Options:
     </message>
 </context>
 <context>
+    <name>kardo::ui::AboutBox</name>
+    <message>
+        <source>A propos du logiciel Kardo</source>
+        <translation>About the Kardo software</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::ActorBrowser</name>
+    <message>
+        <source>Liste des acteurs, iterations et variantes dans les archives</source>
+        <translation>List of the actors, iterations and variants in the archives</translation>
+    </message>
+    <message>
+        <source>Liste  Acteurs</source>
+        <translation>Actors</translation>
+    </message>
+    <message>
+        <source>(max 50)</source>
+        <translation>(max 50)</translation>
+    </message>
+    <message>
+        <source>Liste   Itérations</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>(max 20)</source>
+        <translation>(max 20)</translation>
+    </message>
+    <message>
+        <source>Rang</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Liste   Variantes</source>
+        <translation>Variants</translation>
+    </message>
+    <message>
+        <source>(max 10)</source>
+        <translation>(max 10)</translation>
+    </message>
+    <message>
+        <source>Interv.</source>
+        <translation>Interv.</translation>
+    </message>
+    <message>
+        <source>Résult.</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::ActorDialog</name>
+    <message>
+        <source>Identification de l&apos;acteur</source>
+        <translation>Identification of the actor</translation>
+    </message>
+    <message>
+        <source>( Pour ajouter un  nouvel  acteur dans un projet</source>
+        <translation>(To add a new actor to an existing project,</translation>
+    </message>
+    <message>
+        <source>existant,  sélectionner l&apos;option EDITER ) </source>
+        <translation>choose the “Edit” menu)</translation>
+    </message>
+    <message>
+        <source>Continuer</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Identification de l&apos;acteur</source>
+        <comment>caption of the name field</comment>
+        <translation>Actor name</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::ActorsSummaryWindow</name>
+    <message>
+        <source>Groupe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Numéro - (Code) Intitulé</source>
+        <translation>Number - (Code) Title</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Min.</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Médiane</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Moyenne</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Max.</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>Synthèse des acteurs : poids normés de tous les acteurs</source>
+        <translation>Summary of the actors: normalized weights of every actor</translation>
+    </message>
+    <message>
+        <source>Synthèse des acteurs</source>
+        <translation>Summary of the actors</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Valeur &amp;Z = </source>
+        <translation>Value of &amp;Z = </translation>
+    </message>
+    <message>
+        <source>F&amp;ormat = </source>
+        <translation>F&amp;ormat = </translation>
+    </message>
+    <message>
+        <source>&amp;Afficher</source>
+        <translation>&amp;Show</translation>
+    </message>
+    <message>
+        <source>Synthèse des poids normés par critère</source>
+        <translation>Summary of the normalized weights by criterion</translation>
+    </message>
+    <message>
+        <source>&amp;Graphique des étendues :</source>
+        <translation>Chart of &amp;ranges:</translation>
+    </message>
+    <message>
+        <source>Barre : du minimum au maximum
+Trait noir : la moyenne</source>
+        <translation>Bar: from the minimum to the maximum
+Black line: the mean</translation>
+    </message>
+    <message>
+        <source>Graphique des étendues</source>
+        <translation>Chart of ranges</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+    <message>
+        <source>Le graphique des étendues ne peut pas être dessiné pour ce groupe.</source>
+        <translation>The chart of ranges cannot be drawn for this group.</translation>
+    </message>
+    <message>
+        <source>Rien à résumer : le projet ne contient encore aucune variante.</source>
+        <translation>Nothing to sum up: the project holds no variant yet.</translation>
+    </message>
+    <message>
+        <source>Aucune variante n&apos;a pu être calculée pour cette valeur de Z.</source>
+        <translation>No variant could be calculated for this value of Z.</translation>
+    </message>
+    <message>
+        <source>Calculs : %1</source>
+        <translation>Calculations: %1</translation>
+    </message>
+    <message>
+        <source>Calculs : %1    Échecs : %2</source>
+        <translation>Calculations: %1    Failures: %2</translation>
+    </message>
+    <message>
+        <source>Tous les acteurs</source>
+        <translation>All actors</translation>
+    </message>
+    <message>
+        <source>Cliquer d&apos;abord sur « Afficher ».</source>
+        <translation>Click “Show” first.</translation>
+    </message>
+    <message>
+        <source>Exporter la synthèse</source>
+        <translation>Export the summary</translation>
+    </message>
+    <message>
+        <source>synthese</source>
+        <translation>summary</translation>
+    </message>
+    <message>
+        <source>tous</source>
+        <translation>All actors</translation>
+    </message>
+    <message>
+        <source>Exporter en &amp;PDF…</source>
+        <translation>Export as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Z en&amp;registré de chaque variante</source>
+        <translation>Each variant&apos;s recor&amp;ded Z</translation>
+    </message>
+    <message>
+        <source>Aucune variante n&apos;a de Z enregistré.</source>
+        <translation>No variant has a recorded Z.</translation>
+    </message>
+    <message>
+        <source>Calcul de la synthèse…</source>
+        <translation>Calculating the summary…</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::CardTableScreen</name>
+    <message>
+        <source>Table des cartes</source>
+        <translation>Card table</translation>
+    </message>
+    <message>
+        <source>Acteur :</source>
+        <translation>Actor:</translation>
+    </message>
+    <message>
+        <source>Itération :</source>
+        <translation>Iteration:</translation>
+    </message>
+    <message>
+        <source>Variante :</source>
+        <translation>Variant:</translation>
+    </message>
+    <message>
+        <source>Valeur de Z :</source>
+        <translation>Value of Z:</translation>
+    </message>
+    <message>
+        <source>Valeur de Z</source>
+        <translation>Value of Z</translation>
+    </message>
+    <message>
+        <source>Poids normés par critère</source>
+        <translation>Normalized weights by criterion</translation>
+    </message>
+    <message>
+        <source>Calcul</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image…</source>
+        <translation>Save the image…</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Validate</translation>
+    </message>
+    <message>
+        <source>Les cartes ont été déplacées sans être validées. Laisser ces changements et ouvrir la table sur un autre rangement ?</source>
+        <translation>Cards were moved and not validated. Drop these changes and open the table on another ranking?</translation>
+    </message>
+    <message>
+        <source>Ce rangement a déjà des variantes : ses classes restent, « Valider » ajoute une variante.</source>
+        <translation>This ranking already has variants: its classes stay, “Validate” adds a variant.</translation>
+    </message>
+    <message>
+        <source>Glisser une carte sur une classe, entre deux classes ou au-delà d&apos;un bout.</source>
+        <translation>Drag a card onto a class, between two classes or beyond either end.</translation>
+    </message>
+    <message>
+        <source>Toutes les cartes sont dans une seule classe : les poids ne peuvent pas être calculés. Posez les cartes en deux classes au moins.</source>
+        <translation>All the cards are in one class: the weights cannot be calculated. Lay the cards out in two classes at least.</translation>
+    </message>
+    <message>
+        <source>Donnez la valeur de Z pour voir les poids.</source>
+        <translation>Give the value of Z to see the weights.</translation>
+    </message>
+    <message>
+        <source>La valeur de Z doit être un nombre de 1 ou plus (par exemple 2 ou 2,5).</source>
+        <translation>The value of Z must be a number of 1 or more (for example 2 or 2.5).</translation>
+    </message>
+    <message>
+        <source>Ce rangement a changé depuis que la table est ouverte : elle le montre de nouveau.</source>
+        <translation>This ranking changed since the table was opened: the table shows it again.</translation>
+    </message>
+    <message>
+        <source>Les cartes ont été déplacées sans être validées. Fermer la table sans garder ces changements ?</source>
+        <translation>Cards were moved and not validated. Close the table without keeping these changes?</translation>
+    </message>
+    <message>
+        <source>L&apos;image de la table n&apos;a pas pu être codée en PNG : %1</source>
+        <translation>The image of the table could not be encoded as PNG: %1</translation>
+    </message>
+    <message>
+        <source>Image PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Image SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>table-cartes-%1-%2</source>
+        <translation>card-table-%1-%2</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image de la table</source>
+        <translation>Save the image of the table</translation>
+    </message>
+    <message>
+        <source>Format : %1 décimales</source>
+        <translation>Format: %1 decimals</translation>
+    </message>
+    <message>
+        <source>Format : %1 décimale</source>
+        <translation>Format: %1 decimal</translation>
+    </message>
+    <message>
+        <source>Sur chaque carte : le poids non normé, puis le poids normé.</source>
+        <translation>On each card: the non-normalized weight, then the normalized weight.</translation>
+    </message>
+</context>
+<context>
     <name>kardo::ui::CardTableView</name>
     <message>
         <source>Carte %1 : %2 %3</source>
@@ -939,7 +1273,7 @@ Options:
     </message>
 </context>
 <context>
-    <name>kardo::ui::ChartForm</name>
+    <name>kardo::ui::ChartWindow</name>
     <message>
         <source>Poids</source>
         <translation>Weight</translation>
@@ -992,472 +1326,6 @@ Options:
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
-</context>
-<context>
-    <name>kardo::ui::HelpTexts</name>
-    <message>
-        <source>Comment peut-on remplir  la  page  relative 
-à la saisie des critères ?
-L&apos;interrogé doit introduire chaque critère un à un
-Pour chacun des n critères, il doit saisir un intitu-
-lé, un code (5 caractères   au  maximum)  et  un 
-numéro.    Ce  numéro  est  un entier q  qui varie
-de  1  à  n.  L&apos;ordre de la saisie du numéro  n&apos;est
-pas important, mais cette entrée ne doit pas être
-inférieure à 1 ni supérieure à n. Par la suite,  les
-critères seront rangés dans l&apos;ordre croissant des
-numéros.</source>
-        <translation>How should the page for entering
-the criteria be filled in?
-The person interviewed enters the criteria
-one at a time. For each of the n criteria,
-type a title, a code (at most 5 characters)
-and a number. The number is a whole number
-q from 1 to n. The numbers may be entered
-in any order, but none may be below 1 or
-above n. The criteria are then listed in
-increasing order of their numbers.</translation>
-    </message>
-    <message>
-        <source>Comment peut-on remplir la colonne intitulée RANG ?
-L&apos;interrogé doit regrouper les cartes correspondant  à des
-critères de même poids  de  façon  à  constituer  des  pa-
-quets d&apos;ex aequo qui seront le plus souvent réduits à une 
-seule carte. Il doit ensuite ranger ces paquets d&apos;ex-aequo
-par ordre croissant des poids. Le rang de  chaque  critère
-est défini par la position du  paquet de  cartes   auquel  il
-appartient : le ou les critères ex aequo  les  moins  impor-
-tants reçoivent tous le Rang 1 ; le ou les critères qui vien-
-nent ensuite reçoivent tous le Rang 2, etc. (cf. exemple).</source>
-        <translation>How should the column headed RANK be filled in?
-The person interviewed groups the cards of criteria that
-carry the same weight into piles of tied criteria; most
-often a pile holds a single card. The piles are then
-put in increasing order of weight. The rank of each
-criterion is the position of the pile that holds it: the
-least important criterion or tied criteria all get Rank 1;
-those that come next all get Rank 2, and so on (see the
-example).</translation>
-    </message>
-    <message>
-        <source>Considérons 5 critères (Cti, Ffst, Bvold,  RecE  et Ns)  re-
-groupés en trois paquets d&apos;ex aequo : Cti, RecE puis Ffst
-puis Bvold et Ns.  L&apos;interrogé doit ranger les paquets  par
-ordre croissant en leur associant des entiers  consécutifs.
-Puis, il doit associer à  chaque  critère  le  Rang  de  son 
-paquet.</source>
-        <translation>Take 5 criteria (Cti, Ffst, Bvold, RecE and Ns) grouped
-into three piles of tied criteria: Cti and RecE, then Ffst,
-then Bvold and Ns. The person interviewed puts the piles
-in increasing order and numbers them with consecutive
-whole numbers. Each criterion then gets the Rank of its
-pile.</translation>
-    </message>
-    <message>
-        <source>Numéro - (Code)  Intitulé                              RANG</source>
-        <translation>Number - (Code)  Title                                 RANK</translation>
-    </message>
-    <message>
-        <source>    1 - (Cti) Coûts d&apos;implantation                        3  
-      2 - (Ffst) Fiabilité et flexibilité  du système     1
-      3 - (Bvold) Besoins en volume de décharge   2
-      4 - (RecE) Récupération d&apos;énergie               3
-      5 - (Ns) Nuisances                                     2 </source>
-        <translation>    1 - (Cti) Installation costs                                 3  
-      2 - (Ffst) System reliability and flexibility     1
-      3 - (Bvold) Landfill volume needed               2
-      4 - (RecE) Energy recovery                            3
-      5 - (Ns) Nuisances                                          2 </translation>
-    </message>
-    <message>
-        <source>Comment peut-on remplir la colonne INTERVALLES ?
-L&apos;interrogé doit réfléchir sur le fait que deux classes de critè-
-res  successives dans le rangement peuvent avoir à ses yeux
-des importances plus ou moins proches.  Afin  que  le  calcul 
-des poids reflète convenablement ces plus ou  moins  grands
-écarts d&apos;importance, l&apos;interrogé doit insérer  des  cartes  blan-
-ches entre deux cartes (ou paquets  de  cartes)  successives
-en nombre d&apos;autant plus élevé que cet écart d&apos;importance est
-plus grand.  Pas de carte blanche  signifie  que  les  critères 
-n&apos;ont pas le même poids mais que l&apos;écart est en  somme  mini-
-mal.  Une carte blanche signifie un écart double du  minimum
-correspondant à l&apos;absence de  carte  blanche.   Deux  cartes 
-blanches correspondent à un écart triple, etc.</source>
-        <translation>How should the INTERVALS column be filled in?
-The person interviewed considers that two successive classes
-of criteria in the ranking may, in his or her view, be closer
-or further apart in importance. So that the calculated
-weights reflect these larger or smaller differences, white
-cards are placed between two successive cards (or piles of
-cards): the larger the difference in importance, the more
-white cards. No white card means that the criteria do not
-have the same weight but that the difference is the smallest
-possible. One white card means a difference twice that
-smallest one (no white card); two white cards mean a
-difference three times as large, and so on.</translation>
-    </message>
-    <message>
-        <source>Comment peut-on remplir la page &quot;Saisie de z&quot;  ?
-La valeur de z représente le rapport entre le poids
-du critère le plus important et le poids du critère le
-moins important.  Il faut que  l&apos;interrogé  dise  com-
-bien de fois le  premier critère (c&apos;est-à-dire  le plus
-important) est plus  important que le  dernier.  L&apos;in-
-terrogé  a  trois  alternatives.  Il doit    chosir  une
-seule alternative  et  remplir   la (les)  case(s)   en 
-face du choix effectué.</source>
-        <translation>How should the page for entering Z be filled in?
-The ratio Z is the ratio between the weight of the
-most important criterion and the weight of the least
-important one. The person interviewed says how many
-times the first criterion (the most important one) is
-more important than the last. There are three ways
-to give it: choose only one of them and fill in the
-field(s) next to the choice made.</translation>
-    </message>
-    <message>
-        <source>Information !
-Avant  de  déterminer   les  poids, 
-n&apos;oubliez surtout pas de définir le
-&quot;Format&quot; dans la partie &quot;Options&quot;
-du Menu   Principal.     Ce  format 
-concerne le nombre  de  décima-
-les de chaque  poids  après  nor- 
-malisation   (total 100).    L&apos;option 
-par   défault   comporte  1   chiffre
-après la  virgule.    Vous   pouvez 
-demander   2   ou   0   chiffres.</source>
-        <translation>Information!
-Before the weights are worked out,
-do not forget to set the “Format”
-under “Options” in the Main Menu.
-The format is the number of
-decimals of each weight once it
-is normalized (total 100). The
-default is 1 digit after the
-decimal separator. You may ask
-for 2 or 0 digits.</translation>
-    </message>
-    <message>
-        <source>Pondération des critères des méthodes
-ELECTRE par la technique des cartes.
-Conçu et réalisé par l&apos;équipe de
-développement du logiciel Kardo.
-Tous droits réservés.</source>
-        <translation>Weighting the criteria of ELECTRE
-methods by the card technique.
-Designed and written by the Kardo
-software development team.
-All rights reserved.</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::HelpWindow</name>
-    <message>
-        <source>Aide à la saisie des critères</source>
-        <translation>Help on entering the criteria</translation>
-    </message>
-    <message>
-        <source>Aide à la colonne RANG</source>
-        <translation>Help on the RANK column</translation>
-    </message>
-    <message>
-        <source>Aide à la saisie de Z</source>
-        <translation>Help on entering Z</translation>
-    </message>
-    <message>
-        <source>Aide au tableau des Intervalles</source>
-        <translation>Help on the table of Intervals</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::KardoForm</name>
-    <message>
-        <source>Mémoire insuffisante : l&apos;opération n&apos;a pas pu se terminer.</source>
-        <translation>Not enough memory: the operation could not be completed.</translation>
-    </message>
-    <message>
-        <source>Erreur inattendue : </source>
-        <translation>Unexpected error: </translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::MessageSink</name>
-    <message>
-        <source>Oui</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::Printing</name>
-    <message>
-        <source>Aucune imprimante par défaut n&apos;est installée : impression impossible.</source>
-        <translation>No default printer is installed: nothing can be printed.</translation>
-    </message>
-    <message>
-        <source>L&apos;imprimante par défaut « %1 » est introuvable : impression impossible.</source>
-        <translation>The default printer “%1” cannot be found: nothing can be printed.</translation>
-    </message>
-    <message>
-        <source>L&apos;imprimante « %1 » est arrêtée ou en erreur : impression impossible.</source>
-        <translation>The printer “%1” is stopped or in error: nothing can be printed.</translation>
-    </message>
-    <message>
-        <source>L&apos;imprimante « %1 » n&apos;accepte pas de travaux d&apos;impression : impression impossible.</source>
-        <translation>The printer “%1” does not accept print jobs: nothing can be printed.</translation>
-    </message>
-    <message>
-        <source>L&apos;impression de « %1 » n&apos;a pas pu commencer sur l&apos;imprimante « %2 ».</source>
-        <translation>Printing “%1” could not start on the printer “%2”.</translation>
-    </message>
-    <message>
-        <source>L&apos;impression de « %1 » n&apos;a pas pu se terminer : l&apos;imprimante « %2 » n&apos;a pas reçu le document.</source>
-        <translation>Printing “%1” could not finish: the printer “%2” did not receive the document.</translation>
-    </message>
-    <message>
-        <source>%1 (Page %2)</source>
-        <translation>%1 (Page %2)</translation>
-    </message>
-    <message>
-        <source>Liste des Critères</source>
-        <translation>List of Criteria</translation>
-    </message>
-    <message>
-        <source>Tableau des Résultats</source>
-        <translation>Table of Results</translation>
-    </message>
-    <message>
-        <source>Rien n&apos;a été imprimé : le dernier calcul des poids a échoué.</source>
-        <translation>Nothing was printed: the last calculation of the weights failed.</translation>
-    </message>
-    <message>
-        <source>Rien n&apos;a été imprimé : le tableau des résultats est vide.</source>
-        <translation>Nothing was printed: the results table is empty.</translation>
-    </message>
-    <message>
-        <source>Rien n&apos;a été imprimé : le tableau des résultats n&apos;est pas celui du classement en cours ; calculez d&apos;abord ses poids (« Valeur de Z ... », « Afficher »).</source>
-        <translation>Nothing was printed: the results table is not that of the ranking in hand; calculate its weights first (“Value of Z…”, “Show”).</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::ProjectFileBrowser</name>
-    <message>
-        <source>Le dossier « %1 » ne peut pas devenir le dossier de travail.</source>
-        <translation>The folder “%1” cannot become the working folder.</translation>
-    </message>
-    <message>
-        <source>Le dossier « %1 » n&apos;est plus accessible : choisissez un autre dossier.</source>
-        <translation>The folder “%1” can no longer be reached: choose another folder.</translation>
-    </message>
-    <message>
-        <source>Le dossier « %1 » n&apos;existe plus : il a été supprimé, ou remplacé par un autre du même nom. Choisissez un dossier dans la liste.</source>
-        <translation>The folder “%1” no longer exists: it was deleted, or replaced by another of the same name. Choose a folder in the list.</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::ProjectRecovery</name>
-    <message>
-        <source>ni XDG_STATE_HOME ni HOME ne donnent le dossier des copies de récupération</source>
-        <translation>neither XDG_STATE_HOME nor HOME gives the folder of the recovery copies</translation>
-    </message>
-    <message>
-        <source>le dossier « %1 » ne peut pas être créé (%2)</source>
-        <translation>the folder “%1” cannot be created (%2)</translation>
-    </message>
-    <message>
-        <source>« %1 » n&apos;est pas un dossier</source>
-        <translation>“%1” is not a folder</translation>
-    </message>
-    <message>
-        <source>le dossier « %1 » appartient à un autre utilisateur</source>
-        <translation>the folder “%1” belongs to another user</translation>
-    </message>
-    <message>
-        <source>aucun verrou ne peut être créé dans « %1 » (%2)</source>
-        <translation>no lock can be created in “%1” (%2)</translation>
-    </message>
-    <message>
-        <source>« %1 » ne peut pas être renommé (%2)</source>
-        <translation>“%1” cannot be renamed (%2)</translation>
-    </message>
-    <message>
-        <source>« %1 » ne peut pas être supprimé (%2)</source>
-        <translation>“%1” cannot be removed (%2)</translation>
-    </message>
-    <message>
-        <source>dd/MM/yyyy HH:mm</source>
-        <translation>yyyy-MM-dd HH:mm</translation>
-    </message>
-    <message>
-        <source>La copie de récupération du projet n&apos;a pas pu être écrite : %1
-Sauvez le projet pour ne pas perdre ce qui n&apos;est pas sauvé.</source>
-        <translation>The recovery copy of the project could not be written: %1
-Save the project so as not to lose what is not saved.</translation>
-    </message>
-    <message>
-        <source>le fichier est trop grand</source>
-        <translation>the file is too large</translation>
-    </message>
-    <message>
-        <source>sa dernière ligne ne donne ni la date ni le dossier</source>
-        <translation>its last line gives neither the date nor the folder</translation>
-    </message>
-    <message>
-        <source>Une copie de récupération illisible a été trouvée : %1
-Elle est gardée dans le fichier « %2 ».</source>
-        <translation>An unreadable recovery copy was found: %1
-It is kept in the file “%2”.</translation>
-    </message>
-    <message>
-        <source>Un projet non sauvé a été retrouvé (%1 critères, %2 acteurs, %3, dossier %4). Le récupérer ?</source>
-        <translation>An unsaved project was found (%1 criteria, %2 actors, %3, folder %4). Recover it?</translation>
-    </message>
-    <message>
-        <source>Le projet non sauvé est gardé dans le fichier « %1 ».</source>
-        <translation>The unsaved project is kept in the file “%1”.</translation>
-    </message>
-    <message>
-        <source>Le dossier « %1 » n&apos;est plus accessible : le projet récupéré est ouvert dans le dossier « %2 ».</source>
-        <translation>The folder “%1” can no longer be reached: the recovered project is opened in the folder “%2”.</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::QuestionDialog</name>
-    <message>
-        <source>Eventuelle entrée de nouvelles iterations</source>
-        <translation>Entry of further iterations</translation>
-    </message>
-    <message>
-        <source>Voulez-vous saisir d&apos;autres rangements ?</source>
-        <translation>Do you want to enter other rankings?</translation>
-    </message>
-    <message>
-        <source>Introduction de nouvelles variantes</source>
-        <translation>Entry of new variants</translation>
-    </message>
-    <message>
-        <source>Avez-vous d&apos;autres alternatives</source>
-        <translation>Do you have other variants</translation>
-    </message>
-    <message>
-        <source>en terme de cartes  blanches ?</source>
-        <translation>of the white cards?</translation>
-    </message>
-    <message>
-        <source>&amp;Oui</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Non</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>&amp;Fermer</source>
-        <translation>&amp;Close</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::ReportPdf</name>
-    <message>
-        <source>Documents PDF (*.pdf)</source>
-        <translation>PDF documents (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Le document PDF n&apos;a pas pu être composé : rien n&apos;a été écrit.</source>
-        <translation>The PDF document could not be made: nothing was written.</translation>
-    </message>
-    <message>
-        <source>Rien n&apos;a été exporté : le dernier calcul des poids a échoué.</source>
-        <translation>Nothing was exported: the last calculation of the weights failed.</translation>
-    </message>
-    <message>
-        <source>Rien n&apos;a été exporté : le tableau des résultats n&apos;est pas celui du classement en cours ; calculez d&apos;abord ses poids (« Valeur de Z ... », « Afficher »).</source>
-        <translation>Nothing was exported: the results table is not that of the ranking in hand; calculate its weights first (“Value of Z…”, “Show”).</translation>
-    </message>
-    <message>
-        <source>Rien n&apos;a été exporté : le tableau des résultats est vide.</source>
-        <translation>Nothing was exported: the results table is empty.</translation>
-    </message>
-    <message>
-        <source>rapport</source>
-        <translation>report</translation>
-    </message>
-    <message>
-        <source>Exporter le rapport en PDF</source>
-        <translation>Export the report as PDF</translation>
-    </message>
-    <message>
-        <source>Exporter la synthèse en PDF</source>
-        <translation>Export the summary as PDF</translation>
-    </message>
-    <message>
-        <source>synthese</source>
-        <translation>summary</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::SaveChooser</name>
-    <message>
-        <source>Remplacer .%1 par .%2 ?</source>
-        <translation>Replace .%1 with .%2?</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::TArchiveForm</name>
-    <message>
-        <source>Liste des critères dans les archives</source>
-        <translation>List of the criteria in the archives</translation>
-    </message>
-    <message>
-        <source>Archives</source>
-        <translation>Archives</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::TGraph2Form</name>
-    <message>
-        <source>Poids Normés par Rang sous forme d&apos;histogramme</source>
-        <translation>Normalized Weights by Rank as a histogram</translation>
-    </message>
-    <message>
-        <source>Histogramme des Poids Normés (par rang)</source>
-        <translation>Normalized Weights (by rank)</translation>
-    </message>
-    <message>
-        <source>Acteur =</source>
-        <translation>Actor =</translation>
-    </message>
-    <message>
-        <source>Itération =</source>
-        <translation>Iteration =</translation>
-    </message>
-    <message>
-        <source>Variante =</source>
-        <translation>Variant =</translation>
-    </message>
-    <message>
-        <source>Format =</source>
-        <translation>Format =</translation>
-    </message>
-    <message>
-        <source>Valeur Z =</source>
-        <translation>Z value =</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::TGraphForm</name>
     <message>
         <source>Poids Normés par critère sous forme d&apos;histogramme</source>
         <translation>Normalized Weights by criterion as a histogram</translation>
@@ -1486,267 +1354,98 @@ It is kept in the file “%2”.</translation>
         <source>Valeur Z =</source>
         <translation>Z value =</translation>
     </message>
-</context>
-<context>
-    <name>kardo::ui::TListeFichiersForm</name>
     <message>
-        <source>Ouvrir un fichier de données *.pdo</source>
-        <translation>Open a data file *.pdo</translation>
+        <source>Poids Normés par Rang sous forme d&apos;histogramme</source>
+        <translation>Normalized Weights by Rank as a histogram</translation>
     </message>
     <message>
-        <source>Si vous avez un projet en cours assurez-vous qu&apos;il est sauvegardé avant de cliquer sur</source>
-        <translation>If a project is open, make sure that it has been saved before you click</translation>
+        <source>Histogramme des Poids Normés (par rang)</source>
+        <translation>Normalized Weights (by rank)</translation>
     </message>
     <message>
-        <source>le bouton &quot;Continuer&quot;, car ce projet sera effacé.</source>
-        <translation>the “Continue” button, for that project will be cleared.</translation>
+        <source>Acteur =</source>
+        <translation>Actor =</translation>
     </message>
     <message>
-        <source>Fichiers Kardo  (*.pdo)|*.pdo</source>
-        <translation>Kardo files (*.pdo)|*.pdo</translation>
+        <source>Itération =</source>
+        <translation>Iteration =</translation>
     </message>
     <message>
-        <source>Continuer</source>
-        <translation>Continue</translation>
+        <source>Variante =</source>
+        <translation>Variant =</translation>
     </message>
     <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Choisir un fichier ou Fermer s&apos;il n&apos;existe pas de fichier</source>
-        <translation>Choose a file, or “Close” if there is no file</translation>
+        <source>Format =</source>
+        <translation>Format =</translation>
     </message>
 </context>
 <context>
-    <name>kardo::ui::TPondoActeurForm</name>
+    <name>kardo::ui::CriteriaEntryScreen</name>
     <message>
-        <source>Liste des acteurs, iterations et variantes dans les archives</source>
-        <translation>List of the actors, iterations and variants in the archives</translation>
+        <source>Saisir les données relatives à chaque critère</source>
+        <translation>Enter the data of each criterion</translation>
     </message>
     <message>
-        <source>Liste  Acteurs</source>
-        <translation>Actors</translation>
+        <source>Saisie des Critères</source>
+        <translation>Entry of the Criteria</translation>
     </message>
     <message>
-        <source>(max 50)</source>
-        <translation>(max 50)</translation>
+        <source>Nombre de critères dans les archives  :</source>
+        <translation>Number of criteria in the archives:</translation>
     </message>
     <message>
-        <source>Liste   Itérations</source>
-        <translation>Iterations</translation>
+        <source>Intitulé du Critère  :</source>
+        <translation>Criterion title:</translation>
     </message>
     <message>
-        <source>(max 20)</source>
-        <translation>(max 20)</translation>
+        <source>Code du Critère :</source>
+        <translation>Criterion code:</translation>
     </message>
     <message>
-        <source>Rang</source>
-        <translation>Rank</translation>
-    </message>
-    <message>
-        <source>Liste   Variantes</source>
-        <translation>Variants</translation>
-    </message>
-    <message>
-        <source>(max 10)</source>
-        <translation>(max 10)</translation>
-    </message>
-    <message>
-        <source>Interv.</source>
-        <translation>Interv.</translation>
-    </message>
-    <message>
-        <source>Résult.</source>
-        <translation>Results</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Table</source>
-        <translation>Table</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::TPondoDialogue10Boite</name>
-    <message>
-        <source>Identification de l&apos;acteur</source>
-        <translation>Identification of the actor</translation>
-    </message>
-    <message>
-        <source>( Pour ajouter un  nouvel  acteur dans un projet</source>
-        <translation>(To add a new actor to an existing project,</translation>
-    </message>
-    <message>
-        <source>existant,  sélectionner l&apos;option EDITER ) </source>
-        <translation>choose the “Edit” menu)</translation>
-    </message>
-    <message>
-        <source>Continuer</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>Identification de l&apos;acteur</source>
-        <comment>caption of the name field</comment>
-        <translation>Actor name</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::TPondoDialogue12Boite</name>
-    <message>
-        <source>Confirmation du nombre de cartes blanches</source>
-        <translation>Confirmation of the number of white cards</translation>
-    </message>
-    <message>
-        <source>Quel est le nombre total </source>
-        <translation>What is the total number </translation>
-    </message>
-    <message>
-        <source>de cartes blanches ? </source>
-        <translation>of white cards? </translation>
-    </message>
-    <message>
-        <source>Continuer</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::TPondoDialogue13Boite</name>
-    <message>
-        <source>Information sur le  &quot;Format&quot;</source>
-        <translation>Information on the “Format”</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::TPondoDialogue14Boite</name>
-    <message>
-        <source>Saisie du nombre de cartes blanches</source>
-        <translation>Entry of the number of white cards</translation>
-    </message>
-    <message>
-        <source>Combien y-a-t&apos;il de cartes  blanches</source>
-        <translation>How many white cards are there</translation>
-    </message>
-    <message>
-        <source>entre ces deux paquets de critères ? </source>
-        <translation>between these two piles of criteria? </translation>
-    </message>
-    <message>
-        <source>Continuer</source>
-        <translation>Continue</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::TPondoDialogue1Boite</name>
-    <message>
-        <source>A propos du logiciel Kardo</source>
-        <translation>About the Kardo software</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::TPondoDialogue3Boite</name>
-    <message>
-        <source>Exemple</source>
-        <translation>Example</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::TPondoDialogue4Boite</name>
-    <message>
-        <source>Exemple pour le tableau des RANGs</source>
-        <translation>Example for the table of RANKs</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::TPondoDialogue5Boite</name>
-    <message>
-        <source>Saisie des valeurs du rapport Z</source>
-        <translation>Entry of the values of the ratio Z</translation>
-    </message>
-    <message>
-        <source>Saisie des valeurs du ratio z </source>
-        <translation>Entry of the values of the ratio Z </translation>
-    </message>
-    <message>
-        <source>1 valeur </source>
-        <translation>1 value </translation>
-    </message>
-    <message>
-        <source>1 valeur</source>
-        <translation>1 value</translation>
-    </message>
-    <message>
-        <source>Actualiser</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Intervalle</source>
-        <translation>Interval</translation>
-    </message>
-    <message>
-        <source>3 valeurs</source>
-        <translation>3 values</translation>
-    </message>
-    <message>
-        <source>Afficher</source>
-        <translation>Show</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Record</translation>
+        <source>Numéro du Critère :</source>
+        <translation>Criterion number:</translation>
     </message>
     <message>
         <source>Aide</source>
         <translation>Help</translation>
     </message>
     <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
+        <source>Archives</source>
+        <translation>Archives</translation>
     </message>
     <message>
-        <source>  Erreur!</source>
-        <translation>  Error!</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::TPondoDialogue8Boite</name>
-    <message>
-        <source>Saisie des RANGS</source>
-        <translation>Entry of the RANKS</translation>
-    </message>
-    <message>
-        <source>Critère </source>
-        <translation>Criterion </translation>
-    </message>
-    <message>
-        <source>Rang : </source>
-        <translation>Rank: </translation>
+        <source>Fin Saisie</source>
+        <translation>End Entry</translation>
     </message>
     <message>
         <source>Continuer</source>
         <translation>Continue</translation>
     </message>
+    <message numerus="yes">
+        <source>Terminer la saisie des critères ? %n critères saisis.</source>
+        <translation>
+            <numerusform>End the entry of criteria? %n criterion entered.</numerusform>
+            <numerusform>End the entry of criteria? %n criteria entered.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
-    <name>kardo::ui::TPondoDialogue9Boite</name>
+    <name>kardo::ui::CriteriaListWindow</name>
+    <message>
+        <source>Liste des critères dans les archives</source>
+        <translation>List of the criteria in the archives</translation>
+    </message>
+    <message>
+        <source>Archives</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::CriterionInformationDialog</name>
     <message>
         <source>Information relative à chaque critère</source>
         <translation>Information on each criterion</translation>
@@ -1769,7 +1468,7 @@ It is kept in the file “%2”.</translation>
     </message>
 </context>
 <context>
-    <name>kardo::ui::TPondoExportForm</name>
+    <name>kardo::ui::ExportDialog</name>
     <message>
         <source>Z doit être un nombre d&apos;au moins 1 : %1</source>
         <translation>Z must be a number of at least 1: %1</translation>
@@ -2002,66 +1701,214 @@ No file was written.</translation>
     </message>
 </context>
 <context>
-    <name>kardo::ui::TPondoIntervalleForm</name>
+    <name>kardo::ui::FormatNotice</name>
     <message>
-        <source>Saisie des cartes blanches entre deux classes voisines</source>
-        <translation>Entry of the white cards between two neighbouring classes</translation>
+        <source>Information sur le  &quot;Format&quot;</source>
+        <translation>Information on the “Format”</translation>
     </message>
     <message>
-        <source>Tableau des Intervalles</source>
-        <translation>Table of Intervals</translation>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::HelpTexts</name>
+    <message>
+        <source>Comment peut-on remplir  la  page  relative 
+à la saisie des critères ?
+L&apos;interrogé doit introduire chaque critère un à un
+Pour chacun des n critères, il doit saisir un intitu-
+lé, un code (5 caractères   au  maximum)  et  un 
+numéro.    Ce  numéro  est  un entier q  qui varie
+de  1  à  n.  L&apos;ordre de la saisie du numéro  n&apos;est
+pas important, mais cette entrée ne doit pas être
+inférieure à 1 ni supérieure à n. Par la suite,  les
+critères seront rangés dans l&apos;ordre croissant des
+numéros.</source>
+        <translation>How should the page for entering
+the criteria be filled in?
+The person interviewed enters the criteria
+one at a time. For each of the n criteria,
+type a title, a code (at most 5 characters)
+and a number. The number is a whole number
+q from 1 to n. The numbers may be entered
+in any order, but none may be below 1 or
+above n. The criteria are then listed in
+increasing order of their numbers.</translation>
     </message>
     <message>
-        <source>Acteur : </source>
-        <translation>Actor: </translation>
+        <source>Comment peut-on remplir la colonne intitulée RANG ?
+L&apos;interrogé doit regrouper les cartes correspondant  à des
+critères de même poids  de  façon  à  constituer  des  pa-
+quets d&apos;ex aequo qui seront le plus souvent réduits à une 
+seule carte. Il doit ensuite ranger ces paquets d&apos;ex-aequo
+par ordre croissant des poids. Le rang de  chaque  critère
+est défini par la position du  paquet de  cartes   auquel  il
+appartient : le ou les critères ex aequo  les  moins  impor-
+tants reçoivent tous le Rang 1 ; le ou les critères qui vien-
+nent ensuite reçoivent tous le Rang 2, etc. (cf. exemple).</source>
+        <translation>How should the column headed RANK be filled in?
+The person interviewed groups the cards of criteria that
+carry the same weight into piles of tied criteria; most
+often a pile holds a single card. The piles are then
+put in increasing order of weight. The rank of each
+criterion is the position of the pile that holds it: the
+least important criterion or tied criteria all get Rank 1;
+those that come next all get Rank 2, and so on (see the
+example).</translation>
     </message>
     <message>
-        <source>Itération : </source>
-        <translation>Iteration: </translation>
+        <source>Considérons 5 critères (Cti, Ffst, Bvold,  RecE  et Ns)  re-
+groupés en trois paquets d&apos;ex aequo : Cti, RecE puis Ffst
+puis Bvold et Ns.  L&apos;interrogé doit ranger les paquets  par
+ordre croissant en leur associant des entiers  consécutifs.
+Puis, il doit associer à  chaque  critère  le  Rang  de  son 
+paquet.</source>
+        <translation>Take 5 criteria (Cti, Ffst, Bvold, RecE and Ns) grouped
+into three piles of tied criteria: Cti and RecE, then Ffst,
+then Bvold and Ns. The person interviewed puts the piles
+in increasing order and numbers them with consecutive
+whole numbers. Each criterion then gets the Rank of its
+pile.</translation>
     </message>
     <message>
-        <source>Variante : </source>
-        <translation>Variant: </translation>
+        <source>Numéro - (Code)  Intitulé                              RANG</source>
+        <translation>Number - (Code)  Title                                 RANK</translation>
     </message>
     <message>
-        <source>Pour introduire le nombre de cartes blanches : Choisir une ligne entre classes </source>
-        <translation>To enter the number of white cards: choose a line between two classes </translation>
+        <source>    1 - (Cti) Coûts d&apos;implantation                        3  
+      2 - (Ffst) Fiabilité et flexibilité  du système     1
+      3 - (Bvold) Besoins en volume de décharge   2
+      4 - (RecE) Récupération d&apos;énergie               3
+      5 - (Ns) Nuisances                                     2 </source>
+        <translation>    1 - (Cti) Installation costs                                 3  
+      2 - (Ffst) System reliability and flexibility     1
+      3 - (Bvold) Landfill volume needed               2
+      4 - (RecE) Energy recovery                            3
+      5 - (Ns) Nuisances                                          2 </translation>
     </message>
     <message>
-        <source>et cliquer sur le bouton INTERVALLE</source>
-        <translation>and click the “Interval” button</translation>
+        <source>Comment peut-on remplir la colonne INTERVALLES ?
+L&apos;interrogé doit réfléchir sur le fait que deux classes de critè-
+res  successives dans le rangement peuvent avoir à ses yeux
+des importances plus ou moins proches.  Afin  que  le  calcul 
+des poids reflète convenablement ces plus ou  moins  grands
+écarts d&apos;importance, l&apos;interrogé doit insérer  des  cartes  blan-
+ches entre deux cartes (ou paquets  de  cartes)  successives
+en nombre d&apos;autant plus élevé que cet écart d&apos;importance est
+plus grand.  Pas de carte blanche  signifie  que  les  critères 
+n&apos;ont pas le même poids mais que l&apos;écart est en  somme  mini-
+mal.  Une carte blanche signifie un écart double du  minimum
+correspondant à l&apos;absence de  carte  blanche.   Deux  cartes 
+blanches correspondent à un écart triple, etc.</source>
+        <translation>How should the INTERVALS column be filled in?
+The person interviewed considers that two successive classes
+of criteria in the ranking may, in his or her view, be closer
+or further apart in importance. So that the calculated
+weights reflect these larger or smaller differences, white
+cards are placed between two successive cards (or piles of
+cards): the larger the difference in importance, the more
+white cards. No white card means that the criteria do not
+have the same weight but that the difference is the smallest
+possible. One white card means a difference twice that
+smallest one (no white card); two white cards mean a
+difference three times as large, and so on.</translation>
     </message>
     <message>
-        <source>Intervalle</source>
-        <translation>Interval</translation>
+        <source>Comment peut-on remplir la page &quot;Saisie de z&quot;  ?
+La valeur de z représente le rapport entre le poids
+du critère le plus important et le poids du critère le
+moins important.  Il faut que  l&apos;interrogé  dise  com-
+bien de fois le  premier critère (c&apos;est-à-dire  le plus
+important) est plus  important que le  dernier.  L&apos;in-
+terrogé  a  trois  alternatives.  Il doit    chosir  une
+seule alternative  et  remplir   la (les)  case(s)   en 
+face du choix effectué.</source>
+        <translation>How should the page for entering Z be filled in?
+The ratio Z is the ratio between the weight of the
+most important criterion and the weight of the least
+important one. The person interviewed says how many
+times the first criterion (the most important one) is
+more important than the last. There are three ways
+to give it: choose only one of them and fill in the
+field(s) next to the choice made.</translation>
     </message>
     <message>
-        <source>Numéro - Code (Intitulé)</source>
-        <translation>Number - Code (Title)</translation>
+        <source>Information !
+Avant  de  déterminer   les  poids, 
+n&apos;oubliez surtout pas de définir le
+&quot;Format&quot; dans la partie &quot;Options&quot;
+du Menu   Principal.     Ce  format 
+concerne le nombre  de  décima-
+les de chaque  poids  après  nor- 
+malisation   (total 100).    L&apos;option 
+par   défault   comporte  1   chiffre
+après la  virgule.    Vous   pouvez 
+demander   2   ou   0   chiffres.</source>
+        <translation>Information!
+Before the weights are worked out,
+do not forget to set the “Format”
+under “Options” in the Main Menu.
+The format is the number of
+decimals of each weight once it
+is normalized (total 100). The
+default is 1 digit after the
+decimal separator. You may ask
+for 2 or 0 digits.</translation>
     </message>
     <message>
-        <source>RANG</source>
-        <translation>RANK</translation>
+        <source>Pondération des critères des méthodes
+ELECTRE par la technique des cartes.
+Conçu et réalisé par l&apos;équipe de
+développement du logiciel Kardo.
+Tous droits réservés.</source>
+        <translation>Weighting the criteria of ELECTRE
+methods by the card technique.
+Designed and written by the Kardo
+software development team.
+All rights reserved.</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::HelpWindow</name>
+    <message>
+        <source>Aide à la saisie des critères</source>
+        <translation>Help on entering the criteria</translation>
+    </message>
+    <message>
+        <source>Aide à la colonne RANG</source>
+        <translation>Help on the RANK column</translation>
+    </message>
+    <message>
+        <source>Aide à la saisie de Z</source>
+        <translation>Help on entering Z</translation>
+    </message>
+    <message>
+        <source>Aide au tableau des Intervalles</source>
+        <translation>Help on the table of Intervals</translation>
     </message>
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Aide</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Continuer</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>#cartes blanches</source>
-        <translation>#white cards</translation>
+        <source>Exemple</source>
+        <translation>Example</translation>
     </message>
 </context>
 <context>
-    <name>kardo::ui::TPondoIterVarForm</name>
+    <name>kardo::ui::KardoForm</name>
+    <message>
+        <source>Mémoire insuffisante : l&apos;opération n&apos;a pas pu se terminer.</source>
+        <translation>Not enough memory: the operation could not be completed.</translation>
+    </message>
+    <message>
+        <source>Erreur inattendue : </source>
+        <translation>Unexpected error: </translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::LastNumberNotice</name>
     <message>
         <source>Les nouvelles itérations ou variantes sont introduites</source>
         <translation>New iterations or variants are entered after</translation>
@@ -2080,7 +1927,7 @@ No file was written.</translation>
     </message>
 </context>
 <context>
-    <name>kardo::ui::TPondoMenuForm</name>
+    <name>kardo::ui::MainMenuWindow</name>
     <message>
         <source>Menu principal de la méthode Kardo </source>
         <translation>Main menu of the Kardo method </translation>
@@ -2203,7 +2050,49 @@ No file was written.</translation>
     </message>
 </context>
 <context>
-    <name>kardo::ui::TPondoPresentForm</name>
+    <name>kardo::ui::MessageSink</name>
+    <message>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::OpenProjectDialog</name>
+    <message>
+        <source>Ouvrir un fichier de données *.pdo</source>
+        <translation>Open a data file *.pdo</translation>
+    </message>
+    <message>
+        <source>Si vous avez un projet en cours assurez-vous qu&apos;il est sauvegardé avant de cliquer sur</source>
+        <translation>If a project is open, make sure that it has been saved before you click</translation>
+    </message>
+    <message>
+        <source>le bouton &quot;Continuer&quot;, car ce projet sera effacé.</source>
+        <translation>the “Continue” button, for that project will be cleared.</translation>
+    </message>
+    <message>
+        <source>Fichiers Kardo  (*.pdo)|*.pdo</source>
+        <translation>Kardo files (*.pdo)|*.pdo</translation>
+    </message>
+    <message>
+        <source>Continuer</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Choisir un fichier ou Fermer s&apos;il n&apos;existe pas de fichier</source>
+        <translation>Choose a file, or “Close” if there is no file</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::PresentationPage</name>
     <message>
         <source>Page de présentation</source>
         <translation>Welcome page</translation>
@@ -2254,7 +2143,205 @@ No file was written.</translation>
     </message>
 </context>
 <context>
-    <name>kardo::ui::TPondoRangsForm</name>
+    <name>kardo::ui::Printing</name>
+    <message>
+        <source>Aucune imprimante par défaut n&apos;est installée : impression impossible.</source>
+        <translation>No default printer is installed: nothing can be printed.</translation>
+    </message>
+    <message>
+        <source>L&apos;imprimante par défaut « %1 » est introuvable : impression impossible.</source>
+        <translation>The default printer “%1” cannot be found: nothing can be printed.</translation>
+    </message>
+    <message>
+        <source>L&apos;imprimante « %1 » est arrêtée ou en erreur : impression impossible.</source>
+        <translation>The printer “%1” is stopped or in error: nothing can be printed.</translation>
+    </message>
+    <message>
+        <source>L&apos;imprimante « %1 » n&apos;accepte pas de travaux d&apos;impression : impression impossible.</source>
+        <translation>The printer “%1” does not accept print jobs: nothing can be printed.</translation>
+    </message>
+    <message>
+        <source>L&apos;impression de « %1 » n&apos;a pas pu commencer sur l&apos;imprimante « %2 ».</source>
+        <translation>Printing “%1” could not start on the printer “%2”.</translation>
+    </message>
+    <message>
+        <source>L&apos;impression de « %1 » n&apos;a pas pu se terminer : l&apos;imprimante « %2 » n&apos;a pas reçu le document.</source>
+        <translation>Printing “%1” could not finish: the printer “%2” did not receive the document.</translation>
+    </message>
+    <message>
+        <source>%1 (Page %2)</source>
+        <translation>%1 (Page %2)</translation>
+    </message>
+    <message>
+        <source>Liste des Critères</source>
+        <translation>List of Criteria</translation>
+    </message>
+    <message>
+        <source>Tableau des Résultats</source>
+        <translation>Table of Results</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été imprimé : le dernier calcul des poids a échoué.</source>
+        <translation>Nothing was printed: the last calculation of the weights failed.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été imprimé : le tableau des résultats est vide.</source>
+        <translation>Nothing was printed: the results table is empty.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été imprimé : le tableau des résultats n&apos;est pas celui du classement en cours ; calculez d&apos;abord ses poids (« Valeur de Z ... », « Afficher »).</source>
+        <translation>Nothing was printed: the results table is not that of the ranking in hand; calculate its weights first (“Value of Z…”, “Show”).</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::ProjectFileBrowser</name>
+    <message>
+        <source>Le dossier « %1 » ne peut pas devenir le dossier de travail.</source>
+        <translation>The folder “%1” cannot become the working folder.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » n&apos;est plus accessible : choisissez un autre dossier.</source>
+        <translation>The folder “%1” can no longer be reached: choose another folder.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » n&apos;existe plus : il a été supprimé, ou remplacé par un autre du même nom. Choisissez un dossier dans la liste.</source>
+        <translation>The folder “%1” no longer exists: it was deleted, or replaced by another of the same name. Choose a folder in the list.</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::ProjectRecovery</name>
+    <message>
+        <source>ni XDG_STATE_HOME ni HOME ne donnent le dossier des copies de récupération</source>
+        <translation>neither XDG_STATE_HOME nor HOME gives the folder of the recovery copies</translation>
+    </message>
+    <message>
+        <source>le dossier « %1 » ne peut pas être créé (%2)</source>
+        <translation>the folder “%1” cannot be created (%2)</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un dossier</source>
+        <translation>“%1” is not a folder</translation>
+    </message>
+    <message>
+        <source>le dossier « %1 » appartient à un autre utilisateur</source>
+        <translation>the folder “%1” belongs to another user</translation>
+    </message>
+    <message>
+        <source>aucun verrou ne peut être créé dans « %1 » (%2)</source>
+        <translation>no lock can be created in “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être renommé (%2)</source>
+        <translation>“%1” cannot be renamed (%2)</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être supprimé (%2)</source>
+        <translation>“%1” cannot be removed (%2)</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy HH:mm</source>
+        <translation>yyyy-MM-dd HH:mm</translation>
+    </message>
+    <message>
+        <source>La copie de récupération du projet n&apos;a pas pu être écrite : %1
+Sauvez le projet pour ne pas perdre ce qui n&apos;est pas sauvé.</source>
+        <translation>The recovery copy of the project could not be written: %1
+Save the project so as not to lose what is not saved.</translation>
+    </message>
+    <message>
+        <source>le fichier est trop grand</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>sa dernière ligne ne donne ni la date ni le dossier</source>
+        <translation>its last line gives neither the date nor the folder</translation>
+    </message>
+    <message>
+        <source>Une copie de récupération illisible a été trouvée : %1
+Elle est gardée dans le fichier « %2 ».</source>
+        <translation>An unreadable recovery copy was found: %1
+It is kept in the file “%2”.</translation>
+    </message>
+    <message>
+        <source>Un projet non sauvé a été retrouvé (%1 critères, %2 acteurs, %3, dossier %4). Le récupérer ?</source>
+        <translation>An unsaved project was found (%1 criteria, %2 actors, %3, folder %4). Recover it?</translation>
+    </message>
+    <message>
+        <source>Le projet non sauvé est gardé dans le fichier « %1 ».</source>
+        <translation>The unsaved project is kept in the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Le dossier « %1 » n&apos;est plus accessible : le projet récupéré est ouvert dans le dossier « %2 ».</source>
+        <translation>The folder “%1” can no longer be reached: the recovered project is opened in the folder “%2”.</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::QuestionDialog</name>
+    <message>
+        <source>Eventuelle entrée de nouvelles iterations</source>
+        <translation>Entry of further iterations</translation>
+    </message>
+    <message>
+        <source>Voulez-vous saisir d&apos;autres rangements ?</source>
+        <translation>Do you want to enter other rankings?</translation>
+    </message>
+    <message>
+        <source>Introduction de nouvelles variantes</source>
+        <translation>Entry of new variants</translation>
+    </message>
+    <message>
+        <source>Avez-vous d&apos;autres alternatives</source>
+        <translation>Do you have other variants</translation>
+    </message>
+    <message>
+        <source>en terme de cartes  blanches ?</source>
+        <translation>of the white cards?</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::RankDialog</name>
+    <message>
+        <source>Saisie des RANGS</source>
+        <translation>Entry of the RANKS</translation>
+    </message>
+    <message>
+        <source>Critère </source>
+        <translation>Criterion </translation>
+    </message>
+    <message>
+        <source>Rang : </source>
+        <translation>Rank: </translation>
+    </message>
+    <message>
+        <source>Continuer</source>
+        <translation>Continue</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::RankExampleWindow</name>
+    <message>
+        <source>Exemple pour le tableau des RANGs</source>
+        <translation>Example for the table of RANKs</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::RankTableScreen</name>
     <message>
         <source>Saisie du rang relatif à chaque critère pris séparément</source>
         <translation>Entry of the rank of each criterion taken on its own</translation>
@@ -2328,7 +2415,46 @@ No file was written.</translation>
     </message>
 </context>
 <context>
-    <name>kardo::ui::TPondoResultatsForm</name>
+    <name>kardo::ui::ReportPdf</name>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Le document PDF n&apos;a pas pu être composé : rien n&apos;a été écrit.</source>
+        <translation>The PDF document could not be made: nothing was written.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été exporté : le dernier calcul des poids a échoué.</source>
+        <translation>Nothing was exported: the last calculation of the weights failed.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été exporté : le tableau des résultats n&apos;est pas celui du classement en cours ; calculez d&apos;abord ses poids (« Valeur de Z ... », « Afficher »).</source>
+        <translation>Nothing was exported: the results table is not that of the ranking in hand; calculate its weights first (“Value of Z…”, “Show”).</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été exporté : le tableau des résultats est vide.</source>
+        <translation>Nothing was exported: the results table is empty.</translation>
+    </message>
+    <message>
+        <source>rapport</source>
+        <translation>report</translation>
+    </message>
+    <message>
+        <source>Exporter le rapport en PDF</source>
+        <translation>Export the report as PDF</translation>
+    </message>
+    <message>
+        <source>Exporter la synthèse en PDF</source>
+        <translation>Export the summary as PDF</translation>
+    </message>
+    <message>
+        <source>synthese</source>
+        <translation>summary</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::ResultsTableWindow</name>
     <message>
         <source>Tableau des résultats : &quot;poids non normés&quot; et &quot;poids normés&quot;</source>
         <translation>Table of results: “non-normalized weights” and “normalized weights”</translation>
@@ -2371,57 +2497,14 @@ No file was written.</translation>
     </message>
 </context>
 <context>
-    <name>kardo::ui::TPondoSaisieForm</name>
+    <name>kardo::ui::SaveChooser</name>
     <message>
-        <source>Saisir les données relatives à chaque critère</source>
-        <translation>Enter the data of each criterion</translation>
-    </message>
-    <message>
-        <source>Saisie des Critères</source>
-        <translation>Entry of the Criteria</translation>
-    </message>
-    <message>
-        <source>Nombre de critères dans les archives  :</source>
-        <translation>Number of criteria in the archives:</translation>
-    </message>
-    <message>
-        <source>Intitulé du Critère  :</source>
-        <translation>Criterion title:</translation>
-    </message>
-    <message>
-        <source>Code du Critère :</source>
-        <translation>Criterion code:</translation>
-    </message>
-    <message>
-        <source>Numéro du Critère :</source>
-        <translation>Criterion number:</translation>
-    </message>
-    <message>
-        <source>Aide</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Archives</source>
-        <translation>Archives</translation>
-    </message>
-    <message>
-        <source>Fin Saisie</source>
-        <translation>End Entry</translation>
-    </message>
-    <message>
-        <source>Continuer</source>
-        <translation>Continue</translation>
-    </message>
-    <message numerus="yes">
-        <source>Terminer la saisie des critères ? %n critères saisis.</source>
-        <translation>
-            <numerusform>End the entry of criteria? %n criterion entered.</numerusform>
-            <numerusform>End the entry of criteria? %n criteria entered.</numerusform>
-        </translation>
+        <source>Remplacer .%1 par .%2 ?</source>
+        <translation>Replace .%1 with .%2?</translation>
     </message>
 </context>
 <context>
-    <name>kardo::ui::TPondoSauverForm</name>
+    <name>kardo::ui::SaveProjectDialog</name>
     <message>
         <source>Sauvegarde des données dans un fichier *.pdo</source>
         <translation>Saving the data in a file *.pdo</translation>
@@ -2456,254 +2539,6 @@ No file was written.</translation>
     </message>
 </context>
 <context>
-    <name>kardo::ui::TSyntheseForm</name>
-    <message>
-        <source>Groupe</source>
-        <translation>Group</translation>
-    </message>
-    <message>
-        <source>Numéro - (Code) Intitulé</source>
-        <translation>Number - (Code) Title</translation>
-    </message>
-    <message>
-        <source>n</source>
-        <translation>n</translation>
-    </message>
-    <message>
-        <source>Min.</source>
-        <translation>Min.</translation>
-    </message>
-    <message>
-        <source>Médiane</source>
-        <translation>Median</translation>
-    </message>
-    <message>
-        <source>Moyenne</source>
-        <translation>Mean</translation>
-    </message>
-    <message>
-        <source>Max.</source>
-        <translation>Max.</translation>
-    </message>
-    <message>
-        <source>Synthèse des acteurs : poids normés de tous les acteurs</source>
-        <translation>Summary of the actors: normalized weights of every actor</translation>
-    </message>
-    <message>
-        <source>Synthèse des acteurs</source>
-        <translation>Summary of the actors</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Valeur &amp;Z = </source>
-        <translation>Value of &amp;Z = </translation>
-    </message>
-    <message>
-        <source>F&amp;ormat = </source>
-        <translation>F&amp;ormat = </translation>
-    </message>
-    <message>
-        <source>&amp;Afficher</source>
-        <translation>&amp;Show</translation>
-    </message>
-    <message>
-        <source>Synthèse des poids normés par critère</source>
-        <translation>Summary of the normalized weights by criterion</translation>
-    </message>
-    <message>
-        <source>&amp;Graphique des étendues :</source>
-        <translation>Chart of &amp;ranges:</translation>
-    </message>
-    <message>
-        <source>Barre : du minimum au maximum
-Trait noir : la moyenne</source>
-        <translation>Bar: from the minimum to the maximum
-Black line: the mean</translation>
-    </message>
-    <message>
-        <source>Graphique des étendues</source>
-        <translation>Chart of ranges</translation>
-    </message>
-    <message>
-        <source>&amp;Imprimer</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>&amp;Exporter…</source>
-        <translation>&amp;Export…</translation>
-    </message>
-    <message>
-        <source>Le graphique des étendues ne peut pas être dessiné pour ce groupe.</source>
-        <translation>The chart of ranges cannot be drawn for this group.</translation>
-    </message>
-    <message>
-        <source>Rien à résumer : le projet ne contient encore aucune variante.</source>
-        <translation>Nothing to sum up: the project holds no variant yet.</translation>
-    </message>
-    <message>
-        <source>Aucune variante n&apos;a pu être calculée pour cette valeur de Z.</source>
-        <translation>No variant could be calculated for this value of Z.</translation>
-    </message>
-    <message>
-        <source>Calculs : %1</source>
-        <translation>Calculations: %1</translation>
-    </message>
-    <message>
-        <source>Calculs : %1    Échecs : %2</source>
-        <translation>Calculations: %1    Failures: %2</translation>
-    </message>
-    <message>
-        <source>Tous les acteurs</source>
-        <translation>All actors</translation>
-    </message>
-    <message>
-        <source>Cliquer d&apos;abord sur « Afficher ».</source>
-        <translation>Click “Show” first.</translation>
-    </message>
-    <message>
-        <source>Exporter la synthèse</source>
-        <translation>Export the summary</translation>
-    </message>
-    <message>
-        <source>synthese</source>
-        <translation>summary</translation>
-    </message>
-    <message>
-        <source>tous</source>
-        <translation>All actors</translation>
-    </message>
-    <message>
-        <source>Exporter en &amp;PDF…</source>
-        <translation>Export as P&amp;DF…</translation>
-    </message>
-    <message>
-        <source>Z en&amp;registré de chaque variante</source>
-        <translation>Each variant&apos;s recor&amp;ded Z</translation>
-    </message>
-    <message>
-        <source>Aucune variante n&apos;a de Z enregistré.</source>
-        <translation>No variant has a recorded Z.</translation>
-    </message>
-    <message>
-        <source>Calcul de la synthèse…</source>
-        <translation>Calculating the summary…</translation>
-    </message>
-</context>
-<context>
-    <name>kardo::ui::TTableCartesForm</name>
-    <message>
-        <source>Table des cartes</source>
-        <translation>Card table</translation>
-    </message>
-    <message>
-        <source>Acteur :</source>
-        <translation>Actor:</translation>
-    </message>
-    <message>
-        <source>Itération :</source>
-        <translation>Iteration:</translation>
-    </message>
-    <message>
-        <source>Variante :</source>
-        <translation>Variant:</translation>
-    </message>
-    <message>
-        <source>Valeur de Z :</source>
-        <translation>Value of Z:</translation>
-    </message>
-    <message>
-        <source>Valeur de Z</source>
-        <translation>Value of Z</translation>
-    </message>
-    <message>
-        <source>Poids normés par critère</source>
-        <translation>Normalized weights by criterion</translation>
-    </message>
-    <message>
-        <source>Calcul</source>
-        <translation>Calculation</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Enregistrer l&apos;image…</source>
-        <translation>Save the image…</translation>
-    </message>
-    <message>
-        <source>Valider</source>
-        <translation>Validate</translation>
-    </message>
-    <message>
-        <source>Les cartes ont été déplacées sans être validées. Laisser ces changements et ouvrir la table sur un autre rangement ?</source>
-        <translation>Cards were moved and not validated. Drop these changes and open the table on another ranking?</translation>
-    </message>
-    <message>
-        <source>Ce rangement a déjà des variantes : ses classes restent, « Valider » ajoute une variante.</source>
-        <translation>This ranking already has variants: its classes stay, “Validate” adds a variant.</translation>
-    </message>
-    <message>
-        <source>Glisser une carte sur une classe, entre deux classes ou au-delà d&apos;un bout.</source>
-        <translation>Drag a card onto a class, between two classes or beyond either end.</translation>
-    </message>
-    <message>
-        <source>Toutes les cartes sont dans une seule classe : les poids ne peuvent pas être calculés. Posez les cartes en deux classes au moins.</source>
-        <translation>All the cards are in one class: the weights cannot be calculated. Lay the cards out in two classes at least.</translation>
-    </message>
-    <message>
-        <source>Donnez la valeur de Z pour voir les poids.</source>
-        <translation>Give the value of Z to see the weights.</translation>
-    </message>
-    <message>
-        <source>La valeur de Z doit être un nombre de 1 ou plus (par exemple 2 ou 2,5).</source>
-        <translation>The value of Z must be a number of 1 or more (for example 2 or 2.5).</translation>
-    </message>
-    <message>
-        <source>Ce rangement a changé depuis que la table est ouverte : elle le montre de nouveau.</source>
-        <translation>This ranking changed since the table was opened: the table shows it again.</translation>
-    </message>
-    <message>
-        <source>Les cartes ont été déplacées sans être validées. Fermer la table sans garder ces changements ?</source>
-        <translation>Cards were moved and not validated. Close the table without keeping these changes?</translation>
-    </message>
-    <message>
-        <source>L&apos;image de la table n&apos;a pas pu être codée en PNG : %1</source>
-        <translation>The image of the table could not be encoded as PNG: %1</translation>
-    </message>
-    <message>
-        <source>Image PNG (*.png)</source>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>Image SVG (*.svg)</source>
-        <translation>SVG image (*.svg)</translation>
-    </message>
-    <message>
-        <source>table-cartes-%1-%2</source>
-        <translation>card-table-%1-%2</translation>
-    </message>
-    <message>
-        <source>Enregistrer l&apos;image de la table</source>
-        <translation>Save the image of the table</translation>
-    </message>
-    <message>
-        <source>Format : %1 décimales</source>
-        <translation>Format: %1 decimals</translation>
-    </message>
-    <message>
-        <source>Format : %1 décimale</source>
-        <translation>Format: %1 decimal</translation>
-    </message>
-    <message>
-        <source>Sur chaque carte : le poids non normé, puis le poids normé.</source>
-        <translation>On each card: the non-normalized weight, then the normalized weight.</translation>
-    </message>
-</context>
-<context>
     <name>kardo::ui::Unsaved</name>
     <message>
         <source>Le projet n&apos;a pas été sauvé. Continuer sans sauver ?</source>
@@ -2711,10 +2546,162 @@ Black line: the mean</translation>
     </message>
 </context>
 <context>
+    <name>kardo::ui::WhiteCardCountDialog</name>
+    <message>
+        <source>Saisie du nombre de cartes blanches</source>
+        <translation>Entry of the number of white cards</translation>
+    </message>
+    <message>
+        <source>Combien y-a-t&apos;il de cartes  blanches</source>
+        <translation>How many white cards are there</translation>
+    </message>
+    <message>
+        <source>entre ces deux paquets de critères ? </source>
+        <translation>between these two piles of criteria? </translation>
+    </message>
+    <message>
+        <source>Continuer</source>
+        <translation>Continue</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::WhiteCardTableScreen</name>
+    <message>
+        <source>Saisie des cartes blanches entre deux classes voisines</source>
+        <translation>Entry of the white cards between two neighbouring classes</translation>
+    </message>
+    <message>
+        <source>Tableau des Intervalles</source>
+        <translation>Table of Intervals</translation>
+    </message>
+    <message>
+        <source>Acteur : </source>
+        <translation>Actor: </translation>
+    </message>
+    <message>
+        <source>Itération : </source>
+        <translation>Iteration: </translation>
+    </message>
+    <message>
+        <source>Variante : </source>
+        <translation>Variant: </translation>
+    </message>
+    <message>
+        <source>Pour introduire le nombre de cartes blanches : Choisir une ligne entre classes </source>
+        <translation>To enter the number of white cards: choose a line between two classes </translation>
+    </message>
+    <message>
+        <source>et cliquer sur le bouton INTERVALLE</source>
+        <translation>and click the “Interval” button</translation>
+    </message>
+    <message>
+        <source>Intervalle</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Numéro - Code (Intitulé)</source>
+        <translation>Number - Code (Title)</translation>
+    </message>
+    <message>
+        <source>RANG</source>
+        <translation>RANK</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Continuer</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>#cartes blanches</source>
+        <translation>#white cards</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::WhiteCardTotalDialog</name>
+    <message>
+        <source>Confirmation du nombre de cartes blanches</source>
+        <translation>Confirmation of the number of white cards</translation>
+    </message>
+    <message>
+        <source>Quel est le nombre total </source>
+        <translation>What is the total number </translation>
+    </message>
+    <message>
+        <source>de cartes blanches ? </source>
+        <translation>of white cards? </translation>
+    </message>
+    <message>
+        <source>Continuer</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>kardo::ui::WorkProgress</name>
     <message>
         <source>Annuler</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>kardo::ui::ZScreen</name>
+    <message>
+        <source>Saisie des valeurs du rapport Z</source>
+        <translation>Entry of the values of the ratio Z</translation>
+    </message>
+    <message>
+        <source>Saisie des valeurs du ratio z </source>
+        <translation>Entry of the values of the ratio Z </translation>
+    </message>
+    <message>
+        <source>1 valeur </source>
+        <translation>1 value </translation>
+    </message>
+    <message>
+        <source>1 valeur</source>
+        <translation>1 value</translation>
+    </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Intervalle</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>3 valeurs</source>
+        <translation>3 values</translation>
+    </message>
+    <message>
+        <source>Afficher</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>  Erreur!</source>
+        <translation>  Error!</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/PondoMenu.hpp"
+#include "shell/MainMenuWindow.hpp"
 
 namespace kardo::driver {
 
@@ -22,8 +22,6 @@ void RecordingSink::error(QWidget*, const QString& text)
 bool RecordingSink::question(QWidget* parent, const QString& text)
 {
     questions << text;
-    if (askWith != nullptr)
-        return askWith->question(parent, text);
     if (realQuestions)
         return ui::BoxMessageSink().question(parent, text);
     return answer;
@@ -41,7 +39,7 @@ bool menusAboveEnabled(const QObject* o)
 }
 }  // namespace
 
-QAction* reachableMenuItem(const ui::TPondoMenuForm& menu, const char* name)
+QAction* reachableMenuItem(const ui::MainMenuWindow& menu, const char* name)
 {
     QAction* a = menu.item(name);
     if (a == nullptr || !a->isEnabled() || !menusAboveEnabled(a->parent()))

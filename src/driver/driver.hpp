@@ -4,12 +4,12 @@
 // instead of shown; menu items are reached as the user reaches them.
 #include <QStringList>
 
-#include "app/context.hpp"
+#include "kit/context.hpp"
 
 class QAction;
 
 namespace kardo::ui {
-class TPondoMenuForm;
+class MainMenuWindow;
 }
 
 namespace kardo::driver {
@@ -29,11 +29,8 @@ public:
     // The questions asked, and the answer given to each ("Oui" by default).
     QStringList questions;
     bool answer = true;
-    // When set, each question recorded is then asked through this sink (the
-    // real box, answered with real keys) and its answer given.
-    ui::MessageSink* askWith = nullptr;
-    // The questions shown as the real boxes instead, answered by the keys
-    // or clicks of the test (still recorded in `questions`).
+    // The questions shown as the real boxes instead of `answer`, answered
+    // by the keys or clicks of the test (still recorded in `questions`).
     bool realQuestions = false;
     void clear()
     {
@@ -46,6 +43,6 @@ public:
 
 // A main-menu item (or submenu) by object name when the user can reach it:
 // the item and every menu that holds it enabled; nullptr otherwise.
-QAction* reachableMenuItem(const ui::TPondoMenuForm& menu, const char* name);
+QAction* reachableMenuItem(const ui::MainMenuWindow& menu, const char* name);
 
 }  // namespace kardo::driver

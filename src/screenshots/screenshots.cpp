@@ -29,31 +29,29 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/PondoMenu.hpp"
-#include "app/PondoPresent.hpp"
-#include "app/application.hpp"
-#include "app/style.hpp"
-#include "app/widgets.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/PresentationPage.hpp"
+#include "shell/application.hpp"
+#include "kit/style.hpp"
+#include "kit/widgets.hpp"
 #include "driver/driver.hpp"
 #include "text/language.hpp"
-#include "cardtable/CardTable.hpp"
-#include "archive/PondoActeur.hpp"
-#include "entry/PondoDialogue10.hpp"
-#include "entry/PondoDialogue11.hpp"
-#include "entry/PondoDialogue12.hpp"
-#include "entry/PondoDialogue14.hpp"
-#include "entry/PondoDialogue2.hpp"
-#include "entry/PondoDialogue8.hpp"
-#include "entry/PondoIntervalle.hpp"
-#include "entry/PondoRangs.hpp"
-#include "entry/PondoSaisie.hpp"
-#include "help/PondoDialogue13.hpp"
-#include "weights/Graphic.hpp"
-#include "weights/Graphic2.hpp"
-#include "weights/PondoDialogue5.hpp"
-#include "weights/PondoResultats.hpp"
-#include "weights/Synthese.hpp"
-#include "files/PondoExport.hpp"
+#include "archive/ActorBrowser.hpp"
+#include "cardtable/CardTableScreen.hpp"
+#include "entry/ActorDialog.hpp"
+#include "entry/QuestionDialog.hpp"
+#include "entry/WhiteCardTotalDialog.hpp"
+#include "entry/WhiteCardCountDialog.hpp"
+#include "entry/RankDialog.hpp"
+#include "entry/WhiteCardTableScreen.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "entry/CriteriaEntryScreen.hpp"
+#include "help/FormatNotice.hpp"
+#include "weights/ChartWindow.hpp"
+#include "weights/ZScreen.hpp"
+#include "weights/ResultsTableWindow.hpp"
+#include "weights/ActorsSummaryWindow.hpp"
+#include "files/ExportDialog.hpp"
 
 namespace {
 
@@ -106,7 +104,7 @@ void click(QWidget* screen, const char* button)
 
 // A main-menu item, reachable as the user reaches it: the item and every
 // menu above it enabled.
-void menu(kardo::ui::TPondoMenuForm* m, const char* name)
+void menu(kardo::ui::MainMenuWindow* m, const char* name)
 {
     QAction* a = kardo::driver::reachableMenuItem(*m, name);
     if (a == nullptr)
@@ -160,7 +158,7 @@ void shoot(QWidget* window, const QString& dir, const char* name)
 
 // The main menu window with "Options" open and its "Format" submenu, cut
 // below the lowest open menu.
-void shootMenu(kardo::ui::TPondoMenuForm* m, const QString& dir, const char* name)
+void shootMenu(kardo::ui::MainMenuWindow* m, const QString& dir, const char* name)
 {
     QMenu* options = m->submenu("Recherche1");
     QMenu* format = m->submenu("Format1");
@@ -231,7 +229,7 @@ void run(const QString& outDir)
     kardo::driver::RecordingSink messages;
     sink = &messages;
     KardoApplication app(&messages);
-    const kardo::ui::Screens& s = app.screens();
+    const kardo::ui::ScreenTable& s = app.screens();
     s.present->setOnClosed([] {});
     app.start();
     shoot(s.present, outDir, "presentation.png");

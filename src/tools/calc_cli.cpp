@@ -87,7 +87,7 @@ std::string usage()
     std::vector<std::string> delimited;
     std::vector<std::string> json;
     for (const ExportFormatInfo& f : kExportFormats) {
-        captions.push_back(formatCaption(f.format));
+        captions.push_back(formatCaption(f));
         if (!f.summary)
             noSummary.emplace_back(f.id);
         if (f.writer == ExportWriter::Delimited)

@@ -93,21 +93,35 @@ std::vector<std::string> formatNames()
     return names;
 }
 
-std::string formatCaption(ExportFormat format)
+namespace {
+// The captions of the help, by the name of the format in its description;
+// a format without one is shown by its name.
+struct FormatCaption {
+    std::string_view id;
+    const char* caption;
+};
+constexpr FormatCaption kFormatCaptions[] = {
+    {"csv", QT_TRANSLATE_NOOP("kardo::Calc", "csv (virgule, point décimal)")},
+    {"csv2", QT_TRANSLATE_NOOP("kardo::Calc", "csv2 (point-virgule, virgule décimale)")},
+    {"xmcda", QT_TRANSLATE_NOOP("kardo::Calc", "xmcda (XMCDA 3)")},
+};
+
+constexpr bool captionsNameFormats()
 {
-    switch (format) {
-    case ExportFormat::Csv:
-        return calcTranslate("kardo::Calc", "csv (virgule, point décimal)");
-    case ExportFormat::Csv2:
-        return calcTranslate("kardo::Calc", "csv2 (point-virgule, virgule décimale)");
-    case ExportFormat::Tsv:
-        return "tsv";
-    case ExportFormat::Json:
-        return "json";
-    case ExportFormat::Xmcda:
-        return calcTranslate("kardo::Calc", "xmcda (XMCDA 3)");
-    }
-    return std::string(exportFormat(format).id);
+    for (const FormatCaption& c : kFormatCaptions)
+        if (exportFormatNamed(c.id) == nullptr)
+            return false;
+    return true;
+}
+static_assert(captionsNameFormats(), "every caption of an export format names a format of kExportFormats");
+}  // namespace
+
+std::string formatCaption(const ExportFormatInfo& format)
+{
+    for (const FormatCaption& c : kFormatCaptions)
+        if (c.id == format.id)
+            return calcTranslate("kardo::Calc", c.caption);
+    return std::string(format.id);
 }
 
 std::string reportFormatCaption()

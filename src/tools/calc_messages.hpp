@@ -34,7 +34,7 @@ inline constexpr const char* kReportFormatName = "report";
 // Every name --format takes: report, then the export formats in order.
 std::vector<std::string> formatNames();
 // The caption of a format in the help: its name and what it is.
-std::string formatCaption(ExportFormat format);
+std::string formatCaption(const ExportFormatInfo& format);
 std::string reportFormatCaption();
 
 // "a, b, c ou d" (or "et"), in the language of the interface.

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "app/application.hpp"
+#include "shell/application.hpp"
 #include "text/language.hpp"
 
 namespace {

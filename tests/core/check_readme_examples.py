@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Runs every pondo-calc example of the README on the shipped example
-projects and compares what it prints with what the README shows.
+"""Runs every pondo-calc example of the guides (the README and the export
+guide) on the shipped example projects and compares what it prints with what
+the guide shows.
 
-    check_readme_examples.py PONDO-CALC README.md EXAMPLES-FOLDER
+    check_readme_examples.py PONDO-CALC EXAMPLES-FOLDER GUIDE.md [GUIDE.md …]
+
+Each guide must hold at least one example.
 
 An example is a line "$ pondo-calc ARGUMENTS" of a code block (indented by
 four blanks, or between ``` fences), optionally with settings in front
@@ -73,7 +76,7 @@ def examples(blocks):
             elif current is not None:
                 current[2].append(line)
             elif line.startswith("pondo-calc") and "[" not in line and OMITTED not in line:
-                faults.append(f"README line {number}: a pondo-calc command without \"$ \": {line}")
+                faults.append(f"line {number}: a pondo-calc command without \"$ \": {line}")
     return found, faults
 
 
@@ -138,40 +141,49 @@ def matches(expected, actual):
 
 
 def main():
-    program, readme, folder = (os.path.abspath(a) for a in sys.argv[1:4])
-    with open(readme, encoding="utf-8") as f:
-        lines = f.read().split("\n")
-    found, faults = examples(code_blocks(lines))
-    if not found:
-        faults.append("no pondo-calc example found in the README")
+    if len(sys.argv) < 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program, folder = (os.path.abspath(a) for a in sys.argv[1:3])
+    found, faults = [], []
+    for guide in sys.argv[3:]:
+        name = os.path.basename(guide)
+        with open(guide, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+        these, problems = examples(code_blocks(lines))
+        if not these:
+            problems.append("no pondo-calc example found")
+        # Every place is given as the guide's name and the line in it.
+        found += [(f"{name} line {number}", text, expected) for number, text, expected in these]
+        faults += [f"{name}: {p}" for p in problems]
     base = {k: v for k, v in os.environ.items() if k not in SETTINGS}
     base["LANG"] = "fr_FR.UTF-8"
     for number, text, expected in found:
         args, settings, fault = command(text, program)
         if fault:
-            faults.append(f"README line {number}: $ {text}: {fault}")
+            faults.append(f"{number}: $ {text}: {fault}")
             continue
         env = dict(base, **settings)
         try:
             run = subprocess.run(args, cwd=folder, env=env, capture_output=True, timeout=60)
         except (OSError, subprocess.TimeoutExpired) as e:
-            faults.append(f"README line {number}: $ {text}: cannot run: {e}")
+            faults.append(f"{number}: $ {text}: cannot run: {e}")
             continue
         try:
             printed = (run.stdout + run.stderr).decode("utf-8")
         except UnicodeDecodeError as e:
-            faults.append(f"README line {number}: $ {text}: output not UTF-8: {e}")
+            faults.append(f"{number}: $ {text}: output not UTF-8: {e}")
             continue
         # Lines end with LF or CR LF (csv): the README shows neither.
         actual = normalised(line[:-1] if line.endswith("\r") else line for line in printed.split("\n"))
         if run.returncode < 0:
-            faults.append(f"README line {number}: $ {text}: ended by signal {-run.returncode}")
+            faults.append(f"{number}: $ {text}: ended by signal {-run.returncode}")
         elif run.returncode != 0 and not run.stderr:
-            faults.append(f"README line {number}: $ {text}: status {run.returncode} with nothing said")
+            faults.append(f"{number}: $ {text}: status {run.returncode} with nothing said")
         elif run.returncode == 0 and run.stderr:
-            faults.append(f"README line {number}: $ {text}: status 0 with a message")
+            faults.append(f"{number}: $ {text}: status 0 with a message")
         elif not matches(normalised(expected), actual):
-            faults.append(f"README line {number}: $ {text}: prints\n" + "\n".join(actual) +
+            faults.append(f"{number}: $ {text}: prints\n" + "\n".join(actual) +
                           "\ninstead of\n" + "\n".join(normalised(expected)))
     for fault in faults:
         print(fault, file=sys.stderr)

@@ -13,27 +13,29 @@
 #include <string>
 #include <vector>
 
-#include "app/PondoMenu.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
 #include "core/interview.hpp"
 #include "core/layout.hpp"
 #include "core/numbers.hpp"
 #include "core/project_file.hpp"
 #include "core/results_log.hpp"
-#include "entry/Archive.hpp"
-#include "entry/PondoDialogue14.hpp"
-#include "entry/PondoIntervalle.hpp"
-#include "entry/PondoIterVar.hpp"
-#include "entry/PondoRangs.hpp"
-#include "entry/PondoSaisie.hpp"
-#include "files/PondoListeFichiers.hpp"
-#include "files/PondoSauve.hpp"
+#include "entry/CriteriaListWindow.hpp"
+#include "entry/WhiteCardCountDialog.hpp"
+#include "entry/WhiteCardTableScreen.hpp"
+#include "entry/LastNumberNotice.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "entry/CriteriaEntryScreen.hpp"
+#include "files/OpenProjectDialog.hpp"
+#include "files/SaveProjectDialog.hpp"
 #include "support/harness.hpp"
-#include "weights/Graphic.hpp"
-#include "weights/Graphic2.hpp"
-#include "weights/PondoDialogue5.hpp"
-#include "weights/PondoResultats.hpp"
+#include "weights/ChartWindow.hpp"
+#include "weights/ZScreen.hpp"
+#include "weights/ResultsTableWindow.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::ProjectStore;
 using kardo::test::Harness;
@@ -84,7 +86,7 @@ void setUpArchive(Harness& h)
     h.sink().clear();
 }
 
-kardo::ui::TPondoActeurForm* browser(Harness& h) { return h.screens().browser; }
+kardo::ui::ActorBrowser* browser(Harness& h) { return h.screens().browser; }
 
 // A mouse click on a row of a list, as the user makes it.
 void clickRow(QListWidget* list, int row)
@@ -153,7 +155,7 @@ bool sameWorking(const kardo::WorkingRanking& a, const kardo::WorkingRanking& b)
 void save(Harness& h, const QString& name)
 {
     h.menu("Sauver1");
-    h.type(h.screens().saveDialog, "NomFic", name);
+    h.type(h.screens().saveDialog, names::saveFileName, name);
     h.click(h.screens().saveDialog, "Button1");
 }
 
@@ -169,14 +171,14 @@ struct MenuState {
     std::vector<bool> enabled;
     bool operator==(const MenuState&) const = default;
 };
-const char* const kMenuItems[] = {"Sauver1",    "Imprimer",   "Rsultats1", "Editer1", "Recherche1", "ValeurdeZ1",
-                                  "Resultats1", "N0Chiffres1", "N1Chiffre1", "N2Chiffresdefaut1"};
+const char* const kMenuItems[] = {names::menu::save,    names::menu::printMenu,   names::menu::printResults, names::menu::editMenu, names::menu::optionsMenu, names::menu::zValue,
+                                  names::menu::resultsMenu, names::menu::format0, names::menu::format1, names::menu::format2};
 MenuState menuState(Harness& h)
 {
     MenuState m;
     for (const char* n : kMenuItems)
         m.enabled.push_back(h.menuEnabled(n));
-    for (const char* n : {"N0Chiffres1", "N1Chiffre1", "N2Chiffresdefaut1"})
+    for (const char* n : {names::menu::format0, names::menu::format1, names::menu::format2})
         m.enabled.push_back(h.screens().menu->item(n)->isChecked());
     return m;
 }
@@ -278,15 +280,15 @@ void ArchiveTest::resultThenAfficherGivesThatVariantsWeights()
 {
     Harness h;
     setUpArchive(h);
-    QVERIFY(!h.menuEnabled("ValeurdeZ1"));
-    QVERIFY(!h.menuEnabled("Resultats1"));
+    QVERIFY(!h.menuEnabled(names::menu::zValue));
+    QVERIFY(!h.menuEnabled(names::menu::resultsMenu));
 
     // Variant 2 of iteration 1: classes 1, 2, 2, 3 with 2 white cards, then
     // none: positions 1, 4, 5, so weights 1, 4, 4, 5 for Z = 5.
     choose(h, 2, 1, 2);
     h.click(browser(h), "Button6");
-    QVERIFY(h.menuEnabled("ValeurdeZ1"));
-    QVERIFY(h.menuEnabled("Resultats1"));
+    QVERIFY(h.menuEnabled(names::menu::zValue));
+    QVERIFY(h.menuEnabled(names::menu::resultsMenu));
     QVERIFY(!h.screens().zEntry->isVisible());
     const ProjectStore& s = h.store();
     QCOMPARE(s.cursor.currentActor, 2);
@@ -347,8 +349,8 @@ void ArchiveTest::rankOnAnIterationWithoutVariants()
 
     auto* rangs = h.screens().ranks.get();
     QVERIFY(rangs->isVisible());
-    QCOMPARE(h.text(rangs, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Alpha"));
-    QCOMPARE(h.text(rangs, "EditerIteration_PanneauTeteRangs"), QStringLiteral("2"));
+    QCOMPARE(h.text(rangs, names::ranks::actor), QStringLiteral("Alpha"));
+    QCOMPARE(h.text(rangs, names::ranks::iteration), QStringLiteral("2"));
     const std::vector<std::string> lines = rangs->table()->lines();
     QCOMPARE(lines.size(), std::size_t{4});
     QCOMPARE(lines[0].substr(0, 28), std::string("1 (Cti) Co\xFBts d'implantation"));
@@ -358,8 +360,8 @@ void ArchiveTest::rankOnAnIterationWithoutVariants()
     for (QWidget* w : {static_cast<QWidget*>(h.screens().zEntry), static_cast<QWidget*>(h.screens().chartByCriterion),
                        static_cast<QWidget*>(h.screens().chartByRank), static_cast<QWidget*>(h.screens().results)})
         QVERIFY(!w->isVisible());
-    QVERIFY(!h.menuEnabled("Histogramme1"));
-    QVERIFY(h.menuEnabled("ValeurdeZ1"));
+    QVERIFY(!h.menuEnabled(names::menu::resultsTable));
+    QVERIFY(h.menuEnabled(names::menu::zValue));
     QVERIFY(h.sink().all.isEmpty());
 }
 
@@ -369,16 +371,16 @@ void ArchiveTest::intervOnAnOlderVariantLeadsToTheNotice()
     setUpArchive(h);
     choose(h, 2, 1, 1);
     h.click(browser(h), "Button6");
-    QVERIFY(h.menuEnabled("Resultats1"));
+    QVERIFY(h.menuEnabled(names::menu::resultsMenu));
 
     choose(h, 2, 1, 1);
     h.click(browser(h), "Button5");
     auto* table = h.screens().whiteCards.get();
     QVERIFY(table->isVisible());
-    QVERIFY(!h.menuEnabled("Histogramme1"));
-    QCOMPARE(h.text(table, "EditerActeurPanneauTeteIntervalle"), QStringLiteral("Alpha"));
-    QCOMPARE(h.text(table, "EditerIterationPanneauTeteIntervalle"), QStringLiteral("1"));
-    QCOMPARE(h.text(table, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("1"));
+    QVERIFY(!h.menuEnabled(names::menu::resultsTable));
+    QCOMPARE(h.text(table, names::whiteCards::actor), QStringLiteral("Alpha"));
+    QCOMPARE(h.text(table, names::whiteCards::iteration), QStringLiteral("1"));
+    QCOMPARE(h.text(table, names::whiteCards::variant), QStringLiteral("1"));
     // Criterion 1, the gap of 0 cards, criteria 2 and 3, the gap of 1 card,
     // criterion 4: the gap lines at 3 and 8 show the stored counts.
     const std::vector<std::string> lines = table->table()->lines();
@@ -392,15 +394,15 @@ void ArchiveTest::intervOnAnOlderVariantLeadsToTheNotice()
 
     // A count entered on the second gap goes to variant 1, not to the last.
     table->table()->selectIndex(8);
-    h.click(table, "BoutonIntervalleIntervalle");
+    h.click(table, names::whiteCards::gap);
     QVERIFY(h.screens().whiteCardCount->isVisible());
-    h.type(h.screens().whiteCardCount, "EditerBlanchesDialogue14", QStringLiteral("12"));
+    h.type(h.screens().whiteCardCount, names::whiteCards::count, QStringLiteral("12"));
     h.click(h.screens().whiteCardCount, "OKBtn");
     const kardo::IterationRecord& it = h.store().actors[2].iterations[1];
     QCOMPARE(it.variants[1].whiteCards[2], 12);
     QCOMPARE(it.variants[3].whiteCards[2], 1);
 
-    h.click(table, "BoutonContinuePanneauBasIntervalle");
+    h.click(table, names::whiteCards::next);
     QVERIFY(!table->isVisible());
     QVERIFY(h.screens().iterVarNotice->isVisible());
     QVERIFY(h.sink().all.isEmpty());
@@ -442,18 +444,18 @@ void ArchiveTest::saveAndReopenGiveTheSameProject()
     QVERIFY(texts(browser(h)->iterations()).isEmpty());
     QCOMPARE(fileBytes(QString::fromLatin1(kardo::kResultsLogName)),
              QByteArray("Ce fichier contient les r\xE9sultats sous forme de tableaux\r\n          \r\n"));
-    for (const char* on : {"Editer1", "Recherche1", "Sauver1", "Imprimer"})
+    for (const char* on : {names::menu::editMenu, names::menu::optionsMenu, names::menu::save, names::menu::printMenu})
         QVERIFY2(h.menuEnabled(on), on);
-    for (const char* off : {"ValeurdeZ1", "Histogramme1", "parcritre1", "Rsultats1"})
+    for (const char* off : {names::menu::zValue, names::menu::resultsTable, names::menu::chartByCriterion, names::menu::printResults})
         QVERIFY2(!h.menuEnabled(off), off);
-    QVERIFY(h.screens().menu->item("N1Chiffre1")->isChecked());
-    QVERIFY(!h.screens().menu->item("N2Chiffresdefaut1")->isChecked());
+    QVERIFY(h.screens().menu->item(names::menu::format1)->isChecked());
+    QVERIFY(!h.screens().menu->item(names::menu::format2)->isChecked());
     QCOMPARE(h.screens().criteriaList->list()->line(1).bytes(), std::string("2 - (D) D\xE9lai"));
     QCOMPARE(h.screens().criteriaList->list()->lineCount(), criteria);
     QVERIFY(h.screens().ranks->table()->lines() == kardo::rankTableLines(s));
     QCOMPARE(h.screens().results->table()->lineCount(), 0);
     QCOMPARE(h.screens().whiteCards->table()->lineCount(), 0);
-    QVERIFY(!h.screens().zEntry->findChild<QCheckBox*>("VerifierValeur_RectangleDialogue5")->isChecked());
+    QVERIFY(!h.screens().zEntry->findChild<QCheckBox*>(names::z::singleMode)->isChecked());
     QCOMPARE(h.text(h.screens().chartByCriterion, "EditerActeur"), QString());
 
     // The same variant gives the same weights.
@@ -487,12 +489,12 @@ void ArchiveTest::refusedSaveNames()
     save(h, name);
     QCOMPARE(h.sink().messages, QStringList{kNameRefused});
     QVERIFY(h.screens().saveDialog->isVisible());
-    QCOMPARE(h.text(h.screens().saveDialog, "NomFic"), name);
+    QCOMPARE(h.text(h.screens().saveDialog, names::saveFileName), name);
     QCOMPARE(QDir(h.dir()).entryList(QStringList{"*.pdo"}, QDir::Files), QStringList{});
 
     // Letters and digits at the ends of their ranges pass.
     h.sink().clear();
-    h.type(h.screens().saveDialog, "NomFic", QStringLiteral("AZaz09"));
+    h.type(h.screens().saveDialog, names::saveFileName, QStringLiteral("AZaz09"));
     h.click(h.screens().saveDialog, "Button1");
     QVERIFY(h.sink().all.isEmpty());
     QVERIFY(QFile::exists(QStringLiteral("AZaz09.pdo")));
@@ -533,7 +535,7 @@ void ArchiveTest::damagedFileLeavesEverythingInPlace()
     const QStringList variants = texts(browser(h)->variants());
     const std::vector<std::string> archive = h.screens().criteriaList->list()->lines();
     const std::vector<std::string> ranks = h.screens().ranks->table()->lines();
-    const QString z = h.text(h.screens().zEntry, "Editer1val_RectangleDialogue5");
+    const QString z = h.text(h.screens().zEntry, names::z::single);
     const QString chartActor = h.text(h.screens().chartByCriterion, "EditerActeur");
     QVERIFY(!results.empty());
 
@@ -569,7 +571,7 @@ void ArchiveTest::damagedFileLeavesEverythingInPlace()
         QCOMPARE(texts(browser(h)->variants()), variants);
         QVERIFY(h.screens().criteriaList->list()->lines() == archive);
         QVERIFY(h.screens().ranks->table()->lines() == ranks);
-        QCOMPARE(h.text(h.screens().zEntry, "Editer1val_RectangleDialogue5"), z);
+        QCOMPARE(h.text(h.screens().zEntry, names::z::single), z);
         QCOMPARE(h.text(h.screens().chartByCriterion, "EditerActeur"), chartActor);
     }
     // The project in hand still calculates and saves.
@@ -705,7 +707,7 @@ void ArchiveTest::newProjectWithoutALogChangesNothing()
     QVERIFY2(h.sink().errors[0].contains(logName), qPrintable(h.sink().errors[0]));
     QCOMPARE(projectBytes(h.store()), before);
     QVERIFY(menuState(h) == menus);
-    QVERIFY(h.menuEnabled("Sauver1"));
+    QVERIFY(h.menuEnabled(names::menu::save));
     QVERIFY(!h.screens().criteriaEntry->isVisible());
     QVERIFY(h.screens().criteriaList->list()->lines() == archive);
     QCOMPARE(texts(browser(h)->actors()), actors);
@@ -746,7 +748,7 @@ void ArchiveTest::earlierFileWithStaleClassStarts()
         QVERIFY(sameWorking(s.working, working));
         QCOMPARE(s.cursor.currentIteration, cursor.currentIteration);
         QCOMPARE(s.cursor.currentVariant, cursor.currentVariant);
-        QVERIFY(!h.menuEnabled("ValeurdeZ1"));
+        QVERIFY(!h.menuEnabled(names::menu::zValue));
         QVERIFY(!h.screens().whiteCards->isVisible());
     }
 

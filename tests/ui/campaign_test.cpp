@@ -43,40 +43,38 @@
 #include <string>
 #include <vector>
 
-#include "app/PondoMenu.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
 #include "core/project_file.hpp"
 #include "core/results_log.hpp"
 #include "core/text.hpp"
-#include "entry/Archive.hpp"
-#include "entry/PondoDialogue10.hpp"
-#include "entry/PondoDialogue11.hpp"
-#include "entry/PondoDialogue12.hpp"
-#include "entry/PondoDialogue14.hpp"
-#include "entry/PondoDialogue2.hpp"
-#include "entry/PondoDialogue8.hpp"
-#include "entry/PondoIntervalle.hpp"
-#include "entry/PondoRangs.hpp"
-#include "files/PondoListeFichiers.hpp"
-#include "files/PondoSauve.hpp"
-#include "help/PondoDialogue13.hpp"
+#include "entry/CriteriaListWindow.hpp"
+#include "entry/ActorDialog.hpp"
+#include "entry/QuestionDialog.hpp"
+#include "entry/WhiteCardTotalDialog.hpp"
+#include "entry/WhiteCardCountDialog.hpp"
+#include "entry/RankDialog.hpp"
+#include "entry/WhiteCardTableScreen.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "files/OpenProjectDialog.hpp"
+#include "files/SaveProjectDialog.hpp"
+#include "help/FormatNotice.hpp"
 #include "support/harness.hpp"
 #include "support/language.hpp"
 #include "support/z_screen.hpp"
 #include "support/pdf_queue.hpp"
-#include "weights/PondoDialogue5.hpp"
-#include "weights/PondoResultats.hpp"
+#include "weights/ZScreen.hpp"
+#include "weights/ResultsTableWindow.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 #ifndef PONDO_CALC
 #error "PONDO_CALC must name the pondo-calc program"
 #endif
 
 using kardo::test::Harness;
-using kardo::test::collectPdfs;
-using kardo::test::findPdfQueue;
-using kardo::test::PdfQueue;
-using kardo::test::PrintedFiles;
 using kardo::test::ProgramRun;
 using kardo::test::runProgram;
 using kardo::test::textLines;
@@ -160,7 +158,7 @@ const StoredVariant kStoredVariants[] = {
 // Controls.
 
 const char* const kRankList = "ListBox1";
-const char* const kTableList = "ListIntervalleIntervalle";
+const char* const kTableList = names::whiteCards::list;
 using namespace kardo::test::zscreen;
 
 // A mouse click on a row of a list, as the user makes it.
@@ -197,8 +195,8 @@ void typeClasses(Harness& h, const std::vector<int>& classes)
         clickRow(rankList(h), static_cast<int>(k));
         h.click(h.screens().ranks, "Button1");
         QVERIFY(h.screens().rankDialog->isVisible());
-        h.type(h.screens().rankDialog, "EditerRangDialogue8", QString::number(classes[k]));
-        h.click(h.screens().rankDialog, "BoutonContinueDialogue8");
+        h.type(h.screens().rankDialog, names::ranks::dialogClass, QString::number(classes[k]));
+        h.click(h.screens().rankDialog, names::ranks::dialogNext);
         QVERIFY(!h.screens().rankDialog->isVisible());
     }
 }
@@ -207,9 +205,9 @@ void typeClasses(Harness& h, const std::vector<int>& classes)
 void typeCount(Harness& h, int line, const QString& count)
 {
     clickRow(tableList(h), line);
-    h.click(h.screens().whiteCards, "BoutonIntervalleIntervalle");
+    h.click(h.screens().whiteCards, names::whiteCards::gap);
     QVERIFY(h.screens().whiteCardCount->isVisible());
-    h.type(h.screens().whiteCardCount, "EditerBlanchesDialogue14", count);
+    h.type(h.screens().whiteCardCount, names::whiteCards::count, count);
     h.click(h.screens().whiteCardCount, "OKBtn");
     QVERIFY(!h.screens().whiteCardCount->isVisible());
 }
@@ -218,7 +216,7 @@ void typeCount(Harness& h, int line, const QString& count)
 // variants question is up.
 void confirmTotal(Harness& h, const QString& total)
 {
-    h.click(h.screens().whiteCards, "BoutonContinuePanneauBasIntervalle");
+    h.click(h.screens().whiteCards, names::whiteCards::next);
     QVERIFY(h.screens().whiteCardTotal->isVisible());
     h.type(h.screens().whiteCardTotal, "Edit1", total);
     h.click(h.screens().whiteCardTotal, "Button1");
@@ -233,8 +231,8 @@ void noMoreVariants(Harness& h)
     QVERIFY(!h.screens().whiteCards->isVisible());
     QVERIFY(h.screens().formatInformation->isVisible());
     h.click(h.screens().formatInformation, "OKBtn");
-    QVERIFY(h.menuEnabled("ValeurdeZ1"));
-    QVERIFY(h.menuEnabled("Resultats1"));
+    QVERIFY(h.menuEnabled(names::menu::zValue));
+    QVERIFY(h.menuEnabled(names::menu::resultsMenu));
 }
 
 void chooseMode(Harness& h, const char* box)
@@ -256,7 +254,7 @@ void afficher(Harness& h)
 QString headerOfResults(Harness& h)
 {
     QStringList fields;
-    for (const char* name : {"EditActRes", "EditItRes", "EditVarRes", "EditForRes", "EditValRes"})
+    for (const char* name : {names::results::actor, names::results::iteration, names::results::variant, names::results::format, names::results::z})
         fields << h.text(h.screens().results, name);
     return fields.join(QLatin1Char('|'));
 }
@@ -541,27 +539,27 @@ void CampaignTest::interviewDupont()
     const auto& s = h.screens();
     h.identifyActor(QStringLiteral("Dupont"));
     QVERIFY(s.ranks->isVisible());
-    QCOMPARE(h.text(s.ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
+    QCOMPARE(h.text(s.ranks, names::ranks::iteration), QStringLiteral("1"));
     typeClasses(h, kDupont1.typed);
-    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(s.ranks, names::ranks::next);
     QVERIFY(s.furtherRankings->isVisible());
-    h.click(s.furtherRankings, "BoutonOuiDialogue2");
+    h.click(s.furtherRankings, names::ranks::furtherYes);
     QVERIFY(s.ranks->isVisible());
-    QCOMPARE(h.text(s.ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("2"));
+    QCOMPARE(h.text(s.ranks, names::ranks::iteration), QStringLiteral("2"));
     // The table still shows ranking 1: only criterion 4 changes.
     QCOMPARE(rankList(h)->item(3)->text().mid(54, 2), QStringLiteral(" 3"));
     clickRow(rankList(h), 3);
     h.click(s.ranks, "Button1");
-    h.type(s.rankDialog, "EditerRangDialogue8", QStringLiteral("4"));
-    h.click(s.rankDialog, "BoutonContinueDialogue8");
-    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
-    h.click(s.furtherRankings, "BoutonNonDialogue2");
+    h.type(s.rankDialog, names::ranks::dialogClass, QStringLiteral("4"));
+    h.click(s.rankDialog, names::ranks::dialogNext);
+    h.click(s.ranks, names::ranks::next);
+    h.click(s.furtherRankings, names::ranks::furtherNo);
     noMessages(h);
 
     QVERIFY(s.whiteCards->isVisible());
-    QCOMPARE(h.text(s.whiteCards, "EditerActeurPanneauTeteIntervalle"), QStringLiteral("Dupont"));
-    QCOMPARE(h.text(s.whiteCards, "EditerIterationPanneauTeteIntervalle"), QStringLiteral("2"));
-    QCOMPARE(h.text(s.whiteCards, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("1"));
+    QCOMPARE(h.text(s.whiteCards, names::whiteCards::actor), QStringLiteral("Dupont"));
+    QCOMPARE(h.text(s.whiteCards, names::whiteCards::iteration), QStringLiteral("2"));
+    QCOMPARE(h.text(s.whiteCards, names::whiteCards::variant), QStringLiteral("1"));
     // Four classes of 1, 2, 1 and 1 criteria: gaps after lines 1, 4 and 6.
     QCOMPARE(s.whiteCards->gapLines(), (std::vector<int>{3, 8, 12}));
     QCOMPARE(tableList(h)->lineCount(), 5 + 3 * 4 - 1);
@@ -641,16 +639,16 @@ void CampaignTest::whiteCardsOfTheFirstRanking()
     QVERIFY(s.ranks->isVisible());
     QVERIFY(!s.zEntry->isVisible());
     QVERIFY(!s.results->isVisible());
-    QVERIFY(!h.menuEnabled("Histogramme1"));
-    QCOMPARE(h.text(s.ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
+    QVERIFY(!h.menuEnabled(names::menu::resultsTable));
+    QCOMPARE(h.text(s.ranks, names::ranks::iteration), QStringLiteral("1"));
     // The classes recovered from the stored ranks.
     for (int t = 1; t <= 5; ++t)
         QCOMPARE(rankList(h)->item(t - 1)->text().mid(54, 2), QStringLiteral(" %1").arg(kDupont1.typed[t - 1]));
-    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
-    h.click(s.furtherRankings, "BoutonNonDialogue2");
+    h.click(s.ranks, names::ranks::next);
+    h.click(s.furtherRankings, names::ranks::furtherNo);
     QVERIFY(s.whiteCards->isVisible());
-    QCOMPARE(h.text(s.whiteCards, "EditerIterationPanneauTeteIntervalle"), QStringLiteral("1"));
-    QCOMPARE(h.text(s.whiteCards, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("1"));
+    QCOMPARE(h.text(s.whiteCards, names::whiteCards::iteration), QStringLiteral("1"));
+    QCOMPARE(h.text(s.whiteCards, names::whiteCards::variant), QStringLiteral("1"));
     QCOMPARE(s.whiteCards->gapLines(), (std::vector<int>{3, 8}));
     typeCount(h, 3, QStringLiteral("0"));
     typeCount(h, 8, QStringLiteral("4"));
@@ -706,22 +704,22 @@ void CampaignTest::interviewHelene()
     QVERIFY(s.actorDialog->isVisible());
     h.identifyActor(QStringLiteral("Hélène"));
     QVERIFY(s.ranks->isVisible());
-    QCOMPARE(h.text(s.ranks, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Hélène"));
-    QCOMPARE(h.text(s.ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
+    QCOMPARE(h.text(s.ranks, names::ranks::actor), QStringLiteral("Hélène"));
+    QCOMPARE(h.text(s.ranks, names::ranks::iteration), QStringLiteral("1"));
     for (const QString& row : texts(rankList(h)))
         QCOMPARE(row.mid(54, 2), QStringLiteral("  "));
     typeClasses(h, kHelene1.typed);
-    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
-    h.click(s.furtherRankings, "BoutonNonDialogue2");
+    h.click(s.ranks, names::ranks::next);
+    h.click(s.furtherRankings, names::ranks::furtherNo);
     QVERIFY(s.whiteCards->isVisible());
-    QCOMPARE(h.text(s.whiteCards, "EditerActeurPanneauTeteIntervalle"), QStringLiteral("Hélène"));
+    QCOMPARE(h.text(s.whiteCards, names::whiteCards::actor), QStringLiteral("Hélène"));
     QCOMPARE(s.whiteCards->gapLines(), (std::vector<int>{3, 8}));
     typeCount(h, 3, QStringLiteral("1"));
     typeCount(h, 8, QStringLiteral("3"));
     confirmTotal(h, QStringLiteral("4"));
     h.click(s.furtherVariants, "OKBtn");
     QVERIFY(s.whiteCards->isVisible());
-    QCOMPARE(h.text(s.whiteCards, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("2"));
+    QCOMPARE(h.text(s.whiteCards, names::whiteCards::variant), QStringLiteral("2"));
     typeCount(h, 8, QStringLiteral("0"));
     confirmTotal(h, QStringLiteral("1"));
     noMoreVariants(h);
@@ -754,7 +752,7 @@ void CampaignTest::saveProject()
     Harness& h = *h_;
     h.menu("Sauver1");
     QVERIFY(h.screens().saveDialog->isVisible());
-    h.type(h.screens().saveDialog, "NomFic", kProjectName);
+    h.type(h.screens().saveDialog, names::saveFileName, kProjectName);
     h.click(h.screens().saveDialog, "Button1");
     noMessages(h);
     QVERIFY(!h.screens().saveDialog->isVisible());
@@ -786,8 +784,8 @@ void CampaignTest::openProject()
     // The project in hand is the one saved.
     QCOMPARE(QByteArray::fromStdString(kardo::projectFileBytes(h.store()).bytes()), fileBytes(kProjectFile));
     QCOMPARE(texts(s.browser->actors()), (QStringList{QString(), QStringLiteral("Dupont"), QStringLiteral("Hélène")}));
-    QVERIFY(h.screens().menu->item("N1Chiffre1")->isChecked());
-    for (const char* off : {"ValeurdeZ1", "Histogramme1", "parcritre1", "Rsultats1"})
+    QVERIFY(h.screens().menu->item(names::menu::format1)->isChecked());
+    for (const char* off : {names::menu::zValue, names::menu::resultsTable, names::menu::chartByCriterion, names::menu::printResults})
         QVERIFY2(!h.menuEnabled(off), off);
 }
 
@@ -799,7 +797,7 @@ void CampaignTest::calculateEveryVariant()
     Harness& h = *h_;
     const auto& s = h.screens();
     QWidget* z = zScreen(h);
-    const char* const formats[] = {"N0Chiffres1", "N1Chiffre1", "N2Chiffresdefaut1"};
+    const char* const formats[] = {names::menu::format0, names::menu::format1, names::menu::format2};
     for (const StoredVariant& v : kStoredVariants) {
         const int digitsBefore = h.store().DecimalDigits;
         const QString zBefore = h.text(z, kSingle);
@@ -873,8 +871,7 @@ void CampaignTest::printedResults()
             QSKIP("the campaign stopped before its end");
         return;
     }
-    const PdfQueue queue = findPdfQueue();
-    REQUIRE_MACHINE(queue.problem);
+    REQUIRE_PRINT_QUEUE(queue);
 
     Harness& h = *h_;
     QWidget* z = zScreen(h);
@@ -887,14 +884,13 @@ void CampaignTest::printedResults()
     h.type(z, kSingle, zText);
     afficher(h);
     QCOMPARE(headerOfResults(h), QStringLiteral("Hélène|1|2|2|%1").arg(shown(zText)));
-    QVERIFY(h.menuEnabled("Rsultats1"));
+    QVERIFY(h.menuEnabled(names::menu::printResults));
 
-    const QDateTime since = QDateTime::currentDateTime();
+    queue.startJobs();
     h.menu("Rsultats1");
     noMessages(h);
-    PrintedFiles pdf;
-    collectPdfs(pdf, queue.directory, since, QStringLiteral("Valeur Z : ") + shown(zText));
-    QCOMPARE(pdf.text.size(), 1);
+    const QHash<QString, QString>& pdf = queue.printed(QStringLiteral("Valeur Z : ") + shown(zText));
+    QCOMPARE(pdf.size(), 1);
 
     QStringList expected{QStringLiteral("RAPPORT D'ACTIVITÉ :"),
                          QStringLiteral("Acteur : Hélène Iteration : 1 Variante : 2"),
@@ -910,7 +906,7 @@ void CampaignTest::printedResults()
     for (qsizetype k = 0; k < 7; ++k)
         expected << table[k].simplified();
     expected << QString(80, QLatin1Char('_')) << QStringLiteral("100") << QString(80, QLatin1Char('='));
-    const QStringList printed = textLines(pdf.text.begin().value());
+    const QStringList printed = textLines(pdf.begin().value());
     QCOMPARE(printed, expected);
 
     // Number, class, weight and normalized weight of each printed criterion

@@ -11,31 +11,30 @@
 #include <string>
 #include <vector>
 
-#include "app/PondoMenu.hpp"
-#include "app/style.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
-#include "cardtable/CardTable.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "kit/style.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
+#include "cardtable/CardTableScreen.hpp"
 #include "core/interview.hpp"
 #include "core/numbers.hpp"
 #include "core/project_file.hpp"
 #include "text/messages.hpp"
-#include "entry/PondoDialogue11.hpp"
-#include "entry/PondoDialogue12.hpp"
-#include "entry/PondoDialogue14.hpp"
-#include "entry/PondoDialogue2.hpp"
-#include "entry/PondoDialogue8.hpp"
-#include "entry/PondoIntervalle.hpp"
-#include "entry/PondoRangs.hpp"
-#include "help/PondoDialogue13.hpp"
+#include "entry/QuestionDialog.hpp"
+#include "entry/WhiteCardTotalDialog.hpp"
+#include "entry/WhiteCardCountDialog.hpp"
+#include "entry/RankDialog.hpp"
+#include "entry/WhiteCardTableScreen.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "help/FormatNotice.hpp"
 #include "support/harness.hpp"
 #include "support/language.hpp"
-#include "weights/PondoDialogue5.hpp"
+#include "weights/ZScreen.hpp"
 
 using kardo::test::Harness;
 using kardo::ui::CardWidget;
 using kardo::ui::LineListBox;
-using kardo::ui::TTableCartesForm;
+using kardo::ui::CardTableScreen;
 using kardo::ui::WhiteCountBox;
 using Layout = kardo::CardDeck::Layout;
 using Stacks = std::vector<std::vector<int>>;
@@ -55,7 +54,7 @@ void startInterview(Harness& h, int n, const QString& longTitle = {})
     h.identifyActor(QStringLiteral("Dupont"));
 }
 
-TTableCartesForm* table(Harness& h) { return h.screens().cardTable; }
+CardTableScreen* table(Harness& h) { return h.screens().cardTable; }
 CardWidget* card(Harness& h, int t) { return table(h)->view()->card(t); }
 Stacks stacks(Harness& h) { return table(h)->deck()->layout().stacks; }
 
@@ -83,7 +82,7 @@ void drag(Harness& h, int t, QPoint to)
 void openFromRanks(Harness& h)
 {
     h.click(h.screens().ranks, "BoutonTableCartes");
-    TTableCartesForm* w = table(h);
+    CardTableScreen* w = table(h);
     bool active = false;
     for (int attempt = 0; attempt < 5 && !active; ++attempt) {
         w->raise();

@@ -11,14 +11,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/PondoMenu.hpp"
-#include "app/PondoPresent.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
-#include "entry/Archive.hpp"
-#include "files/PondoListeFichiers.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/PresentationPage.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
+#include "entry/CriteriaListWindow.hpp"
+#include "files/OpenProjectDialog.hpp"
 #include "support/harness.hpp"
 #include "support/pdf_queue.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
 using kardo::test::ProgramRun;
@@ -108,8 +111,8 @@ void CommandLineTest::projectOpensOnTheBrowser()
     QCOMPARE(shownScreens(), (QStringList{QStringLiteral("TPondoActeurForm"), QStringLiteral("TPondoMenuForm"),
                                           QStringLiteral("TPondoPresentForm")}));
     // The menus as after a load from the open dialog.
-    QVERIFY(h.menuEnabled("Sauver1"));
-    QVERIFY(!h.menuEnabled("ValeurdeZ1"));
+    QVERIFY(h.menuEnabled(names::menu::save));
+    QVERIFY(!h.menuEnabled(names::menu::zValue));
     // The open dialog, opened afterwards, shows the file's folder.
     h.menu("Ouvrir1");
     QCOMPARE(QFileInfo(h.screens().openDialog->browser()->directory()).canonicalFilePath(),

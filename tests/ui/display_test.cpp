@@ -6,6 +6,7 @@
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QRadioButton>
@@ -16,21 +17,22 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include "app/PondoMenu.hpp"
-#include "app/program_icon.hpp"
-#include "app/style.hpp"
-#include "app/widgets.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/program_icon.hpp"
+#include "kit/style.hpp"
+#include "kit/widgets.hpp"
 #include "core/layout.hpp"
-#include "entry/Archive.hpp"
-#include "entry/PondoRangs.hpp"
-#include "files/PondoExport.hpp"
-#include "files/PondoListeFichiers.hpp"
-#include "files/PondoSauve.hpp"
+#include "entry/CriteriaListWindow.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "files/ExportDialog.hpp"
+#include "files/OpenProjectDialog.hpp"
+#include "files/SaveProjectDialog.hpp"
 #include "support/harness.hpp"
-#include "weights/ChartForm.hpp"
-#include "weights/Graphic.hpp"
-#include "weights/Graphic2.hpp"
-#include "weights/PondoDialogue5.hpp"
+#include "weights/ChartWindow.hpp"
+#include "weights/ZScreen.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
 namespace ui = kardo::ui;
@@ -71,15 +73,15 @@ void showsWhole(QLineEdit* field, const QString& text)
     }
 }
 
-const char* const kModeBoxes[3] = {"VerifierValeur_RectangleDialogue5", "VerifierIntervalle_RectangleDialogue5",
+const char* const kModeBoxes[3] = {names::z::singleMode, "VerifierIntervalle_RectangleDialogue5",
                                    "VerifierTrois_RectangleDialogue5"};
 // The fields of each mode: the single value; the bounds and the current
 // value; the three values and their current value.
 const QList<const char*> kModeFields[3] = {
-    {"Editer1val_RectangleDialogue5"},
-    {"EditerInter_binf_RectangleDialogue5", "EditerInter_bsup_RectangleDialogue5", "EditerIntSaisieZ"},
+    {names::z::single},
+    {"EditerInter_binf_RectangleDialogue5", "EditerInter_bsup_RectangleDialogue5", names::z::interval},
     {"Editer3val1_RectangleDialogue5", "Editer3val2_RectangleDialogue5", "Editer3val3_RectangleDialogue5",
-     "EditerTroisSaisieZ"}};
+     names::z::three}};
 
 }  // namespace
 
@@ -94,9 +96,44 @@ private slots:
     void modeBoxesFollowEveryChange_data();
     void modeBoxesFollowEveryChange();
     void disabledTextsStayReadable();
+    void screensAsDocumented();
     void chartPlacesOnEveryScreen_data();
     void chartPlacesOnEveryScreen();
 };
+
+// docs/screens.md, the cross-reference of the screens, tells them as the
+// program builds them: in the order of the list of screens, each row with
+// the screen's role, class, form name, caption and the file of its class.
+void DisplayTest::screensAsDocumented()
+{
+    const QString root = QStringLiteral(KARDO_TEST_DATA "/../../..");
+    QFile doc(root + QStringLiteral("/docs/screens.md"));
+    QVERIFY(doc.open(QIODevice::ReadOnly));
+    QList<QStringList> rows;
+    for (const QString& line : QString::fromUtf8(doc.readAll()).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QStringLiteral("| `")))
+            continue;
+        QStringList cells;
+        for (const QString& cell : line.mid(1, line.size() - 2).split(QStringLiteral(" | ")))
+            cells << QString(cell).remove(QLatin1Char('`')).trimmed();
+        rows << cells;
+    }
+    Harness h;
+    const std::vector<QWidget*>& screens = h.app().creationOrder();
+    QCOMPARE(static_cast<std::size_t>(rows.size()), screens.size());
+    QCOMPARE(std::size(ui::kScreenRoleNames), screens.size());
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        const QStringList& row = rows[static_cast<qsizetype>(i)];
+        const QWidget* w = screens[i];
+        const QString where = QStringLiteral("row %1 (%2)").arg(i + 1).arg(row.value(0));
+        QVERIFY2(row.size() == 6, qPrintable(where));
+        QCOMPARE(row[0], QString::fromLatin1(ui::kScreenRoleNames[i]));
+        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), QStringLiteral("kardo::ui::") + row[1]);
+        QCOMPARE(w->objectName(), row[2]);
+        QCOMPARE(w->windowTitle().trimmed(), row[3]);
+        QVERIFY2(QFile::exists(root + QStringLiteral("/src/ui/") + row[4]), qPrintable(where + QStringLiteral(": ") + row[4]));
+    }
+}
 
 // A disabled choice is dimmed, not erased: its letters keep the contrast of
 // readable text with the grey they are drawn on, on the screen as in the
@@ -147,8 +184,8 @@ void DisplayTest::wideActorNameShownWhole()
 {
     Harness h;
     h.screens().ranks->setHeader(kWide, 12);
-    showsWhole(h.find<QLineEdit>(h.screens().ranks, "EditerActeur_PanneauTeteRangs"), kWide);
-    showsWhole(h.find<QLineEdit>(h.screens().ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("20"));
+    showsWhole(h.find<QLineEdit>(h.screens().ranks, names::ranks::actor), kWide);
+    showsWhole(h.find<QLineEdit>(h.screens().ranks, names::ranks::iteration), QStringLiteral("20"));
 
     // The charts' header rows: every field in its window, none over another.
     const kardo::ResultsHeader header{ui::fromQ(kWide), kardo::Cp1252Text("20"), kardo::Cp1252Text("10"), kardo::Cp1252Text("2"), kardo::Cp1252Text("12345,67")};
@@ -216,7 +253,7 @@ void DisplayTest::chartPlacesOnEveryScreen()
 void DisplayTest::criteriaListShowsWholeLines()
 {
     Harness h;
-    ui::TArchiveForm* form = h.screens().criteriaList;
+    ui::CriteriaListWindow* form = h.screens().criteriaList;
     kardo::CriterionRecord shortOne;
     shortOne.title = kardo::Cp1252View("Co\xFBt");
     shortOne.code = kardo::Cp1252View("C");
@@ -321,7 +358,7 @@ void DisplayTest::modeBoxesFollowEveryChange()
     QFETCH(int, from);
     QFETCH(int, to);
     Harness h;
-    ui::TPondoDialogue5Boite* z = h.screens().zEntry;
+    ui::ZScreen* z = h.screens().zEntry;
     z->showForm();
     QVERIFY(QTest::qWaitForWindowExposed(z));
     QCheckBox* boxes[3];

@@ -4,27 +4,30 @@
 #include <QGuiApplication>
 #include <QtTest>
 
-#include "app/PondoMenu.hpp"
-#include "app/PondoPresent.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
-#include "entry/Archive.hpp"
-#include "entry/PondoDialogue10.hpp"
-#include "entry/PondoRangs.hpp"
-#include "entry/PondoSaisie.hpp"
-#include "help/PondoDialogue15.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/PresentationPage.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
+#include "entry/CriteriaListWindow.hpp"
+#include "entry/ActorDialog.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "entry/CriteriaEntryScreen.hpp"
+#include "help/HelpWindow.hpp"
 #include "support/harness.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
 using kardo::ui::LineListBox;
 
 namespace {
 
-const char* const kTitle = "EditerIntitule_FormSaisie";
-const char* const kCode = "EditerCode_FormSaisie";
-const char* const kNumber = "EditerNumero_FormSaisie";
-const char* const kContinue = "BoutonContinuePanneauBasSaisie";
-const char* const kFinish = "BoutonFinPanneauBasSaisie";
+const char* const kTitle = names::criteria::title;
+const char* const kCode = names::criteria::code;
+const char* const kNumber = names::criteria::number;
+const char* const kContinue = names::criteria::next;
+const char* const kFinish = names::criteria::finish;
 
 void fill(Harness& h, const QString& title, const QString& code, const QString& number)
 {
@@ -70,12 +73,12 @@ void EntryTest::menuThroughAnInterviewStart()
     h.click(h.screens().present, "Button1");
     h.menu("Nouveau1");
     QVERIFY(h.screens().criteriaEntry->isVisible());
-    QCOMPARE(h.text(h.screens().criteriaEntry, "EditerNombre_PanneauTeteSaisie"), QStringLiteral("0"));
+    QCOMPARE(h.text(h.screens().criteriaEntry, names::criteria::count), QStringLiteral("0"));
     QCOMPARE(h.store().actorCount, 1);
     QCOMPARE(h.store().DecimalDigits, 1);
-    QVERIFY(h.screens().menu->item("N1Chiffre1")->isChecked());
-    QVERIFY(!h.screens().menu->item("N2Chiffresdefaut1")->isChecked());
-    for (const char* n : {"Sauver1", "Imprimer", "Editer1", "Recherche1", "Resultats1"})
+    QVERIFY(h.screens().menu->item(names::menu::format1)->isChecked());
+    QVERIFY(!h.screens().menu->item(names::menu::format2)->isChecked());
+    for (const char* n : {names::menu::save, names::menu::printMenu, names::menu::editMenu, names::menu::optionsMenu, names::menu::resultsMenu})
         QVERIFY2(!h.menuEnabled(n), n);
     // The browser's actor list holds the placeholder actor.
     auto* actors = h.find<QListWidget>(h.screens().browser, "ListActeursActeur");
@@ -83,7 +86,7 @@ void EntryTest::menuThroughAnInterviewStart()
 
     fill(h, QStringLiteral("Coûts d'implantation"), QStringLiteral("Cti"), QStringLiteral("1"));
     h.click(h.screens().criteriaEntry, kContinue);
-    QCOMPARE(h.text(h.screens().criteriaEntry, "EditerNombre_PanneauTeteSaisie"), QStringLiteral("1"));
+    QCOMPARE(h.text(h.screens().criteriaEntry, names::criteria::count), QStringLiteral("1"));
     QCOMPARE(h.text(h.screens().criteriaEntry, kTitle), QString());
     fill(h, QStringLiteral("Nuisances"), QStringLiteral("Ns"), QStringLiteral("2"));
     h.click(h.screens().criteriaEntry, kFinish);
@@ -91,13 +94,13 @@ void EntryTest::menuThroughAnInterviewStart()
     QVERIFY(!h.screens().criteriaEntry->isVisible());
     QVERIFY(h.screens().actorDialog->isVisible());
     QCOMPARE(h.store().criteriaCount, 2);
-    for (const char* n : {"Sauver1", "Imprimer", "ListedeCritres1", "Editer1", "Ajouter1", "Recherche1",
-                          "Rechercheacteur1", "N0Chiffres1"})
+    for (const char* n : {names::menu::save, names::menu::printMenu, names::menu::printCriteria, names::menu::editMenu, names::menu::addActor, names::menu::optionsMenu,
+                          names::menu::browse, names::menu::format0})
         QVERIFY2(h.menuEnabled(n), n);
-    for (const char* n : {"ValeurdeZ1", "Resultats1", "Rsultats1"})
+    for (const char* n : {names::menu::zValue, names::menu::resultsMenu, names::menu::printResults})
         QVERIFY2(!h.menuEnabled(n), n);
 
-    h.screens().menu->item("N2Chiffresdefaut1")->trigger();
+    h.screens().menu->item(names::menu::format2)->trigger();
     h.identifyActor(QStringLiteral("Alice"));
     QVERIFY(!h.screens().actorDialog->isVisible());
     QVERIFY(h.screens().ranks->isVisible());
@@ -105,9 +108,9 @@ void EntryTest::menuThroughAnInterviewStart()
     QCOMPARE(h.store().cursor.currentActor, 2);
     QCOMPARE(h.store().cursor.currentIteration, 1);
     QCOMPARE(h.store().DecimalDigits, 1);
-    QVERIFY(h.screens().menu->item("N1Chiffre1")->isChecked());
-    QCOMPARE(h.text(h.screens().ranks, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Alice"));
-    QCOMPARE(h.text(h.screens().ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
+    QVERIFY(h.screens().menu->item(names::menu::format1)->isChecked());
+    QCOMPARE(h.text(h.screens().ranks, names::ranks::actor), QStringLiteral("Alice"));
+    QCOMPARE(h.text(h.screens().ranks, names::ranks::iteration), QStringLiteral("1"));
     QCOMPARE(listTexts(actors), (QStringList{QStringLiteral("   "), QStringLiteral("Alice")}));
     auto* archive = h.find<QListWidget>(h.screens().criteriaList, "ListBoxArchive");
     QCOMPARE(listTexts(archive),
@@ -134,8 +137,8 @@ void EntryTest::newProjectWithoutItsLogKeepsTheProject()
     QCOMPARE(h.store().working.actorName.bytes(), std::string_view("Alice"));
     QVERIFY(!h.screens().criteriaEntry->isVisible());
     // Nor the menus: the project can still be saved.
-    QVERIFY(h.menuEnabled("Sauver1"));
-    QVERIFY(h.menuEnabled("Ajouter1"));
+    QVERIFY(h.menuEnabled(names::menu::save));
+    QVERIFY(h.menuEnabled(names::menu::addActor));
 }
 
 void EntryTest::criteriaChecks_data()
@@ -292,7 +295,7 @@ void EntryTest::finishWith49StoredAndEmptyFields()
         QCOMPARE(h.store().criteriaCount, 49);
         QVERIFY(h.screens().actorDialog->isVisible());
         QCOMPARE(h.screens().ranks->table()->lineCount(), 49);
-        QVERIFY(h.menuEnabled("Sauver1"));
+        QVERIFY(h.menuEnabled(names::menu::save));
     }
 }
 
@@ -350,11 +353,11 @@ void EntryTest::actorNameMarkers()
         QVERIFY(!h.screens().actorDialog->isVisible());
     } else {
         QCOMPARE(h.store().actorCount, 1);
-        QCOMPARE(h.text(h.screens().actorDialog, "EditerActeurDialogue10"),
+        QCOMPARE(h.text(h.screens().actorDialog, names::actor::name),
                  message.isEmpty() ? QStringLiteral("??????") : name);
         QVERIFY(h.screens().actorDialog->isVisible());
         // Refused again as it stands.
-        h.click(h.screens().actorDialog, "BoutonContinueDialogue10");
+        h.click(h.screens().actorDialog, names::actor::next);
         QCOMPARE(h.store().actorCount, 1);
     }
 }
@@ -397,7 +400,7 @@ void EntryTest::addActorKeepsCriteriaAndBlanksRanks()
     QCOMPARE(h.store().criteriaCount, 2);
     h.identifyActor(QStringLiteral("Bernard"));
     QCOMPARE(h.store().actorCount, 3);
-    QCOMPARE(h.text(h.screens().ranks, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Bernard"));
+    QCOMPARE(h.text(h.screens().ranks, names::ranks::actor), QStringLiteral("Bernard"));
 }
 
 void EntryTest::helpAndArchivesButtons()
@@ -406,12 +409,12 @@ void EntryTest::helpAndArchivesButtons()
     h.menu("Nouveau1");
     h.click(h.screens().criteriaEntry, "Button1");
     QVERIFY(h.screens().criteriaHelp->isVisible());
-    h.click(h.screens().criteriaEntry, "BoutonArchivesPanneauBasSaisie");
+    h.click(h.screens().criteriaEntry, names::criteria::showList);
     QVERIFY(h.screens().criteriaList->isVisible());
     h.click(h.screens().criteriaList, "BoutonFermerArchive");
     QVERIFY(!h.screens().criteriaList->isVisible());
     // "Nouveau" closes them again.
-    h.click(h.screens().criteriaEntry, "BoutonArchivesPanneauBasSaisie");
+    h.click(h.screens().criteriaEntry, names::criteria::showList);
     h.menu("Nouveau1");
     QVERIFY(!h.screens().criteriaList->isVisible());
     QVERIFY(!h.screens().criteriaHelp->isVisible());
@@ -473,16 +476,16 @@ void EntryTest::pastedControlCharactersAreRefused()
     h.click(saisie, kFinish);
     QVERIFY(h.screens().actorDialog->isVisible());
     h.sink().clear();
-    paste(h.screens().actorDialog, "EditerActeurDialogue10");
-    h.click(h.screens().actorDialog, "BoutonContinueDialogue10");
+    paste(h.screens().actorDialog, names::actor::name);
+    h.click(h.screens().actorDialog, names::actor::next);
     QCOMPARE(h.sink().messages, QStringList{refusal("Nom de l'acteur")});
     QCOMPARE(h.store().actorCount, 1);
     QVERIFY(h.screens().actorDialog->isVisible());
-    QCOMPARE(h.text(h.screens().actorDialog, "EditerActeurDialogue10"), pasted.left(10));  // at most 10 characters
+    QCOMPARE(h.text(h.screens().actorDialog, names::actor::name), pasted.left(10));  // at most 10 characters
     // A character outside Windows-1252 in a name.
     h.sink().clear();
-    h.type(h.screens().actorDialog, "EditerActeurDialogue10", QStringLiteral("Wałęsa"));
-    h.click(h.screens().actorDialog, "BoutonContinueDialogue10");
+    h.type(h.screens().actorDialog, names::actor::name, QStringLiteral("Wałęsa"));
+    h.click(h.screens().actorDialog, names::actor::next);
     QCOMPARE(h.sink().messages,
              QStringList{QStringLiteral("Le caractère « ł » (U+0142) n'est pas permis dans la case 'Nom de l'acteur' : "
                                         "le fichier de projet et le journal ne gardent que les caractères de "

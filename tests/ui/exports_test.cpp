@@ -23,22 +23,24 @@
 #include <QtTest>
 #include <sys/stat.h>
 
-#include "app/PondoMenu.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
 #include "core/chart.hpp"
 #include "core/print_layout.hpp"
 #include "core/summary_layout.hpp"
 #include "core/z_sweep.hpp"
-#include "files/PondoExport.hpp"
+#include "files/ExportDialog.hpp"
 #include "support/harness.hpp"
 #include "support/pdf_queue.hpp"
 #include "support/z_screen.hpp"
-#include "weights/Graphic.hpp"
-#include "weights/Graphic2.hpp"
-#include "weights/PondoDialogue5.hpp"
-#include "weights/PondoResultats.hpp"
-#include "weights/Synthese.hpp"
+#include "weights/ChartWindow.hpp"
+#include "weights/ZScreen.hpp"
+#include "weights/ResultsTableWindow.hpp"
+#include "weights/ActorsSummaryWindow.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
 using kardo::test::runProgram;
@@ -148,7 +150,7 @@ void clickRow(QListWidget* list, int row)
 void calculateVariant(Harness& h, int a, int i, int v, const QString& z)
 {
     h.menu("Rechercheacteur1");
-    ui::TPondoActeurForm* b = h.screens().browser;
+    ui::ActorBrowser* b = h.screens().browser;
     clickRow(b->actors(), a - 1);
     clickRow(b->iterations(), i - 1);
     b->variants()->selectIndex(v - 1);
@@ -297,7 +299,7 @@ void showSummary(Harness& h, const QString& z, int digits)
 
 // "Enregistrer l'image…" chosen in the chart's context menu, opened by a
 // right click on the chart, with `answer` waiting for the save dialog.
-void saveChartImage(ui::ChartForm* chart, SaveDialogAnswer& answer)
+void saveChartImage(ui::ChartWindow* chart, SaveDialogAnswer& answer)
 {
     QWidget* view = chart->findChild<QLabel*>(QStringLiteral("Image1"));
     QVERIFY(view != nullptr);
@@ -377,24 +379,24 @@ private slots:
 void ExportsTest::menuItemsFollowTheProject()
 {
     Harness h;
-    QVERIFY(!h.menuEnabled("ExporterPoids1"));
+    QVERIFY(!h.menuEnabled(names::menu::exportWeights));
     h.newProjectWithCriteria({{{"Prix", "P", "1"}}, {{"Bruit", "B", "2"}}});
     // With the criteria accepted, as "Sauver"; no variant yet for the summary.
-    QVERIFY(h.menuEnabled("Sauver1"));
-    QVERIFY(h.menuEnabled("ExporterPoids1"));
-    QVERIFY(!h.menuEnabled("SyntheseActeurs1"));
+    QVERIFY(h.menuEnabled(names::menu::save));
+    QVERIFY(h.menuEnabled(names::menu::exportWeights));
+    QVERIFY(!h.menuEnabled(names::menu::actorsSummary));
 
     openCampaign(h);
-    QVERIFY(h.menuEnabled("ExporterPoids1"));
-    QVERIFY(h.menuEnabled("SyntheseActeurs1"));
+    QVERIFY(h.menuEnabled(names::menu::exportWeights));
+    QVERIFY(h.menuEnabled(names::menu::actorsSummary));
     // The results of no calculation are in hand: their views stay closed.
-    QVERIFY(!h.menuEnabled("Histogramme1"));
-    QVERIFY(!h.menuEnabled("parcritre1"));
+    QVERIFY(!h.menuEnabled(names::menu::resultsTable));
+    QVERIFY(!h.menuEnabled(names::menu::chartByCriterion));
 
     h.menu("Nouveau1");
-    QVERIFY(!h.menuEnabled("ExporterPoids1"));
-    QVERIFY(!h.menuEnabled("SyntheseActeurs1"));
-    QVERIFY(!h.menuEnabled("Resultats1"));
+    QVERIFY(!h.menuEnabled(names::menu::exportWeights));
+    QVERIFY(!h.menuEnabled(names::menu::actorsSummary));
+    QVERIFY(!h.menuEnabled(names::menu::resultsMenu));
 }
 
 void ExportsTest::exportedRowsAreThoseOfTheResultsTable_data()
@@ -814,8 +816,8 @@ void ExportsTest::chartImagesAsDrawn_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<bool>("byCriterion");
-    QTest::newRow("by criterion") << "parcritre1" << true;
-    QTest::newRow("by rank") << "parrang1" << false;
+    QTest::newRow("by criterion") << names::menu::chartByCriterion << true;
+    QTest::newRow("by rank") << names::menu::chartByRank << false;
 }
 
 void ExportsTest::chartImagesAsDrawn()
@@ -826,8 +828,8 @@ void ExportsTest::chartImagesAsDrawn()
     openCampaign(h);
     calculateVariant(h, 2, 1, 1, QStringLiteral("3"));
     h.menu(item.toLatin1().constData());
-    ui::ChartForm* chart = byCriterion ? static_cast<ui::ChartForm*>(h.screens().chartByCriterion)
-                                       : static_cast<ui::ChartForm*>(h.screens().chartByRank);
+    ui::ChartWindow* chart = byCriterion ? static_cast<ui::ChartWindow*>(h.screens().chartByCriterion)
+                                       : static_cast<ui::ChartWindow*>(h.screens().chartByRank);
     QVERIFY(chart->isVisible());
     const QString caption = QStringLiteral("Émile, itération 1, variante 1, Z = 3");
     const QString title = byCriterion ? QStringLiteral("Histogramme des Poids Normés (par critère)")
@@ -909,9 +911,9 @@ void ExportsTest::chartImageNames()
     openCampaign(h);
     h.store().actors[2].name = ui::fromQ(actor);
     calculateVariant(h, 2, 2, 1, z);
-    h.menu(byCriterion ? "parcritre1" : "parrang1");
-    ui::ChartForm* chart = byCriterion ? static_cast<ui::ChartForm*>(h.screens().chartByCriterion)
-                                       : static_cast<ui::ChartForm*>(h.screens().chartByRank);
+    h.menu(byCriterion ? names::menu::chartByCriterion : names::menu::chartByRank);
+    ui::ChartWindow* chart = byCriterion ? static_cast<ui::ChartWindow*>(h.screens().chartByCriterion)
+                                       : static_cast<ui::ChartWindow*>(h.screens().chartByRank);
     SaveDialogAnswer answer{QString()};
     saveChartImage(chart, answer);
     QCOMPARE(answer.suggestedName, name);
@@ -929,7 +931,7 @@ void ExportsTest::summaryOfASmallCampaign()
     // 50), a value v stands at row 179 - ceil(v 160 / 55). Criterion 4 from
     // 30 (row 91) to 50 (row 33): its colour inside the pen, rows 34 to 90,
     // the mean 39,167 (row 65) a black mark across the bar.
-    ui::TSyntheseForm* w = h.screens().actorsSummary;
+    ui::ActorsSummaryWindow* w = h.screens().actorsSummary;
     QImage image = w->chartImage();
     QCOMPARE(rowsOfColour(image, barColour(4)), std::make_pair(34, 90));
     const auto bar = columnsOfColour(image, 40, barColour(4));
@@ -1005,8 +1007,7 @@ void ExportsTest::summaryExportedAndStaleAfterNewProject()
 
 void ExportsTest::summaryPrintedOnTheDefaultPrinter()
 {
-    const kardo::test::PdfQueue queue = kardo::test::findPdfQueue();
-    REQUIRE_MACHINE(queue.problem);
+    REQUIRE_PRINT_QUEUE(queue);
     Harness h;
     openCampaign(h);
     // A name of this run for Zoé, to tell this job's file from others.
@@ -1015,13 +1016,12 @@ void ExportsTest::summaryPrintedOnTheDefaultPrinter()
         tag += QChar(u'A' + static_cast<char16_t>(QRandomGenerator::global()->bounded(26)));
     h.store().actors[3].name = ui::fromQ(tag);
     showSummary(h, QStringLiteral("3"), 1);
-    const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
+    queue.startJobs(1);
     h.click(h.screens().actorsSummary, "ButtonImprimer");
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
-    kardo::test::PrintedFiles pdfs;
-    kardo::test::collectPdfs(pdfs, queue.directory, since, tag, 1);
-    QCOMPARE(pdfs.text.size(), 1);
-    const QStringList lines = kardo::test::textLines(pdfs.text.begin().value());
+    const QHash<QString, QString>& pdfs = queue.printed(tag);
+    QCOMPARE(pdfs.size(), 1);
+    const QStringList lines = kardo::test::textLines(pdfs.begin().value());
     QVERIFY2(lines.contains(QStringLiteral("SYNTHÈSE DES ACTEURS :")), qPrintable(lines.join('\n')));
     // The figures of the list, on paper.
     QVERIFY2(lines.filter(QStringLiteral("13,033")).size() == 1, qPrintable(lines.join('\n')));
@@ -1052,8 +1052,8 @@ void ExportsTest::numbersFollowTheRegionalSettings()
     openCampaign(h);
     h.screens().menu->state().setFormat(2);
     calculateVariant(h, 2, 2, 1, typed);
-    QCOMPARE(h.text(h.screens().zEntry, "Editer1val_RectangleDialogue5"), z);
-    QCOMPARE(h.text(h.screens().results, "EditValRes"), z);
+    QCOMPARE(h.text(h.screens().zEntry, names::z::single), z);
+    QCOMPARE(h.text(h.screens().results, names::results::z), z);
 
     // Each weight on the column of its separator (62 and 74).
     int withDecimals = 0;
@@ -1207,18 +1207,18 @@ void ExportsTest::resultsReportAsPdfFromTheMenu()
     REQUIRE_MACHINE(pdfToolsMissing());
     Harness h;
     const auto sameAsPrinting = [&h](const char* when) {
-        QVERIFY2(h.menuEnabled("ExporterRapportPdf1") == h.menuEnabled("Rsultats1"), when);
+        QVERIFY2(h.menuEnabled(names::menu::exportReportPdf) == h.menuEnabled(names::menu::printResults), when);
     };
     sameAsPrinting("at start");
-    QVERIFY(!h.menuEnabled("ExporterRapportPdf1"));
+    QVERIFY(!h.menuEnabled(names::menu::exportReportPdf));
     h.newProjectWithCriteria({{{"Prix", "P", "1"}}, {{"Bruit", "B", "2"}}});
     sameAsPrinting("criteria accepted");
     openCampaign(h);
     sameAsPrinting("project opened");
-    QVERIFY(!h.menuEnabled("ExporterRapportPdf1"));
+    QVERIFY(!h.menuEnabled(names::menu::exportReportPdf));
     calculateVariant(h, 2, 2, 1, QStringLiteral("3"));
     sameAsPrinting("weights calculated");
-    QVERIFY(h.menuEnabled("ExporterRapportPdf1"));
+    QVERIFY(h.menuEnabled(names::menu::exportReportPdf));
 
     const std::vector<kardo::PrintedDocument> docs = kardo::composeResultsReport(
         h.store(), h.ctx().results.classCount, h.screens().results->tableLines(), ui::decimalSeparator());
@@ -1236,7 +1236,7 @@ void ExportsTest::resultsReportAsPdfFromTheMenu()
 
     h.menu("Nouveau1");
     sameAsPrinting("new project");
-    QVERIFY(!h.menuEnabled("ExporterRapportPdf1"));
+    QVERIFY(!h.menuEnabled(names::menu::exportReportPdf));
 }
 
 // The summary window's "Exporter en PDF…": its printed pages.
@@ -1245,7 +1245,7 @@ void ExportsTest::summaryAsPdf()
     REQUIRE_MACHINE(pdfToolsMissing());
     Harness h;
     openCampaign(h);
-    ui::TSyntheseForm* w = h.screens().actorsSummary;
+    ui::ActorsSummaryWindow* w = h.screens().actorsSummary;
     h.menu("SyntheseActeurs1");
     // Nothing shown yet: nothing to export.
     {
@@ -1316,7 +1316,7 @@ void ExportsTest::pdfRefusalsWriteNothing()
     // its own, and no file is asked for.
     h.menu("Ajouter1");
     h.identifyActor(QStringLiteral("Yann"));
-    QVERIFY(h.menuEnabled("ExporterRapportPdf1"));
+    QVERIFY(h.menuEnabled(names::menu::exportReportPdf));
     {
         SaveDialogAnswer answer(QStringLiteral("jamais"));
         h.menu("ExporterRapportPdf1");

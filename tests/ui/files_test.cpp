@@ -14,16 +14,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/PondoMenu.hpp"
+#include "shell/MainMenuWindow.hpp"
 #include "core/layout.hpp"
 #include "core/project_file.hpp"
 #include "core/ranking.hpp"
 #include "core/results_log.hpp"
-#include "entry/PondoSaisie.hpp"
-#include "files/PondoListeFichiers.hpp"
-#include "files/PondoSauve.hpp"
+#include "entry/CriteriaEntryScreen.hpp"
+#include "files/OpenProjectDialog.hpp"
+#include "files/SaveProjectDialog.hpp"
 #include "support/harness.hpp"
-#include "weights/PondoDialogue5.hpp"
+#include "weights/ZScreen.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
 
@@ -67,12 +70,12 @@ void projectWithResults(Harness& h)
     kardo::deriveClassStarts(2, s.working.rank, s.working.classStart);
     s.working.whiteCards[1] = 1;
     QWidget* z = h.screens().zEntry;
-    h.find<QCheckBox>(z, "VerifierValeur_RectangleDialogue5")->click();
-    h.type(z, "Editer1val_RectangleDialogue5", QStringLiteral("5"));
-    h.click(z, "BoutonContinueDialogue5");  // "Afficher"
+    h.find<QCheckBox>(z, names::z::singleMode)->click();
+    h.type(z, names::z::single, QStringLiteral("5"));
+    h.click(z, names::z::show);  // "Afficher"
     h.click(z, "Button5");                  // "Enregistrer"
     h.menu("Sauver1");
-    h.type(h.screens().saveDialog, "NomFic", QStringLiteral("projet"));
+    h.type(h.screens().saveDialog, names::saveFileName, QStringLiteral("projet"));
     h.click(h.screens().saveDialog, "Button1");
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
     QVERIFY(fileBytes(kLogName).contains("R\xC9SULTATS :"));
@@ -135,7 +138,7 @@ void FilesTest::leavingWithoutAFileKeepsTheWorkingDirectory()
     writeFile(other + QLatin1Char('/') + kLogName, "le journal d'un autre projet\r\n");
     const QByteArray log = fileBytes(kLogName);
 
-    h.menu(save ? "Sauver1" : "Ouvrir1");
+    h.menu(save ? names::menu::save : names::menu::open);
     kardo::ui::KardoForm* dialog = save ? static_cast<kardo::ui::KardoForm*>(h.screens().saveDialog.get())
                                         : static_cast<kardo::ui::KardoForm*>(h.screens().openDialog.get());
     kardo::ui::ProjectFileBrowser* browser =
@@ -156,7 +159,7 @@ void FilesTest::leavingWithoutAFileKeepsTheWorkingDirectory()
     QCOMPARE(fileBytes(kLogName).left(log.size()), log);
     QCOMPARE(fileBytes(other + QLatin1Char('/') + kLogName), QByteArray("le journal d'un autre projet\r\n"));
     // Shown again, the dialog shows the working directory.
-    h.menu(save ? "Sauver1" : "Ouvrir1");
+    h.menu(save ? names::menu::save : names::menu::open);
     QCOMPARE(browser->directory(), work);
 }
 
@@ -176,7 +179,7 @@ void FilesTest::aFileOpenedOrSavedElsewhereMovesIt()
     // Saved elsewhere.
     h.menu("Sauver1");
     clickFolder(h, h.screens().saveDialog->browser(), saved);
-    h.type(h.screens().saveDialog, "NomFic", QStringLiteral("ailleurs"));
+    h.type(h.screens().saveDialog, names::saveFileName, QStringLiteral("ailleurs"));
     h.click(h.screens().saveDialog, "Button1");
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
     QVERIFY(QFile::exists(saved + QStringLiteral("/ailleurs.pdo")));
@@ -226,7 +229,7 @@ void FilesTest::saveAfterTheWorkingDirectoryWasRemoved()
     auto* dialog = h.screens().saveDialog.get();
     h.menu("Sauver1");
     clickFolder(h, dialog->browser(), work);
-    h.type(dialog, "NomFic", QStringLiteral("premier"));
+    h.type(dialog, names::saveFileName, QStringLiteral("premier"));
     h.click(dialog, "Button1");
     QCOMPARE(here(), work);
 
@@ -235,7 +238,7 @@ void FilesTest::saveAfterTheWorkingDirectoryWasRemoved()
         QVERIFY(QDir(top).mkdir(QStringLiteral("travail")));
     h.menu("Sauver1");
     QVERIFY(dialog->isVisible());
-    h.type(dialog, "NomFic", QStringLiteral("second"));
+    h.type(dialog, names::saveFileName, QStringLiteral("second"));
     h.click(dialog, "Button1");
     QCOMPARE(h.sink().errors,
              QStringList{QStringLiteral("Le dossier « %1 » n'existe plus : il a été supprimé, ou remplacé par un "
@@ -244,7 +247,7 @@ void FilesTest::saveAfterTheWorkingDirectoryWasRemoved()
     QVERIFY(dialog->isVisible());
     const QString instead = madeAgain ? work : top;
     QCOMPARE(dialog->browser()->directory(), instead);
-    QCOMPARE(h.text(dialog, "NomFic"), QStringLiteral("second"));
+    QCOMPARE(h.text(dialog, names::saveFileName), QStringLiteral("second"));
 
     h.sink().clear();
     h.click(dialog, "Button1");
@@ -284,7 +287,7 @@ void FilesTest::newProjectOnAFullDisk()
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden, QDir::Name), before);
     QCOMPARE(projectBytes(h.store()), project);
     QVERIFY(!h.screens().criteriaEntry->isVisible());
-    QVERIFY(h.menuEnabled("Sauver1"));
+    QVERIFY(h.menuEnabled(names::menu::save));
 }
 
 void FilesTest::filesThatCannotBeRead_data()
@@ -366,7 +369,7 @@ void FilesTest::linksPutByAnotherUser()
 
     h.menu("Sauver1");
     auto* dialog = h.screens().saveDialog.get();
-    h.type(dialog, "NomFic", QStringLiteral("trap"));
+    h.type(dialog, names::saveFileName, QStringLiteral("trap"));
     h.click(dialog, "Button1");
     QCOMPARE(h.sink().errors, QStringList{refused(QStringLiteral("trap.pdo"))});
     QVERIFY(dialog->isVisible());

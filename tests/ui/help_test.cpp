@@ -4,15 +4,12 @@
 #include <QtTest>
 #include <vector>
 
-#include "app/PondoMenu.hpp"
-#include "app/PondoPresent.hpp"
-#include "help/PondoDialogu1.hpp"
-#include "help/PondoDialogue13.hpp"
-#include "help/PondoDialogue15.hpp"
-#include "help/PondoDialogue3.hpp"
-#include "help/PondoDialogue4.hpp"
-#include "help/PondoDialogue6.hpp"
-#include "help/PondoDialogue7.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/PresentationPage.hpp"
+#include "help/AboutBox.hpp"
+#include "help/FormatNotice.hpp"
+#include "help/HelpWindow.hpp"
+#include "help/RankExampleWindow.hpp"
 #include "support/harness.hpp"
 
 using kardo::test::Harness;

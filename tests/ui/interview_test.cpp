@@ -8,28 +8,29 @@
 #include <string>
 #include <vector>
 
-#include "app/PondoMenu.hpp"
-#include "app/style.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "kit/style.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
 #include "core/interview.hpp"
 #include "core/project_file.hpp"
 #include "core/weights.hpp"
-#include "entry/PondoDialogue11.hpp"
-#include "entry/PondoDialogue12.hpp"
-#include "entry/PondoDialogue14.hpp"
-#include "entry/PondoDialogue2.hpp"
-#include "entry/PondoDialogue8.hpp"
-#include "entry/PondoDialogue9.hpp"
-#include "entry/PondoIntervalle.hpp"
-#include "entry/PondoIterVar.hpp"
-#include "entry/PondoRangs.hpp"
-#include "help/PondoDialogue13.hpp"
-#include "help/PondoDialogue3.hpp"
-#include "help/PondoDialogue4.hpp"
-#include "help/PondoDialogue7.hpp"
+#include "entry/QuestionDialog.hpp"
+#include "entry/WhiteCardTotalDialog.hpp"
+#include "entry/WhiteCardCountDialog.hpp"
+#include "entry/RankDialog.hpp"
+#include "entry/CriterionInformationDialog.hpp"
+#include "entry/WhiteCardTableScreen.hpp"
+#include "entry/LastNumberNotice.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "help/FormatNotice.hpp"
+#include "help/HelpWindow.hpp"
+#include "help/RankExampleWindow.hpp"
 #include "support/harness.hpp"
 #include "support/keys.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
 using kardo::ui::LineListBox;
@@ -37,9 +38,9 @@ using kardo::ui::LineListBox;
 namespace {
 
 const char* const kRankList = "ListBox1";
-const char* const kClassField = "EditerRangDialogue8";
-const char* const kTableList = "ListIntervalleIntervalle";
-const char* const kCountField = "EditerBlanchesDialogue14";
+const char* const kClassField = names::ranks::dialogClass;
+const char* const kTableList = names::whiteCards::list;
+const char* const kCountField = names::whiteCards::count;
 
 // "Nouveau", criteria 1..n and the actor: the rank screen is open.
 void startInterview(Harness& h, int n)
@@ -61,7 +62,7 @@ void typeClass(Harness& h, int row, const QString& text)
     rankList(h)->selectIndex(row);
     h.click(h.screens().ranks, "Button1");
     h.type(h.screens().rankDialog, kClassField, text);
-    h.click(h.screens().rankDialog, "BoutonContinueDialogue8");
+    h.click(h.screens().rankDialog, names::ranks::dialogNext);
 }
 
 // Classes for rows 0.., 0 meaning none typed.
@@ -76,7 +77,7 @@ void typeClasses(Harness& h, const std::vector<int>& classes)
 void typeCount(Harness& h, int line, const QString& text)
 {
     tableList(h)->selectIndex(line);
-    h.click(h.screens().whiteCards, "BoutonIntervalleIntervalle");
+    h.click(h.screens().whiteCards, names::whiteCards::gap);
     h.type(h.screens().whiteCardCount, kCountField, text);
     h.click(h.screens().whiteCardCount, "OKBtn");
 }
@@ -93,8 +94,8 @@ void interviewUpToTable(Harness& h)
 {
     startInterview(h, 5);
     typeClasses(h, {3, 1, 2, 3, 2});
-    h.click(h.screens().ranks, "BoutonContinuerPanneauBasRangs");
-    h.click(h.screens().furtherRankings, "BoutonNonDialogue2");
+    h.click(h.screens().ranks, names::ranks::next);
+    h.click(h.screens().furtherRankings, names::ranks::furtherNo);
 }
 
 std::vector<int> entries(const kardo::IntArray& a, int count)
@@ -140,8 +141,8 @@ void InterviewTest::wholeInterview()
     startInterview(h, 5);
     const auto& s = h.screens();
     QVERIFY(s.ranks->isVisible());
-    QCOMPARE(h.text(s.ranks, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Dupont"));
-    QCOMPARE(h.text(s.ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("1"));
+    QCOMPARE(h.text(s.ranks, names::ranks::actor), QStringLiteral("Dupont"));
+    QCOMPARE(h.text(s.ranks, names::ranks::iteration), QStringLiteral("1"));
     QCOMPARE(baseColour(rankList(h)), kardo::ui::colors::paleYellow);
 
     typeClasses(h, {3, 1, 2, 3, 2});
@@ -149,15 +150,15 @@ void InterviewTest::wholeInterview()
     QCOMPARE(entries(h.store().working.enteredClass, 5), (std::vector<int>{3, 1, 2, 3, 2}));
     QCOMPARE(rankList(h)->line(0).bytes().substr(54, 2), std::string(" 3"));
 
-    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(s.ranks, names::ranks::next);
     QVERIFY(h.sink().all.isEmpty());
     const kardo::IterationRecord& it = h.store().actors[2].iterations[1];
     QCOMPARE(entries(h.store().working.rank, 5), (std::vector<int>{4, 1, 2, 4, 2}));
     QCOMPARE(entries(it.rank, 5), (std::vector<int>{4, 1, 2, 4, 2}));
     QVERIFY(!s.ranks->isVisible());
     QVERIFY(s.furtherRankings->isVisible());
-    QVERIFY(!h.menuEnabled("ValeurdeZ1"));
-    QVERIFY(!h.menuEnabled("Resultats1"));
+    QVERIFY(!h.menuEnabled(names::menu::zValue));
+    QVERIFY(!h.menuEnabled(names::menu::resultsMenu));
 
     // Escape answers "Non": the white-card table of the ranking.
     QTest::keyClick(s.furtherRankings, Qt::Key_Escape);
@@ -167,9 +168,9 @@ void InterviewTest::wholeInterview()
     QCOMPARE(h.store().cursor.currentVariant, 1);
     QCOMPARE(entries(it.classStart, 5), (std::vector<int>{1, 2, 4, 6, 0}));
     QCOMPARE(entries(h.store().working.classStart, 5), (std::vector<int>{1, 2, 4, 6, 0}));
-    QCOMPARE(h.text(s.whiteCards, "EditerActeurPanneauTeteIntervalle"), QStringLiteral("Dupont"));
-    QCOMPARE(h.text(s.whiteCards, "EditerIterationPanneauTeteIntervalle"), QStringLiteral("1"));
-    QCOMPARE(h.text(s.whiteCards, "EditerVariantePanneauTeteIntervalle"), QStringLiteral("1"));
+    QCOMPARE(h.text(s.whiteCards, names::whiteCards::actor), QStringLiteral("Dupont"));
+    QCOMPARE(h.text(s.whiteCards, names::whiteCards::iteration), QStringLiteral("1"));
+    QCOMPARE(h.text(s.whiteCards, names::whiteCards::variant), QStringLiteral("1"));
 
     const std::vector<std::string> lines = tableList(h)->lines();
     QCOMPARE(lines.size(), std::size_t{13});
@@ -189,12 +190,12 @@ void InterviewTest::wholeInterview()
     QCOMPARE(tableList(h)->line(3).bytes(), kardo::enteredCountGapLine("2"));
     QCOMPARE(tableList(h)->line(8).bytes(), kardo::enteredCountGapLine("5"));
 
-    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+    h.click(s.whiteCards, names::whiteCards::next);
     QVERIFY(s.whiteCardTotal->isVisible());
     typeTotal(h, QStringLiteral("7"));
     QVERIFY(h.sink().all.isEmpty());
-    QVERIFY(h.menuEnabled("ValeurdeZ1"));
-    QVERIFY(h.menuEnabled("Resultats1"));
+    QVERIFY(h.menuEnabled(names::menu::zValue));
+    QVERIFY(h.menuEnabled(names::menu::resultsMenu));
     QVERIFY(!s.whiteCards->isVisible());
     QVERIFY(!s.whiteCardTotal->isVisible());
     QVERIFY(s.furtherVariants->isVisible());
@@ -217,7 +218,7 @@ void InterviewTest::rankingRefusals_data()
 
     const QString single = QStringLiteral("Il n'y a qu'un seul Rang?!...");
     const QString unranked = QStringLiteral("Certains critères n'ont pas de Rang ?!...");
-    for (const char* button : {"BoutonContinuerPanneauBasRangs", "Button3"}) {
+    for (const char* button : {names::ranks::next, "Button3"}) {
         const QString b = QString::fromLatin1(button);
         auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s %s", name, button) << b; };
         row("class 2 missing") << std::vector<int>{1, 3, 3} << QString() << true << false;
@@ -247,7 +248,7 @@ void InterviewTest::rankingRefusals()
     QCOMPARE(h.sink().all, expected);
     QCOMPARE(h.screens().rankExample->isVisible(), example);
     QCOMPARE(h.screens().ranks->isVisible(), !passes);
-    const bool continuer = button == QLatin1String("BoutonContinuerPanneauBasRangs");
+    const bool continuer = button == QLatin1String(names::ranks::next);
     QCOMPARE(h.screens().furtherRankings->isVisible(), passes && continuer);
     QCOMPARE(h.screens().browser->isVisible(), passes && !continuer);
     if (passes)
@@ -292,7 +293,7 @@ void InterviewTest::rankColumnAsTyped()
         QCOMPARE(h.text(h.screens().rankDialog, kClassField), QStringLiteral("?????"));
         QCOMPARE(rankList(h)->line(1).bytes(), before);
         // The marker left in the field is refused again.
-        h.click(h.screens().rankDialog, "BoutonContinueDialogue8");
+        h.click(h.screens().rankDialog, names::ranks::dialogNext);
         QCOMPARE(h.store().working.enteredClass[2], 0);
         QVERIFY(h.screens().rankDialog->isVisible());
         // Typed over, the field takes two characters again.
@@ -311,15 +312,15 @@ void InterviewTest::rankDialogStoresIntoTheCriterionShown()
 
     rankList(h)->selectIndex(1);
     h.click(s.ranks, "Button1");
-    QCOMPARE(h.text(s.rankDialog, "EditerNumeroDialogue8"), QStringLiteral("2"));
-    QCOMPARE(h.text(s.rankDialog, "EditerCodeDialogue8"), QStringLiteral("C2"));
+    QCOMPARE(h.text(s.rankDialog, names::ranks::dialogNumber), QStringLiteral("2"));
+    QCOMPARE(h.text(s.rankDialog, names::ranks::dialogCode), QStringLiteral("C2"));
     QCOMPARE(h.text(s.rankDialog, kClassField), QString());
     QCOMPARE(s.rankDialog->defaultButton()->objectName(), QStringLiteral("BoutonContinueDialogue8"));
     // Another row chosen while the dialog is open: the class still goes to
     // the criterion the dialog shows.
     rankList(h)->selectIndex(3);
     h.type(s.rankDialog, kClassField, QStringLiteral("2"));
-    h.click(s.rankDialog, "BoutonContinueDialogue8");
+    h.click(s.rankDialog, names::ranks::dialogNext);
     QVERIFY(!s.rankDialog->isVisible());
     QCOMPARE(entries(h.store().working.enteredClass, 5), (std::vector<int>{0, 2, 0, 0, 0}));
     QCOMPARE(rankList(h)->line(1).bytes().substr(54, 2), std::string(" 2"));
@@ -340,7 +341,7 @@ void InterviewTest::rankDialogStoresIntoTheCriterionShown()
         rebuild();
         rankList(h)->selectIndex(0);
         h.type(s.rankDialog, kClassField, QStringLiteral("1"));
-        h.click(s.rankDialog, "BoutonContinueDialogue8");
+        h.click(s.rankDialog, names::ranks::dialogNext);
         QVERIFY2(!s.rankDialog->isVisible(), name);
         QVERIFY2(h.store().working.enteredClass[1] == 0, name);
         if (rankList(h)->lineCount() > 0)
@@ -365,9 +366,9 @@ void InterviewTest::noRowSelectedAndInformation()
     rankList(h)->selectIndex(2);
     h.click(s.ranks, "Button2");
     QVERIFY(s.criterionInformation->isVisible());
-    QCOMPARE(h.text(s.criterionInformation, "EditerNumeroDialogue9"), QStringLiteral("3"));
+    QCOMPARE(h.text(s.criterionInformation, names::ranks::informationNumber), QStringLiteral("3"));
     QCOMPARE(h.text(s.criterionInformation, "EditerIntituleDialogue9"), QStringLiteral("Critère numéro 3"));
-    QCOMPARE(h.text(s.criterionInformation, "EditerCodeDialogue9"), QStringLiteral("C3"));
+    QCOMPARE(h.text(s.criterionInformation, names::ranks::informationCode), QStringLiteral("C3"));
     QCOMPARE(s.criterionInformation->palette().color(QPalette::Window), kardo::ui::colors::paleYellow);
     QTest::keyClick(s.criterionInformation, Qt::Key_Return);
     QVERIFY(!s.criterionInformation->isVisible());
@@ -429,13 +430,13 @@ void InterviewTest::gapChoiceRefusals()
     const QString notAGap = QStringLiteral("Cette ligne ne peut pas être chosie");
 
     tableList(h)->selectIndex(-1);
-    h.click(s.whiteCards, "BoutonIntervalleIntervalle");
+    h.click(s.whiteCards, names::whiteCards::gap);
     QCOMPARE(h.sink().messages, QStringList{QStringLiteral("Choisir une ligne")});
     // The rules, a criterion line and the closing rule.
     for (int line : {0, 1, 2, 4, 10, 12}) {
         h.sink().clear();
         tableList(h)->selectIndex(line);
-        h.click(s.whiteCards, "BoutonIntervalleIntervalle");
+        h.click(s.whiteCards, names::whiteCards::gap);
         QVERIFY2(h.sink().messages == QStringList{notAGap}, qPrintable(QString::number(line)));
     }
     QVERIFY(!s.whiteCardCount->isVisible());
@@ -452,7 +453,7 @@ void InterviewTest::countGoesToTheRecordedGapOfTheTableShown()
     // Another line chosen without "Intervalle": the count goes to the gap
     // recorded by "Intervalle".
     tableList(h)->selectIndex(3);
-    h.click(s.whiteCards, "BoutonIntervalleIntervalle");
+    h.click(s.whiteCards, names::whiteCards::gap);
     QVERIFY(s.whiteCardCount->isVisible());
     QCOMPARE(s.whiteCardCount->defaultButton()->objectName(), QStringLiteral("OKBtn"));
     tableList(h)->selectIndex(8);
@@ -465,9 +466,9 @@ void InterviewTest::countGoesToTheRecordedGapOfTheTableShown()
     // "Intervalle" on a line that is no gap, with the count dialog still
     // open: the dialog has no gap to write to any more.
     tableList(h)->selectIndex(8);
-    h.click(s.whiteCards, "BoutonIntervalleIntervalle");
+    h.click(s.whiteCards, names::whiteCards::gap);
     tableList(h)->selectIndex(5);
-    h.click(s.whiteCards, "BoutonIntervalleIntervalle");
+    h.click(s.whiteCards, names::whiteCards::gap);
     h.type(s.whiteCardCount, kCountField, QStringLiteral("9"));
     h.click(s.whiteCardCount, "OKBtn");
     QVERIFY(!s.whiteCardCount->isVisible());
@@ -484,7 +485,7 @@ void InterviewTest::countGoesToTheRecordedGapOfTheTableShown()
     for (const auto& [name, replace] : replacements) {
         s.whiteCards->showTable(lines, gaps);
         tableList(h)->selectIndex(8);
-        h.click(s.whiteCards, "BoutonIntervalleIntervalle");
+        h.click(s.whiteCards, names::whiteCards::gap);
         replace();
         h.type(s.whiteCardCount, kCountField, QStringLiteral("6"));
         h.click(s.whiteCardCount, "OKBtn");
@@ -506,7 +507,7 @@ void InterviewTest::totalCheck()
     const auto& s = h.screens();
     typeCount(h, 3, QStringLiteral("2"));
     typeCount(h, 8, QStringLiteral("5"));
-    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+    h.click(s.whiteCards, names::whiteCards::next);
     QCOMPARE(s.whiteCards->whiteTotal(), std::int64_t{7});
 
     auto* messageField = h.find<QLineEdit>(s.whiteCardTotal, "EditerNombrecartesDialogue12");
@@ -521,8 +522,8 @@ void InterviewTest::totalCheck()
     QCOMPARE(baseColour(messageField), kardo::ui::colors::aqua);
     QVERIFY(s.whiteCardTotal->isVisible());
     QVERIFY(s.whiteCards->isVisible());
-    QVERIFY(!h.menuEnabled("ValeurdeZ1"));
-    QVERIFY(!h.menuEnabled("Resultats1"));
+    QVERIFY(!h.menuEnabled(names::menu::zValue));
+    QVERIFY(!h.menuEnabled(names::menu::resultsMenu));
 
     // "Fermer" empties both fields; the table stays open.
     h.click(s.whiteCardTotal, "Button2");
@@ -534,15 +535,15 @@ void InterviewTest::totalCheck()
 
     // A count changed after "Continuer" counts from the next "Continuer".
     typeCount(h, 3, QStringLiteral("3"));
-    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+    h.click(s.whiteCards, names::whiteCards::next);
     typeTotal(h, QStringLiteral("7"));
     QCOMPARE(messageField->text(), QStringLiteral("Erreur! Le tableau en mentionne 8"));
     typeTotal(h, QStringLiteral("+8"));
     QCOMPARE(messageField->text(), QString());
     QCOMPARE(h.text(s.whiteCardTotal, "Edit1"), QString());
     QCOMPARE(baseColour(messageField), kardo::ui::colors::silver);
-    QVERIFY(h.menuEnabled("ValeurdeZ1"));
-    QVERIFY(h.menuEnabled("Resultats1"));
+    QVERIFY(h.menuEnabled(names::menu::zValue));
+    QVERIFY(h.menuEnabled(names::menu::resultsMenu));
     QVERIFY(!s.whiteCardTotal->isVisible());
     QVERIFY(!s.whiteCards->isVisible());
     QVERIFY(s.furtherVariants->isVisible());
@@ -554,12 +555,12 @@ void InterviewTest::totalOfLargeCountsDoesNotOverflow()
     Harness h;
     startInterview(h, 3);
     typeClasses(h, {1, 2, 3});
-    h.click(h.screens().ranks, "BoutonContinuerPanneauBasRangs");
-    h.click(h.screens().furtherRankings, "BoutonNonDialogue2");
+    h.click(h.screens().ranks, names::ranks::next);
+    h.click(h.screens().furtherRankings, names::ranks::furtherNo);
     QCOMPARE(h.screens().whiteCards->gapLines(), (std::vector<int>{3, 7}));
     typeCount(h, 3, QStringLiteral("2000000000"));
     typeCount(h, 7, QStringLiteral("2000000000"));
-    h.click(h.screens().whiteCards, "BoutonContinuePanneauBasIntervalle");
+    h.click(h.screens().whiteCards, names::whiteCards::next);
     QCOMPARE(h.screens().whiteCards->whiteTotal(), std::int64_t{4000000000});
     typeTotal(h, QStringLiteral("4000000001"));
     QCOMPARE(h.text(h.screens().whiteCardTotal, "EditerNombrecartesDialogue12"),
@@ -577,11 +578,11 @@ void InterviewTest::twentyIterations()
     typeClasses(h, {2, 1, 2});
     const kardo::ActorRecord& actor = h.store().actors[2];
     for (int i = 2; i <= 20; ++i) {
-        h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
-        h.click(s.furtherRankings, "BoutonOuiDialogue2");
+        h.click(s.ranks, names::ranks::next);
+        h.click(s.furtherRankings, names::ranks::furtherYes);
         QVERIFY(!s.furtherRankings->isVisible());
         QVERIFY(s.ranks->isVisible());
-        QCOMPARE(h.text(s.ranks, "EditerIteration_PanneauTeteRangs"), QString::number(i));
+        QCOMPARE(h.text(s.ranks, names::ranks::iteration), QString::number(i));
     }
     QCOMPARE(actor.iterationCount, 20);
     QCOMPARE(h.store().cursor.currentIteration, 20);
@@ -590,8 +591,8 @@ void InterviewTest::twentyIterations()
     // The table still shows the classes of the previous ranking.
     QCOMPARE(rankList(h)->line(0).bytes().substr(54, 2), std::string(" 2"));
 
-    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
-    h.click(s.furtherRankings, "BoutonOuiDialogue2");
+    h.click(s.ranks, names::ranks::next);
+    h.click(s.furtherRankings, names::ranks::furtherYes);
     QVERIFY(!s.furtherRankings->isVisible());
     QVERIFY(!s.ranks->isVisible());
     QVERIFY(!s.iterVarNotice->isVisible());
@@ -609,12 +610,12 @@ void InterviewTest::tenVariants()
     typeCount(h, 3, QStringLiteral("2"));
     for (int v = 2; v <= 10; ++v) {
         typeCount(h, 8, QString::number(v));
-        h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+        h.click(s.whiteCards, names::whiteCards::next);
         typeTotal(h, QString::number(2 + v));
         h.click(s.furtherVariants, "OKBtn");
         QVERIFY(!s.furtherVariants->isVisible());
         QVERIFY(s.whiteCards->isVisible());
-        QCOMPARE(h.text(s.whiteCards, "EditerVariantePanneauTeteIntervalle"), QString::number(v));
+        QCOMPARE(h.text(s.whiteCards, names::whiteCards::variant), QString::number(v));
         // A copy of the variant just confirmed, in the store and the
         // working ranking; the table is not refilled.
         QCOMPARE(entries(it.variants[v].whiteCards, 3), (std::vector<int>{2, v, 0}));
@@ -630,7 +631,7 @@ void InterviewTest::tenVariants()
     QCOMPARE(it.variants[9].whiteCards[2], 10);
     QCOMPARE(it.variants[1].whiteCards[2], 2);
 
-    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+    h.click(s.whiteCards, names::whiteCards::next);
     typeTotal(h, QStringLiteral("22"));
     h.click(s.furtherVariants, "OKBtn");
     QVERIFY(!s.furtherVariants->isVisible());
@@ -647,15 +648,15 @@ void InterviewTest::noticeWhenAnOlderIterationIsCurrent()
     startInterview(h, 3);
     const auto& s = h.screens();
     typeClasses(h, {1, 2, 2});
-    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
-    h.click(s.furtherRankings, "BoutonOuiDialogue2");
+    h.click(s.ranks, names::ranks::next);
+    h.click(s.furtherRankings, names::ranks::furtherYes);
     QCOMPARE(h.store().actors[2].iterationCount, 2);
 
     // Iteration 1 taken back into work, as the browser's "Rang" does.
     h.store().cursor.currentIteration = 1;
     s.ranks->setIteration(1);
-    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
-    h.click(s.furtherRankings, "BoutonOuiDialogue2");
+    h.click(s.ranks, names::ranks::next);
+    h.click(s.furtherRankings, names::ranks::furtherYes);
     QVERIFY(s.iterVarNotice->isVisible());
     QVERIFY(s.furtherRankings->isVisible());
     QCOMPARE(h.store().actors[2].iterationCount, 2);
@@ -676,7 +677,7 @@ void InterviewTest::noticeForAnOlderVariantAndForWhiteCardsAgain()
     interviewUpToTable(h);
     const auto& s = h.screens();
     const kardo::IterationRecord& it = h.store().actors[2].iterations[1];
-    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+    h.click(s.whiteCards, names::whiteCards::next);
     typeTotal(h, QStringLiteral("0"));
     h.click(s.furtherVariants, "OKBtn");
     QCOMPARE(it.variantCount, 2);
@@ -684,7 +685,7 @@ void InterviewTest::noticeForAnOlderVariantAndForWhiteCardsAgain()
     // Variant 1 taken back into work: "Continuer" shows the notice instead
     // of the total dialog, and "Oui" of the variants question too.
     h.store().cursor.currentVariant = 1;
-    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+    h.click(s.whiteCards, names::whiteCards::next);
     QVERIFY(!s.whiteCards->isVisible());
     QVERIFY(!s.whiteCardTotal->isVisible());
     QVERIFY(s.iterVarNotice->isVisible());
@@ -698,8 +699,8 @@ void InterviewTest::noticeForAnOlderVariantAndForWhiteCardsAgain()
 
     // White cards asked for again for a ranking that has them.
     s.ranks->showForm();
-    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
-    h.click(s.furtherRankings, "BoutonNonDialogue2");
+    h.click(s.ranks, names::ranks::next);
+    h.click(s.furtherRankings, names::ranks::furtherNo);
     QVERIFY(s.iterVarNotice->isVisible());
     QVERIFY(s.furtherRankings->isVisible());
     QVERIFY(!s.whiteCards->isVisible());
@@ -721,7 +722,7 @@ void InterviewTest::helpAndCloseButtons()
     QCOMPARE(tableList(h)->lineCount(), 13);
 
     s.ranks->showForm();
-    h.click(s.ranks, "BoutonAidePanneauBasRangs");
+    h.click(s.ranks, names::ranks::help);
     QVERIFY(s.rankHelp->isVisible());
 
     // The questions' default and cancel buttons: both "Non", which adds
@@ -752,7 +753,7 @@ void InterviewTest::countForAnotherVariantThanTheTableIsNotStored()
     // "Intervalle" on the table of variant 2, then the browser takes
     // variant 1 back ("Résult."), the table still open on variant 2.
     tableList(h)->selectIndex(8);
-    h.click(h.screens().whiteCards, "BoutonIntervalleIntervalle");
+    h.click(h.screens().whiteCards, names::whiteCards::gap);
     h.store().cursor.currentVariant = 1;
     h.type(h.screens().whiteCardCount, kCountField, QStringLiteral("9"));
     h.click(h.screens().whiteCardCount, "OKBtn");
@@ -776,17 +777,17 @@ void InterviewTest::ranksStoredAgainForARankingWithVariants()
     const auto& s = h.screens();
     startInterview(h, 9);
     typeClasses(h, {1, 2, 2, 3, 4, 1, 5, 3, 2});
-    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
-    h.click(s.furtherRankings, "BoutonNonDialogue2");
+    h.click(s.ranks, names::ranks::next);
+    h.click(s.furtherRankings, names::ranks::furtherNo);
     const std::vector<int> gaps = s.whiteCards->gapLines();
     QCOMPARE(gaps.size(), std::size_t{4});
     const int counts[] = {2, 0, 1, 3};
     for (std::size_t g = 0; g < gaps.size(); ++g)
         typeCount(h, gaps[g], QString::number(counts[g]));
-    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+    h.click(s.whiteCards, names::whiteCards::next);
     typeTotal(h, QStringLiteral("6"));
     h.click(s.furtherVariants, "OKBtn");  // variant 2, the same counts
-    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+    h.click(s.whiteCards, names::whiteCards::next);
     typeTotal(h, QStringLiteral("6"));
     h.click(s.furtherVariants, "CancelBtn");
     QVERIFY(h.sink().all.isEmpty());
@@ -838,8 +839,7 @@ void InterviewTest::ranksStoredAgainForARankingWithVariants()
         QCOMPARE(h.ctx().results.normalizedWeight[t].value(), expected.normalizedWeight[t].value());
 
     // Another number of classes (criterion 1 to class 4, criterion 7 too).
-    kardo::ui::BoxMessageSink boxes;
-    h.sink().askWith = &boxes;
+    h.sink().realQuestions = true;
     takeRankingBack();
     typeClass(h, 0, QStringLiteral("4"));
     typeClass(h, 6, QStringLiteral("4"));
@@ -876,7 +876,7 @@ void InterviewTest::ranksStoredAgainForARankingWithVariants()
         });
     };
     for (const char* key : {"Enter", "Escape"}) {
-        for (const char* button : {"Button3", "BoutonContinuerPanneauBasRangs"}) {
+        for (const char* button : {"Button3", names::ranks::next}) {
             const QString what = QStringLiteral("%1 then %2").arg(QLatin1String(button), QLatin1String(key));
             h.sink().clear();
             answerWith(QLatin1String(key));
@@ -917,15 +917,15 @@ void InterviewTest::ranksStoredAgainForARankingWithVariants()
     typeClass(h, 6, QStringLiteral("4"));
     h.sink().clear();
     answerWith(QStringLiteral("Oui"));
-    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+    h.click(s.ranks, names::ranks::next);
     QCOMPARE(h.sink().questions, QStringList{question});
     QCOMPARE(actor.iterationCount, 3);
     QCOMPARE(h.store().cursor.currentIteration, 3);
-    QCOMPARE(h.text(s.ranks, "EditerIteration_PanneauTeteRangs"), QStringLiteral("3"));
+    QCOMPARE(h.text(s.ranks, names::ranks::iteration), QStringLiteral("3"));
     QVERIFY(!s.ranks->isVisible());
     QVERIFY(s.furtherRankings->isVisible());
     // Its white cards next, as for any ranking without variants.
-    h.click(s.furtherRankings, "BoutonNonDialogue2");
+    h.click(s.furtherRankings, names::ranks::furtherNo);
     QVERIFY(s.whiteCards->isVisible());
     QCOMPARE(s.whiteCards->gapLines().size(), std::size_t{3});
     QVERIFY(h.sink().all.isEmpty());

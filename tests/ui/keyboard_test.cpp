@@ -12,26 +12,28 @@
 #include <QtTest>
 #include <set>
 
-#include "app/PondoMenu.hpp"
-#include "app/PondoPresent.hpp"
-#include "app/form.hpp"
-#include "app/widgets.hpp"
-#include "entry/PondoDialogue10.hpp"
-#include "entry/PondoDialogue12.hpp"
-#include "entry/PondoDialogue14.hpp"
-#include "entry/Archive.hpp"
-#include "entry/PondoDialogue11.hpp"
-#include "entry/PondoDialogue2.hpp"
-#include "entry/PondoDialogue8.hpp"
-#include "entry/PondoIntervalle.hpp"
-#include "entry/PondoRangs.hpp"
-#include "entry/PondoSaisie.hpp"
-#include "files/PondoListeFichiers.hpp"
-#include "files/PondoSauve.hpp"
-#include "help/PondoDialogue13.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/PresentationPage.hpp"
+#include "kit/form.hpp"
+#include "kit/widgets.hpp"
+#include "entry/ActorDialog.hpp"
+#include "entry/WhiteCardTotalDialog.hpp"
+#include "entry/WhiteCardCountDialog.hpp"
+#include "entry/CriteriaListWindow.hpp"
+#include "entry/QuestionDialog.hpp"
+#include "entry/RankDialog.hpp"
+#include "entry/WhiteCardTableScreen.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "entry/CriteriaEntryScreen.hpp"
+#include "files/OpenProjectDialog.hpp"
+#include "files/SaveProjectDialog.hpp"
+#include "help/FormatNotice.hpp"
 #include "support/harness.hpp"
 #include "support/keys.hpp"
 #include "support/window_manager.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
 namespace keys = kardo::test::keys;
@@ -85,13 +87,13 @@ void typeCriteria(Harness& h, const QStringList& rows)
     QVERIFY(keys::waitActive(h.screens().criteriaEntry));
     for (int i = 0; i < rows.size(); ++i) {
         const QStringList f = rows[i].split(QLatin1Char('|'));
-        QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String("EditerIntitule_FormSaisie"); }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String(names::criteria::title); }, 5000));
         typeText(f[0]);
         press(Qt::Key_Tab);
         typeText(f[1]);
         press(Qt::Key_Tab);
         typeText(f[2]);
-        keys::tabTo(i + 1 < rows.size() ? "BoutonContinuePanneauBasSaisie" : "BoutonFinPanneauBasSaisie");
+        keys::tabTo(i + 1 < rows.size() ? names::criteria::next : names::criteria::finish);
         press(Qt::Key_Return);
     }
 }
@@ -132,8 +134,8 @@ void ranksGivenByMouse(Harness& h)
     for (int row = 0; row < 3; ++row) {
         list->setCurrentRow(row);
         h.click(h.screens().ranks, "Button1");
-        h.type(h.screens().rankDialog, "EditerRangDialogue8", QString::number(row + 1));
-        h.click(h.screens().rankDialog, "BoutonContinueDialogue8");
+        h.type(h.screens().rankDialog, names::ranks::dialogClass, QString::number(row + 1));
+        h.click(h.screens().rankDialog, names::ranks::dialogNext);
     }
     h.sink().clear();
 }
@@ -228,20 +230,20 @@ void KeyboardTest::tabOrderOfTheEntryScreens_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("chain");
     QTest::newRow("criteria") << "TPondoSaisieForm"
-                              << QStringList{"EditerIntitule_FormSaisie",      "EditerCode_FormSaisie",
-                                             "EditerNumero_FormSaisie",        "Button1",
-                                             "BoutonArchivesPanneauBasSaisie", "BoutonFinPanneauBasSaisie",
-                                             "BoutonContinuePanneauBasSaisie"};
+                              << QStringList{names::criteria::title,      names::criteria::code,
+                                             names::criteria::number,        "Button1",
+                                             names::criteria::showList, names::criteria::finish,
+                                             names::criteria::next};
     QTest::newRow("actor") << "TPondoDialogue10Boite"
-                           << QStringList{"EditerActeurDialogue10", "BoutonContinueDialogue10"};
+                           << QStringList{names::actor::name, names::actor::next};
     QTest::newRow("rank dialog") << "TPondoDialogue8Boite"
-                                 << QStringList{"EditerRangDialogue8", "BoutonContinueDialogue8"};
+                                 << QStringList{names::ranks::dialogClass, names::ranks::dialogNext};
     QTest::newRow("ranks") << "TPondoRangsForm"
                            << QStringList{"Button2", "Button1", "BoutonTableCartes", "ListBox1", "Button3", "BoutonAidePanneauBasRangs",
                                           "BoutonContinuerPanneauBasRangs"};
     QTest::newRow("white-card total") << "TPondoDialogue12Boite" << QStringList{"Edit1", "Button1", "Button2"};
     QTest::newRow("white-card count") << "TPondoDialogue14Boite"
-                                      << QStringList{"EditerBlanchesDialogue14", "OKBtn"};
+                                      << QStringList{names::whiteCards::count, "OKBtn"};
 }
 
 // The screens of an interview, from the control that has the focus when
@@ -288,7 +290,7 @@ void KeyboardTest::actorAndClassTypedAndEnter()
     QVERIFY(h.sink().all.isEmpty());
     QVERIFY(!h.screens().actorDialog->isVisible());
     QVERIFY(h.screens().ranks->isVisible());
-    QCOMPARE(h.text(h.screens().ranks, "EditerActeur_PanneauTeteRangs"), QStringLiteral("Éloïse"));
+    QCOMPARE(h.text(h.screens().ranks, names::ranks::actor), QStringLiteral("Éloïse"));
 
     // The table by the arrow keys, "Rang" by Tab and Space, the class typed, Enter.
     QWidget* ranks = h.screens().ranks;
@@ -325,7 +327,7 @@ void KeyboardTest::barInTheActorNameSaysWhy()
     QCOMPARE(h.sink().messages,
              QStringList{QStringLiteral("Le caractère '|' n'est pas permis dans le nom de l'acteur")});
     QVERIFY(h.screens().actorDialog->isVisible());
-    QCOMPARE(h.text(h.screens().actorDialog, "EditerActeurDialogue10"), QStringLiteral("Marc|B"));
+    QCOMPARE(h.text(h.screens().actorDialog, names::actor::name), QStringLiteral("Marc|B"));
     QCOMPARE(h.store().actorCount, 1);
     QCOMPARE(focusName(), QStringLiteral("EditerActeurDialogue10"));
     press(Qt::Key_Backspace);
@@ -347,22 +349,22 @@ void KeyboardTest::whiteCardDialogsAnswerEnter()
     for (int row = 0; row < 3; ++row) {
         list->setCurrentRow(row);
         h.click(h.screens().ranks, "Button1");
-        h.type(h.screens().rankDialog, "EditerRangDialogue8", QString::number(row + 1));
-        h.click(h.screens().rankDialog, "BoutonContinueDialogue8");
+        h.type(h.screens().rankDialog, names::ranks::dialogClass, QString::number(row + 1));
+        h.click(h.screens().rankDialog, names::ranks::dialogNext);
     }
-    h.click(h.screens().ranks, "BoutonContinuerPanneauBasRangs");
-    h.click(h.screens().furtherRankings, "BoutonNonDialogue2");
+    h.click(h.screens().ranks, names::ranks::next);
+    h.click(h.screens().furtherRankings, names::ranks::furtherNo);
     QWidget* table = h.screens().whiteCards;
     QVERIFY(table->isVisible());
     const std::vector<int> gaps = h.screens().whiteCards->gapLines();
     QCOMPARE(gaps.size(), std::size_t{2});
 
     showActive(table);
-    keys::tabTo("ListIntervalleIntervalle");
+    keys::tabTo(names::whiteCards::list);
     press(Qt::Key_Home);
     for (int i = 0; i < gaps[0]; ++i)
         press(Qt::Key_Down);
-    keys::tabTo("BoutonIntervalleIntervalle");
+    keys::tabTo(names::whiteCards::gap);
     press(Qt::Key_Return);
     QVERIFY(keys::waitActive(h.screens().whiteCardCount));
     typeText(QStringLiteral("3"));
@@ -370,7 +372,7 @@ void KeyboardTest::whiteCardDialogsAnswerEnter()
     QVERIFY(!h.screens().whiteCardCount->isVisible());
 
     showActive(table);
-    keys::tabTo("BoutonContinuePanneauBasIntervalle");
+    keys::tabTo(names::whiteCards::next);
     press(Qt::Key_Return);
     QWidget* total = h.screens().whiteCardTotal;
     QVERIFY(keys::waitActive(total));
@@ -380,7 +382,7 @@ void KeyboardTest::whiteCardDialogsAnswerEnter()
     QVERIFY(h.sink().all.isEmpty());
     QVERIFY(!total->isVisible());
     QVERIFY(h.screens().furtherVariants->isVisible());
-    QVERIFY(h.menuEnabled("ValeurdeZ1"));
+    QVERIFY(h.menuEnabled(names::menu::zValue));
 }
 
 void KeyboardTest::menuShortcuts_data()
@@ -388,10 +390,10 @@ void KeyboardTest::menuShortcuts_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shows");
-    QTest::newRow("Nouveau") << "Nouveau1" << "Ctrl+N" << "TPondoSaisieForm";
-    QTest::newRow("Ouvrir") << "Ouvrir1" << "Ctrl+O" << "TListeFichiersForm";
-    QTest::newRow("Sauver") << "Sauver1" << "Ctrl+S" << "TPondoSauverForm";
-    QTest::newRow("Quitter") << "Sortir1" << "Ctrl+Q" << "";
+    QTest::newRow("Nouveau") << names::menu::newProject << "Ctrl+N" << "TPondoSaisieForm";
+    QTest::newRow("Ouvrir") << names::menu::open << "Ctrl+O" << "TListeFichiersForm";
+    QTest::newRow("Sauver") << names::menu::save << "Ctrl+S" << "TPondoSauverForm";
+    QTest::newRow("Quitter") << names::menu::quit << "Ctrl+Q" << "";
 }
 
 // Each shortcut shown in its menu, working from the main menu window and
@@ -437,7 +439,7 @@ void KeyboardTest::shortcutsLeaveTextFieldsTheirKeys()
     QVERIFY(keys::waitActive(h.screens().criteriaEntry));
     typeText(QStringLiteral("Bruit"));
     press(Qt::CTRL | Qt::Key_A);
-    auto* title = h.find<QLineEdit>(h.screens().criteriaEntry, "EditerIntitule_FormSaisie");
+    auto* title = h.find<QLineEdit>(h.screens().criteriaEntry, names::criteria::title);
     QCOMPARE(title->selectedText(), QStringLiteral("Bruit"));
     press(Qt::CTRL | Qt::Key_Z);
     QCOMPARE(title->text(), QString());
@@ -500,17 +502,17 @@ void KeyboardTest::questionsAnswerNonByEnterAndEscape()
     QWidget* dialog = nullptr;
     if (rankings) {
         dialog = s.furtherRankings;
-        h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+        h.click(s.ranks, names::ranks::next);
     } else {
         dialog = s.furtherVariants;
-        h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
-        h.click(s.furtherRankings, "BoutonNonDialogue2");
-        h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+        h.click(s.ranks, names::ranks::next);
+        h.click(s.furtherRankings, names::ranks::furtherNo);
+        h.click(s.whiteCards, names::whiteCards::next);
         h.type(s.whiteCardTotal, "Edit1", QStringLiteral("0"));
         h.click(s.whiteCardTotal, "Button1");
     }
     QVERIFY(keys::waitActive(dialog));
-    QCOMPARE(focusName(), QString::fromLatin1(rankings ? "BoutonNonDialogue2" : "CancelBtn"));
+    QCOMPARE(focusName(), QString::fromLatin1(rankings ? names::ranks::furtherNo : "CancelBtn"));
     pressSequence(keys);
     QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
     QVERIFY(h.sink().all.isEmpty());
@@ -534,9 +536,9 @@ void KeyboardTest::enterInAnyCriterionFieldIsContinuer_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("back");
-    QTest::newRow("Intitulé") << "EditerIntitule_FormSaisie" << 2;
-    QTest::newRow("Code") << "EditerCode_FormSaisie" << 1;
-    QTest::newRow("Numéro") << "EditerNumero_FormSaisie" << 0;
+    QTest::newRow("Intitulé") << names::criteria::title << 2;
+    QTest::newRow("Code") << names::criteria::code << 1;
+    QTest::newRow("Numéro") << names::criteria::number << 0;
 }
 
 // Enter in any field of the criteria screen stores the criterion, as
@@ -562,9 +564,9 @@ void KeyboardTest::enterInAnyCriterionFieldIsContinuer()
     QVERIFY(h.sink().all.isEmpty());
     QCOMPARE(h.store().criteriaCount, 1);
     QCOMPARE(kardo::ui::toQ(h.store().criteria[1].title.text()), QStringLiteral("Coût"));
-    QCOMPARE(h.text(entry, "EditerNumero_FormSaisie"), QString());
-    QCOMPARE(h.text(entry, "EditerNombre_PanneauTeteSaisie"), QStringLiteral("1"));
-    QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String("EditerIntitule_FormSaisie"); }, 5000));
+    QCOMPARE(h.text(entry, names::criteria::number), QString());
+    QCOMPARE(h.text(entry, names::criteria::count), QStringLiteral("1"));
+    QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String(names::criteria::title); }, 5000));
 }
 
 void KeyboardTest::finishAsksFirst_data()
@@ -607,7 +609,7 @@ void KeyboardTest::finishAsksFirst()
     QVERIFY(keys::waitActive(s.criteriaEntry));
     const auto typeFields = [](const QString& row) {
         const QStringList f = row.split(QLatin1Char('|'));
-        QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String("EditerIntitule_FormSaisie"); }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String(names::criteria::title); }, 5000));
         typeText(f[0]);
         press(Qt::Key_Tab);
         typeText(f[1]);
@@ -627,7 +629,7 @@ void KeyboardTest::finishAsksFirst()
     QString asked;
     if (!answer.isEmpty())
         keys::answerNextQuestion(s.criteriaEntry, answer == QLatin1String("Oui"), &asked);
-    keys::tabTo("BoutonFinPanneauBasSaisie");
+    keys::tabTo(names::criteria::finish);
     press(Qt::Key_Return);
 
     const int n = stored + (fields.isEmpty() ? 0 : 1);
@@ -640,13 +642,13 @@ void KeyboardTest::finishAsksFirst()
     const bool ended = answer == QLatin1String("Oui");
     QCOMPARE(s.actorDialog->isVisible(), ended);
     QCOMPARE(s.criteriaEntry->isVisible(), !ended);
-    QCOMPARE(h.menuEnabled("Sauver1"), ended);
+    QCOMPARE(h.menuEnabled(names::menu::save), ended);
     if (ended) {
         QCOMPARE(s.ranks->table()->lineCount(), criteria);
         QCOMPARE(s.criteriaList->list()->lineCount(), criteria);
     } else if (!fields.isEmpty()) {
         // The fields keep what was typed.
-        QCOMPARE(h.text(s.criteriaEntry, "EditerIntitule_FormSaisie"), fields.section(QLatin1Char('|'), 0, 0));
+        QCOMPARE(h.text(s.criteriaEntry, names::criteria::title), fields.section(QLatin1Char('|'), 0, 0));
     }
 }
 
@@ -726,8 +728,8 @@ void KeyboardTest::spaceSelectsTheLineUnderTheCursor()
 {
     Harness h;
     ranksGivenByMouse(h);
-    h.click(h.screens().ranks, "BoutonContinuerPanneauBasRangs");
-    h.click(h.screens().furtherRankings, "BoutonNonDialogue2");
+    h.click(h.screens().ranks, names::ranks::next);
+    h.click(h.screens().furtherRankings, names::ranks::furtherNo);
     QWidget* table = h.screens().whiteCards;
     QVERIFY(keys::waitActive(table));
     auto* list = h.screens().whiteCards->table();
@@ -739,7 +741,7 @@ void KeyboardTest::spaceSelectsTheLineUnderTheCursor()
     QCOMPARE(list->selectedIndex(), gaps.front());
     press(Qt::Key_Space);
     QCOMPARE(list->selectedIndex(), gaps.front());
-    keys::tabTo("BoutonIntervalleIntervalle");
+    keys::tabTo(names::whiteCards::gap);
     press(Qt::Key_Return);
     QVERIFY(keys::waitActive(h.screens().whiteCardCount));
     typeText(QStringLiteral("5"));
@@ -765,7 +767,7 @@ void KeyboardTest::keysCountedInTheReadme()
     // Criteria: 3 keys each besides their text.
     for (int i = 0; i < kThreeCriteria.size(); ++i) {
         const QStringList f = kThreeCriteria[i].split(QLatin1Char('|'));
-        QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String("EditerIntitule_FormSaisie"); }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String(names::criteria::title); }, 5000));
         typeText(f[0]);
         press(Qt::Key_Tab);
         typeText(f[1]);
@@ -775,7 +777,7 @@ void KeyboardTest::keysCountedInTheReadme()
         QCOMPARE(h.store().criteriaCount, i + 1);
     }
     // The list ends by "Fin Saisie", two Shift+Tab back, and "Oui".
-    QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String("EditerIntitule_FormSaisie"); }, 5000));
+    QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String(names::criteria::title); }, 5000));
     press(Qt::SHIFT | Qt::Key_Tab);
     press(Qt::SHIFT | Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("BoutonFinPanneauBasSaisie"));
@@ -794,7 +796,7 @@ void KeyboardTest::keysCountedInTheReadme()
     for (int row = 0; row < 3; ++row) {
         press(Qt::Key_Return);
         QVERIFY(keys::waitActive(s.rankDialog));
-        QCOMPARE(h.text(s.rankDialog, "EditerNumeroDialogue8"), QString::number(row + 1));
+        QCOMPARE(h.text(s.rankDialog, names::ranks::dialogNumber), QString::number(row + 1));
         typeText(QString::number(row + 1));
         press(Qt::Key_Return);
         QVERIFY(keys::waitActive(ranks));
@@ -853,7 +855,7 @@ void KeyboardTest::keysCountedInTheReadme()
     QCOMPARE(it.rank[3], 3);
     QCOMPARE(it.variants[1].whiteCards[1], 2);
     QCOMPARE(it.variants[1].whiteCards[2], 0);
-    QVERIFY(h.menuEnabled("ValeurdeZ1"));
+    QVERIFY(h.menuEnabled(names::menu::zValue));
 }
 
 // With the mouse ("Rang" and "Intervalle" clicked) the tables stay on the
@@ -866,17 +868,17 @@ void KeyboardTest::clicksLeaveTheChosenLine()
     QCOMPARE(rankTable->selectedIndex(), 2);
     rankTable->selectIndex(0);
     h.click(h.screens().ranks, "Button1");
-    h.type(h.screens().rankDialog, "EditerRangDialogue8", QStringLiteral("1"));
-    h.click(h.screens().rankDialog, "BoutonContinueDialogue8");
+    h.type(h.screens().rankDialog, names::ranks::dialogClass, QStringLiteral("1"));
+    h.click(h.screens().rankDialog, names::ranks::dialogNext);
     QCOMPARE(rankTable->selectedIndex(), 0);
 
-    h.click(h.screens().ranks, "BoutonContinuerPanneauBasRangs");
-    h.click(h.screens().furtherRankings, "BoutonNonDialogue2");
+    h.click(h.screens().ranks, names::ranks::next);
+    h.click(h.screens().furtherRankings, names::ranks::furtherNo);
     auto* gapTable = h.screens().whiteCards->table();
     const int gap = h.screens().whiteCards->gapLines().front();
     gapTable->selectIndex(gap);
-    h.click(h.screens().whiteCards, "BoutonIntervalleIntervalle");
-    h.type(h.screens().whiteCardCount, "EditerBlanchesDialogue14", QStringLiteral("4"));
+    h.click(h.screens().whiteCards, names::whiteCards::gap);
+    h.type(h.screens().whiteCardCount, names::whiteCards::count, QStringLiteral("4"));
     h.click(h.screens().whiteCardCount, "OKBtn");
     QCOMPARE(h.store().working.whiteCards[1], 4);
     QCOMPARE(gapTable->selectedIndex(), gap);

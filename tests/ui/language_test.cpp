@@ -34,31 +34,30 @@
 #include <string>
 #include <vector>
 
-#include "app/PondoMenu.hpp"
-#include "app/PondoPresent.hpp"
-#include "app/context.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
-#include "entry/PondoDialogue10.hpp"
-#include "entry/PondoDialogue11.hpp"
-#include "entry/PondoDialogue12.hpp"
-#include "entry/PondoDialogue2.hpp"
-#include "entry/PondoDialogue8.hpp"
-#include "entry/PondoDialogue9.hpp"
-#include "entry/PondoIntervalle.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
-#include "files/PondoExport.hpp"
-#include "entry/PondoRangs.hpp"
-#include "entry/PondoSaisie.hpp"
-#include "weights/Graphic.hpp"
-#include "weights/Graphic2.hpp"
-#include "weights/PondoDialogue5.hpp"
-#include "weights/PondoResultats.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/PresentationPage.hpp"
+#include "kit/context.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
+#include "entry/ActorDialog.hpp"
+#include "entry/QuestionDialog.hpp"
+#include "entry/WhiteCardTotalDialog.hpp"
+#include "entry/RankDialog.hpp"
+#include "entry/CriterionInformationDialog.hpp"
+#include "entry/WhiteCardTableScreen.hpp"
+#include "files/ExportDialog.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "entry/CriteriaEntryScreen.hpp"
+#include "weights/ChartWindow.hpp"
+#include "weights/ZScreen.hpp"
+#include "weights/ResultsTableWindow.hpp"
 #include "support/harness.hpp"
 #include "support/language.hpp"
 #include "text/language.hpp"
-#include "weights/Synthese.hpp"
+#include "weights/ActorsSummaryWindow.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
 using kardo::text::Language;
@@ -128,7 +127,7 @@ QStringList screenTexts(QWidget* screen)
             for (int i = 0; i < combo->count(); ++i)
                 out << where + QStringLiteral(" choice %1: ").arg(i) + combo->itemText(i);
     }
-    if (const auto* m = qobject_cast<const kardo::ui::TPondoMenuForm*>(screen))
+    if (const auto* m = qobject_cast<const kardo::ui::MainMenuWindow*>(screen))
         for (const QAction* a : m->menuBar()->actions()) {
             if (a->menu() != nullptr)
                 collectMenu(a->menu(), name, out);
@@ -311,15 +310,15 @@ void LanguageTest::textsOfAnInterviewInTheLanguage()
     for (int row = 0; row < 3; ++row) {
         ranks->setCurrentRow(row);
         h.click(s.ranks, "Button1");
-        h.type(s.rankDialog, "EditerRangDialogue8", QString::number(row + 1));
-        h.click(s.rankDialog, "BoutonContinueDialogue8");
+        h.type(s.rankDialog, names::ranks::dialogClass, QString::number(row + 1));
+        h.click(s.rankDialog, names::ranks::dialogNext);
     }
-    h.click(s.ranks, "BoutonContinuerPanneauBasRangs");
-    h.click(s.furtherRankings, "BoutonNonDialogue2");
+    h.click(s.ranks, names::ranks::next);
+    h.click(s.furtherRankings, names::ranks::furtherNo);
     QVERIFY(s.whiteCards->isVisible());
     gather();  // the gap lines still without a count
 
-    h.click(s.whiteCards, "BoutonContinuePanneauBasIntervalle");
+    h.click(s.whiteCards, names::whiteCards::next);
     h.type(s.whiteCardTotal, "Edit1", QStringLiteral("0"));
     h.click(s.whiteCardTotal, "Button1");
     h.click(s.furtherVariants, "CancelBtn");
@@ -369,17 +368,17 @@ void LanguageTest::messagesMetOnTheWayInTheLanguage()
     const auto& s = h.screens();
     h.click(s.present, "Button1");
     h.menu("Nouveau1");
-    h.click(s.criteriaEntry, "BoutonContinuePanneauBasSaisie");  // every field empty
-    h.type(s.criteriaEntry, "EditerIntitule_FormSaisie", QStringLiteral("Cost"));
-    h.type(s.criteriaEntry, "EditerCode_FormSaisie", QStringLiteral("C"));
-    h.type(s.criteriaEntry, "EditerNumero_FormSaisie", QStringLiteral("x"));
-    h.click(s.criteriaEntry, "BoutonContinuePanneauBasSaisie");  // not a number
-    h.type(s.criteriaEntry, "EditerNumero_FormSaisie", QStringLiteral("1"));
-    h.click(s.criteriaEntry, "BoutonContinuePanneauBasSaisie");
-    h.type(s.criteriaEntry, "EditerIntitule_FormSaisie", QStringLiteral("Noise"));
-    h.type(s.criteriaEntry, "EditerCode_FormSaisie", QStringLiteral("N"));
-    h.type(s.criteriaEntry, "EditerNumero_FormSaisie", QStringLiteral("2"));
-    h.click(s.criteriaEntry, "BoutonFinPanneauBasSaisie");
+    h.click(s.criteriaEntry, names::criteria::next);  // every field empty
+    h.type(s.criteriaEntry, names::criteria::title, QStringLiteral("Cost"));
+    h.type(s.criteriaEntry, names::criteria::code, QStringLiteral("C"));
+    h.type(s.criteriaEntry, names::criteria::number, QStringLiteral("x"));
+    h.click(s.criteriaEntry, names::criteria::next);  // not a number
+    h.type(s.criteriaEntry, names::criteria::number, QStringLiteral("1"));
+    h.click(s.criteriaEntry, names::criteria::next);
+    h.type(s.criteriaEntry, names::criteria::title, QStringLiteral("Noise"));
+    h.type(s.criteriaEntry, names::criteria::code, QStringLiteral("N"));
+    h.type(s.criteriaEntry, names::criteria::number, QStringLiteral("2"));
+    h.click(s.criteriaEntry, names::criteria::finish);
     h.identifyActor(QStringLiteral("Smith"));
     h.click(s.ranks, "Button1");  // "Rank" with no line chosen
     h.menu("Sortir1");
@@ -484,7 +483,7 @@ void LanguageTest::exportChoicesInTheLanguage()
     const QStringList opened = choices();
     // "Résult." of Dupont's second ranking in the browser, then Z.
     h.menu("Rechercheacteur1");
-    kardo::ui::TPondoActeurForm* b = h.screens().browser;
+    kardo::ui::ActorBrowser* b = h.screens().browser;
     for (const auto& [list, row] : {std::pair{b->actors(), 1}, std::pair{b->iterations(), 1}}) {
         QListWidgetItem* item = list->item(row);
         QVERIFY(item != nullptr);
@@ -605,16 +604,16 @@ void LanguageTest::namesCodesAndNumbersShownWhole()
         bool header = true;
     };
     const std::vector<Field> fields = {
-        {s.ranks.get(), "EditerActeur_PanneauTeteRangs", kWideName},
-        {s.ranks.get(), "EditerIteration_PanneauTeteRangs", QStringLiteral("20")},
-        {s.whiteCards.get(), "EditerActeurPanneauTeteIntervalle", kWideName},
-        {s.whiteCards.get(), "EditerIterationPanneauTeteIntervalle", QStringLiteral("20")},
-        {s.whiteCards.get(), "EditerVariantePanneauTeteIntervalle", QStringLiteral("10")},
-        {s.results.get(), "EditActRes", kWideName},
-        {s.results.get(), "EditItRes", QStringLiteral("20")},
-        {s.results.get(), "EditVarRes", QStringLiteral("10")},
-        {s.results.get(), "EditForRes", QStringLiteral("2")},
-        {s.results.get(), "EditValRes", kWideZ},
+        {s.ranks.get(), names::ranks::actor, kWideName},
+        {s.ranks.get(), names::ranks::iteration, QStringLiteral("20")},
+        {s.whiteCards.get(), names::whiteCards::actor, kWideName},
+        {s.whiteCards.get(), names::whiteCards::iteration, QStringLiteral("20")},
+        {s.whiteCards.get(), names::whiteCards::variant, QStringLiteral("10")},
+        {s.results.get(), names::results::actor, kWideName},
+        {s.results.get(), names::results::iteration, QStringLiteral("20")},
+        {s.results.get(), names::results::variant, QStringLiteral("10")},
+        {s.results.get(), names::results::format, QStringLiteral("2")},
+        {s.results.get(), names::results::z, kWideZ},
         {s.chartByCriterion.get(), "EditerActeur", kWideName},
         {s.chartByCriterion.get(), "EditerIteration", QStringLiteral("20")},
         {s.chartByCriterion.get(), "EditerVariante", QStringLiteral("10")},
@@ -625,16 +624,16 @@ void LanguageTest::namesCodesAndNumbersShownWhole()
         {s.chartByRank.get(), "Vart", QStringLiteral("10")},
         {s.chartByRank.get(), "fort", QStringLiteral("2")},
         {s.chartByRank.get(), "valZ", kWideZ},
-        {s.actorDialog.get(), "EditerActeurDialogue10", kWideName, false},
-        {s.criteriaEntry.get(), "EditerCode_FormSaisie", kWideCode, false},
-        {s.criteriaEntry.get(), "EditerNumero_FormSaisie", QStringLiteral("49"), false},
-        {s.criteriaEntry.get(), "EditerNombre_PanneauTeteSaisie", QStringLiteral("49"), false},
-        {s.rankDialog.get(), "EditerNumeroDialogue8", QStringLiteral("49"), false},
-        {s.rankDialog.get(), "EditerCodeDialogue8", kWideCode, false},
-        {s.criterionInformation.get(), "EditerNumeroDialogue9", QStringLiteral("49"), false},
-        {s.criterionInformation.get(), "EditerCodeDialogue9", kWideCode, false},
-        {s.zEntry.get(), "EditerIntSaisieZ", kWideZ, false},
-        {s.zEntry.get(), "EditerTroisSaisieZ", kWideZ, false},
+        {s.actorDialog.get(), names::actor::name, kWideName, false},
+        {s.criteriaEntry.get(), names::criteria::code, kWideCode, false},
+        {s.criteriaEntry.get(), names::criteria::number, QStringLiteral("49"), false},
+        {s.criteriaEntry.get(), names::criteria::count, QStringLiteral("49"), false},
+        {s.rankDialog.get(), names::ranks::dialogNumber, QStringLiteral("49"), false},
+        {s.rankDialog.get(), names::ranks::dialogCode, kWideCode, false},
+        {s.criterionInformation.get(), names::ranks::informationNumber, QStringLiteral("49"), false},
+        {s.criterionInformation.get(), names::ranks::informationCode, kWideCode, false},
+        {s.zEntry.get(), names::z::interval, kWideZ, false},
+        {s.zEntry.get(), names::z::three, kWideZ, false},
     };
     QStringList cut;
     for (const Field& f : fields) {
@@ -711,7 +710,7 @@ void LanguageTest::namesCodesAndNumbersShownWhole()
         QWidget* window;
         const char* list;
         int lastColumn;
-    } tables[] = {{s.ranks.get(), "ListBox1", 56}, {s.whiteCards.get(), "ListIntervalleIntervalle", 56},
+    } tables[] = {{s.ranks.get(), "ListBox1", 56}, {s.whiteCards.get(), names::whiteCards::list, 56},
                   {s.results.get(), "ListResultatsResultats", 76}};
     for (const auto& t : tables) {
         t.window->show();

@@ -8,9 +8,12 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/PondoMenu.hpp"
-#include "app/PondoPresent.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/PresentationPage.hpp"
 #include "support/harness.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
 
@@ -60,15 +63,15 @@ void MenuTest::startState()
     Harness h;
     h.click(h.screens().present, "Button1");
     QVERIFY(h.screens().menu->isVisible());
-    for (const char* n : {"Nouveau1", "Ouvrir1", "Sortir1", "AproposdeKardo1"})
+    for (const char* n : {names::menu::newProject, names::menu::open, names::menu::quit, names::menu::about})
         QVERIFY2(h.menuEnabled(n), n);
-    for (const char* n : {"Sauver1", "Imprimer", "Editer1", "Recherche1", "Resultats1", "ListedeCritres1",
-                          "Ajouter1", "ValeurdeZ1", "parcritre1", "ExporterPoids1", "ExporterRapportPdf1",
-                          "SyntheseActeurs1"})
+    for (const char* n : {names::menu::save, names::menu::printMenu, names::menu::editMenu, names::menu::optionsMenu, names::menu::resultsMenu, names::menu::printCriteria,
+                          names::menu::addActor, names::menu::zValue, names::menu::chartByCriterion, names::menu::exportWeights, names::menu::exportReportPdf,
+                          names::menu::actorsSummary})
         QVERIFY2(!h.menuEnabled(n), n);
     // The mark stands on "2 Chiffres" while no Format is in force yet.
-    QVERIFY(h.screens().menu->item("N2Chiffresdefaut1")->isChecked());
-    QVERIFY(!h.screens().menu->item("N1Chiffre1")->isChecked());
+    QVERIFY(h.screens().menu->item(names::menu::format2)->isChecked());
+    QVERIFY(!h.screens().menu->item(names::menu::format1)->isChecked());
     QCOMPARE(h.store().DecimalDigits, 0);
     QCOMPARE(h.store().DecimalScale, 0);
 }
@@ -81,13 +84,13 @@ void MenuTest::formatHasOneCheckMark()
         const char* item;
         int digits;
         int scale;
-    } steps[] = {{"N0Chiffres1", 0, 1}, {"N0Chiffres1", 0, 1}, {"N2Chiffresdefaut1", 2, 100}, {"N1Chiffre1", 1, 10}};
+    } steps[] = {{names::menu::format0, 0, 1}, {names::menu::format0, 0, 1}, {names::menu::format2, 2, 100}, {names::menu::format1, 1, 10}};
     for (const auto& s : steps) {
         menu->item(s.item)->trigger();
         QCOMPARE(h.store().DecimalDigits, s.digits);
         QCOMPARE(h.store().DecimalScale, s.scale);
         int marks = 0;
-        for (const char* n : {"N0Chiffres1", "N1Chiffre1", "N2Chiffresdefaut1"})
+        for (const char* n : {names::menu::format0, names::menu::format1, names::menu::format2})
             marks += menu->item(n)->isChecked() ? 1 : 0;
         QCOMPARE(marks, 1);
         QVERIFY(menu->item(s.item)->isChecked());
@@ -107,7 +110,7 @@ void MenuTest::quitThenBackToTheMenu()
     QCOMPARE(h.sink().messages, QStringList{QStringLiteral("N'oubliez pas de sauver vos données")});
     h.click(h.screens().present, "Button1");
     QVERIFY(h.screens().menu->isVisible());
-    QVERIFY(h.menuEnabled("Sauver1"));
+    QVERIFY(h.menuEnabled(names::menu::save));
     QCOMPARE(h.store().criteriaCount, 3);
 }
 

@@ -18,26 +18,27 @@
 #include <functional>
 #include <memory>
 
-#include "app/PondoMenu.hpp"
+#include "shell/MainMenuWindow.hpp"
 #include "core/layout.hpp"
 #include "core/numbers.hpp"
 #include "core/print_layout.hpp"
 #include "core/ranking.hpp"
 #include "core/weights.hpp"
-#include "files/Printing.hpp"
-#include "files/ReportPdf.hpp"
+#include "kit/printing.hpp"
+#include "shell/workflow.hpp"
+#include "kit/report_pdf.hpp"
 #include "pages/pdf_report.hpp"
-#include "entry/PondoRangs.hpp"
+#include "entry/RankTableScreen.hpp"
 #include "support/harness.hpp"
 #include "support/pdf_queue.hpp"
-#include "weights/PondoDialogue5.hpp"
-#include "weights/PondoResultats.hpp"
+#include "weights/ZScreen.hpp"
+#include "weights/ResultsTableWindow.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
-using kardo::test::collectPdfs;
 using kardo::test::findPdfQueue;
-using kardo::test::PdfQueue;
-using kardo::test::PrintedFiles;
 using kardo::test::runTool;
 using kardo::test::textLines;
 namespace ui = kardo::ui;
@@ -191,7 +192,7 @@ void calculated(Harness& h, int n, int classes, const QString& tag)
     h.ctx().results = kardo::computeWeights(st);
     QCOMPARE(h.ctx().results.classCount, classes);
     st.resultsReady = true;
-    ui::fillResultsDisplays(h.ctx());
+    ui::workflow::fillResultsDisplays(h.app().shell());
     h.screens().menu->state().report(ui::MenuEvent::CriteriaAccepted);
     h.screens().menu->state().report(ui::MenuEvent::WeightsCalculated);
 }
@@ -223,7 +224,7 @@ QStringList snapshot(Harness& h)
     s << QStringLiteral("classes %1").arg(h.ctx().results.classCount);
     for (const std::string& l : h.screens().results->tableLines())
         s << ui::toQ(kardo::Cp1252View(l));
-    for (const char* item : {"Imprimer", "ListedeCritres1", "Rsultats1", "Sauver1", "Editer1", "ValeurdeZ1"})
+    for (const char* item : {names::menu::printMenu, names::menu::printCriteria, names::menu::printResults, names::menu::save, names::menu::editMenu, names::menu::zValue})
         s << QStringLiteral("%1 %2").arg(QString::fromLatin1(item)).arg(h.menuEnabled(item));
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
@@ -252,12 +253,40 @@ struct TemporaryQueue {
                       .code == 0;
         return created;
     }
+    // Puts the queue in the state the commands give it ("cupsenable",
+    // "cupsreject", ...); false when one of them fails.
+    bool setState(const QStringList& commands) const
+    {
+        for (const QString& command : commands)
+            if (runTool(command, {name}).code != 0)
+                return false;
+        return true;
+    }
+    // What reached the queue: the jobs it holds and the files it wrote,
+    // empty when nothing did.
+    QString reached() const
+    {
+        QString jobs = runTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), name}).text().trimmed();
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+        if (!files.isEmpty())
+            jobs += QStringLiteral(" files: ") + files.join(QLatin1Char(' '));
+        return jobs;
+    }
     ~TemporaryQueue()
     {
         if (created)
             runTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
     }
 };
+
+// The temporary queue of a test, as `queue`, in the state the commands of
+// the QStringList that follows give it: the test is skipped without the
+// tests' print server (failed in CI), failed when the queue cannot be set.
+#define REQUIRE_TEMPORARY_QUEUE(queue, ...)                                                             \
+    REQUIRE_MACHINE(findPdfQueue().problem);                                                         \
+    TemporaryQueue queue;                                                                              \
+    REQUIRE_MACHINE(queue.create() ? QString() : QStringLiteral("cannot create a queue on the print server")); \
+    QVERIFY2(queue.setState(__VA_ARGS__), "the print server did not set the state of the queue")
 
 }  // namespace
 
@@ -280,21 +309,19 @@ private slots:
 // the page, one row apart between two rules of 100 "=".
 void PrintTest::criteriaListOnPaper()
 {
-    const PdfQueue queue = findPdfQueue();
-    REQUIRE_MACHINE(queue.problem);
+    REQUIRE_PRINT_QUEUE(queue);
     Harness h;
     const QString tag = runTag();
     putCriteria(h.store(), 49, tag, 80);
     h.screens().menu->state().report(ui::MenuEvent::CriteriaAccepted);
 
-    const QDateTime since = QDateTime::currentDateTime();
-    h.screens().menu->item("ListedeCritres1")->trigger();
+    queue.startJobs();
+    h.screens().menu->item(names::menu::printCriteria)->trigger();
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
 
-    PrintedFiles pdfs;
-    collectPdfs(pdfs, queue.directory, since, tag, 1);
-    QCOMPARE(pdfs.text.size(), 1);
-    const QStringList lines = textLines(pdfs.text.begin().value());
+    const QHash<QString, QString>& pdfs = queue.printed(tag);
+    QCOMPARE(pdfs.size(), 1);
+    const QStringList lines = textLines(pdfs.begin().value());
     QCOMPARE(lines.size(), 52);
     QCOMPARE(lines.front(), QStringLiteral("LISTE DES CRITÈRES : Numéro - (Code) Intitulé"));
     QCOMPARE(lines[1], QString(100, QLatin1Char('=')));
@@ -305,7 +332,7 @@ void PrintTest::criteriaListOnPaper()
                                    .simplified());
     }
     QCOMPARE(lines.back(), QString(100, QLatin1Char('=')));
-    checkPlacement(kardo::composeCriteriaList(h.store()).front(), pdfs.text.begin().key(), queue.printer);
+    checkPlacement(kardo::composeCriteriaList(h.store()).front(), pdfs.begin().key(), queue.printer());
 }
 
 void PrintTest::resultsReportOnPaper_data()
@@ -323,8 +350,7 @@ void PrintTest::resultsReportOnPaper()
 {
     QFETCH(int, criteria);
     QFETCH(int, classes);
-    const PdfQueue queue = findPdfQueue();
-    REQUIRE_MACHINE(queue.problem);
+    REQUIRE_PRINT_QUEUE(queue);
     Harness h;
     const QString tag = runTag();
     calculated(h, criteria, classes, tag);
@@ -334,19 +360,18 @@ void PrintTest::resultsReportOnPaper()
     const int shown = criteria + classes - 1;
     QCOMPARE(static_cast<int>(table.size()), shown + 2);
 
-    const QDateTime since = QDateTime::currentDateTime();
-    h.screens().menu->item("Rsultats1")->trigger();
+    queue.startJobs();
+    h.screens().menu->item(names::menu::printResults)->trigger();
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
 
     const bool twoPages = criteria > 30;
-    PrintedFiles pdfs;
-    collectPdfs(pdfs, queue.directory, since, tag, twoPages ? 2 : 1);
-    QCOMPARE(pdfs.text.size(), twoPages ? 2 : 1);
+    const QHash<QString, QString>& pdfs = queue.printed(tag, twoPages ? 2 : 1);
+    QCOMPARE(pdfs.size(), twoPages ? 2 : 1);
 
     // Pages in order, by their titles.
-    QStringList files = pdfs.text.keys();
+    QStringList files = pdfs.keys();
     std::sort(files.begin(), files.end(), [&](const QString& a, const QString& b) {
-        return textLines(pdfs.text[a]).front() < textLines(pdfs.text[b]).front();
+        return textLines(pdfs[a]).front() < textLines(pdfs[b]).front();
     });
     const std::vector<kardo::PrintedDocument> docs =
         kardo::composeResultsReport(h.store(), classes, table, ui::decimalSeparator());
@@ -367,13 +392,13 @@ void PrintTest::resultsReportOnPaper()
 
     QList<QStringList> pages;
     for (const QString& f : files)
-        pages << textLines(pdfs.text[f]);
+        pages << textLines(pdfs[f]);
     for (int p = 0; p < pages.size(); ++p) {
         const QStringList& lines = pages[p];
         QCOMPARE(lines, composedLines(docs[static_cast<std::size_t>(p)]));
         const QStringList head = {header[0], header[1], header[2], equals, resultsTitle, columns, underscores};
         QCOMPARE(lines.mid(1, 7), head);
-        checkPlacement(docs[static_cast<std::size_t>(p)], files[p], queue.printer);
+        checkPlacement(docs[static_cast<std::size_t>(p)], files[p], queue.printer());
     }
     if (!twoPages) {
         QCOMPARE(pages[0].front(), QStringLiteral("RAPPORT D'ACTIVITÉ :"));
@@ -405,25 +430,24 @@ void PrintTest::resultsReportOnPaper()
 // same place on each page.
 void PrintTest::pdfReportLaidOutAsThePrintout()
 {
-    const PdfQueue queue = findPdfQueue();
-    REQUIRE_MACHINE(queue.problem);
+    REQUIRE_PRINT_QUEUE(queue);
     Harness h;
     const QString tag = runTag();
     calculated(h, 31, 5, tag);
     if (QTest::currentTestFailed())
         return;
-    const QDateTime since = QDateTime::currentDateTime();
-    h.screens().menu->item("Rsultats1")->trigger();
+    queue.startJobs();
+    h.screens().menu->item(names::menu::printResults)->trigger();
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
-    PrintedFiles printed;
-    collectPdfs(printed, queue.directory, since, tag, 2);
-    QCOMPARE(printed.text.size(), 2);
-    QStringList files = printed.text.keys();
+    const QHash<QString, QString>& printed = queue.printed(tag, 2);
+    QCOMPARE(printed.size(), 2);
+    QStringList files = printed.keys();
     std::sort(files.begin(), files.end(), [&](const QString& a, const QString& b) {
-        return textLines(printed.text[a]).front() < textLines(printed.text[b]).front();
+        return textLines(printed[a]).front() < textLines(printed[b]).front();
     });
 
-    const std::vector<kardo::PrintedDocument> docs = ui::currentResultsReport(h.ctx(), ui::ReportOutput::Pdf);
+    const std::vector<kardo::PrintedDocument> docs = ui::currentResultsReport(
+        h.ctx(), ui::ReportOutput::Pdf, h.screens().results->tableLines(), h.screens().zEntry->calculationFailure());
     QCOMPARE(docs.size(), std::size_t{2});
     QTemporaryDir dir;
     for (int p = 0; p < 2; ++p) {
@@ -460,11 +484,11 @@ void PrintTest::noPrinterToPrintOn_data()
     const QString none = QStringLiteral("Aucune imprimante par défaut n'est installée : impression impossible.");
     const QString missing =
         QStringLiteral("L'imprimante par défaut « Kardo Absente » est introuvable : impression impossible.");
-    QTest::newRow("criteria list, no default printer") << QByteArray("ListedeCritres1") << QString() << none;
-    QTest::newRow("results, no default printer") << QByteArray("Rsultats1") << QString() << none;
-    QTest::newRow("criteria list, printer gone") << QByteArray("ListedeCritres1") << QStringLiteral("Kardo Absente")
+    QTest::newRow("criteria list, no default printer") << QByteArray(names::menu::printCriteria) << QString() << none;
+    QTest::newRow("results, no default printer") << QByteArray(names::menu::printResults) << QString() << none;
+    QTest::newRow("criteria list, printer gone") << QByteArray(names::menu::printCriteria) << QStringLiteral("Kardo Absente")
                                                  << missing;
-    QTest::newRow("results, printer gone") << QByteArray("Rsultats1") << QStringLiteral("Kardo Absente") << missing;
+    QTest::newRow("results, printer gone") << QByteArray(names::menu::printResults) << QStringLiteral("Kardo Absente") << missing;
 }
 
 // A French error box and nothing else: the program goes on as it was.
@@ -493,10 +517,10 @@ void PrintTest::queueNotReady_data()
     const QString refuses = QStringLiteral("L'imprimante « %1 » n'accepte pas de travaux d'impression : impression impossible.");
     const QString stopped = QStringLiteral("L'imprimante « %1 » est arrêtée ou en erreur : impression impossible.");
     // setup: the two commands that put the queue in its state
-    QTest::newRow("criteria list, refuses jobs") << QByteArray("ListedeCritres1") << QStringLiteral("cupsenable cupsreject") << refuses;
-    QTest::newRow("results, refuses jobs") << QByteArray("Rsultats1") << QStringLiteral("cupsenable cupsreject") << refuses;
-    QTest::newRow("criteria list, stopped") << QByteArray("ListedeCritres1") << QStringLiteral("cupsaccept cupsdisable") << stopped;
-    QTest::newRow("results, stopped") << QByteArray("Rsultats1") << QStringLiteral("cupsaccept cupsdisable") << stopped;
+    QTest::newRow("criteria list, refuses jobs") << QByteArray(names::menu::printCriteria) << QStringLiteral("cupsenable cupsreject") << refuses;
+    QTest::newRow("results, refuses jobs") << QByteArray(names::menu::printResults) << QStringLiteral("cupsenable cupsreject") << refuses;
+    QTest::newRow("criteria list, stopped") << QByteArray(names::menu::printCriteria) << QStringLiteral("cupsaccept cupsdisable") << stopped;
+    QTest::newRow("results, stopped") << QByteArray(names::menu::printResults) << QStringLiteral("cupsaccept cupsdisable") << stopped;
 }
 
 // A queue that exists but would lose or hold the job: refused before any
@@ -506,11 +530,7 @@ void PrintTest::queueNotReady()
     QFETCH(QByteArray, item);
     QFETCH(QString, setup);
     QFETCH(QString, error);
-    REQUIRE_MACHINE(findPdfQueue().problem);
-    TemporaryQueue queue;
-    REQUIRE_MACHINE(queue.create() ? QString() : QStringLiteral("cannot create a queue on the print server"));
-    for (const QString& command : setup.split(QLatin1Char(' ')))
-        QCOMPARE(runTool(command, {queue.name}).code, 0);
+    REQUIRE_TEMPORARY_QUEUE(queue, setup.split(QLatin1Char(' ')));
 
     Harness h;
     calculated(h, 6, 3, runTag());
@@ -521,18 +541,14 @@ void PrintTest::queueNotReady()
     h.menu(item.constData());
     QCOMPARE(h.sink().errors, QStringList{error.arg(queue.name)});
     QCOMPARE(snapshot(h), before);
-    QCOMPARE(runTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue.name}).text().trimmed(), QString());
+    QCOMPARE(queue.reached(), QString());
 }
 
 // A calculation that failed leaves the results table empty: "Tableau des
 // Résultats" then sends no job and says why.
 void PrintTest::nothingAfterAFailedCalculation()
 {
-    REQUIRE_MACHINE(findPdfQueue().problem);
-    TemporaryQueue queue;
-    REQUIRE_MACHINE(queue.create() ? QString() : QStringLiteral("cannot create a queue on the print server"));
-    for (const char* command : {"cupsenable", "cupsaccept"})
-        QCOMPARE(runTool(QString::fromLatin1(command), {queue.name}).code, 0);
+    REQUIRE_TEMPORARY_QUEUE(queue, {QStringLiteral("cupsenable"), QStringLiteral("cupsaccept")});
 
     Harness h;
     calculated(h, 6, 3, runTag());
@@ -546,25 +562,24 @@ void PrintTest::nothingAfterAFailedCalculation()
     QCOMPARE(kardo::deriveRanks(6, st.working.enteredClass, st.working.rank, nullptr), kardo::RankingCheck::SingleRank);
     kardo::deriveClassStarts(6, st.working.rank, st.working.classStart);
     QWidget* z = h.screens().zEntry;
-    h.find<QCheckBox>(z, "VerifierValeur_RectangleDialogue5")->click();
-    h.type(z, "Editer1val_RectangleDialogue5", QStringLiteral("5"));
-    h.click(z, "BoutonContinueDialogue5");
+    h.find<QCheckBox>(z, names::z::singleMode)->click();
+    h.type(z, names::z::single, QStringLiteral("5"));
+    h.click(z, names::z::show);
     QCOMPARE(h.sink().errors.size(), 1);
     const QString cause = h.sink().errors.front();
     QVERIFY(h.screens().results->tableLines().empty());
-    QVERIFY(h.menuEnabled("Rsultats1"));
+    QVERIFY(h.menuEnabled(names::menu::printResults));
 
     LookupInPlace lookup([&queue] { return queue.name; });
     h.sink().clear();
     h.menu("Rsultats1");
     QCOMPARE(h.sink().errors,
              QStringList{QStringLiteral("Rien n'a été imprimé : le dernier calcul des poids a échoué.\n") + cause});
-    QCOMPARE(runTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue.name}).text().trimmed(), QString());
-    QVERIFY(QDir(queue.folder.path()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(queue.reached(), QString());
 
     // A calculation that succeeds again forgets the failure.
     calculated(h, 6, 3, runTag());
-    h.click(z, "BoutonContinueDialogue5");
+    h.click(z, names::z::show);
     h.sink().clear();
     QVERIFY(!h.screens().results->tableLines().empty());
     QVERIFY(h.screens().zEntry->calculationFailure().empty());
@@ -575,11 +590,7 @@ void PrintTest::nothingAfterAFailedCalculation()
 // under the new actor's name. It sends no job and says why.
 void PrintTest::nothingForARankingWithoutItsWeights()
 {
-    REQUIRE_MACHINE(findPdfQueue().problem);
-    TemporaryQueue queue;
-    REQUIRE_MACHINE(queue.create() ? QString() : QStringLiteral("cannot create a queue on the print server"));
-    for (const char* command : {"cupsenable", "cupsaccept"})
-        QCOMPARE(runTool(QString::fromLatin1(command), {queue.name}).code, 0);
+    REQUIRE_TEMPORARY_QUEUE(queue, {QStringLiteral("cupsenable"), QStringLiteral("cupsaccept")});
 
     Harness h;
     calculated(h, 6, 3, runTag());
@@ -589,7 +600,7 @@ void PrintTest::nothingForARankingWithoutItsWeights()
     h.identifyActor(QStringLiteral("Zoé"));
     QVERIFY(h.screens().ranks->isVisible());
     QVERIFY(!h.screens().results->tableLines().empty());
-    QVERIFY(h.menuEnabled("Rsultats1"));
+    QVERIFY(h.menuEnabled(names::menu::printResults));
 
     LookupInPlace lookup([&queue] { return queue.name; });
     h.sink().clear();
@@ -600,8 +611,7 @@ void PrintTest::nothingForARankingWithoutItsWeights()
                                         "classement en cours ; calculez d'abord ses poids (« Valeur de Z ... », "
                                         "« Afficher »).")});
     QCOMPARE(snapshot(h), before);
-    QCOMPARE(runTool(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue.name}).text().trimmed(), QString());
-    QVERIFY(QDir(queue.folder.path()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(queue.reached(), QString());
 }
 
 QTEST_MAIN(PrintTest)

@@ -12,12 +12,12 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "app/PondoMenu.hpp"
-#include "app/progress.hpp"
-#include "app/widgets.hpp"
-#include "files/PondoExport.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "kit/progress.hpp"
+#include "kit/widgets.hpp"
+#include "files/ExportDialog.hpp"
 #include "support/harness.hpp"
-#include "weights/Synthese.hpp"
+#include "weights/ActorsSummaryWindow.hpp"
 
 using kardo::test::Harness;
 using kardo::ui::WorkProgress;

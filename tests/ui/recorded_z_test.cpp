@@ -13,19 +13,22 @@
 #include <string>
 #include <vector>
 
-#include "app/PondoMenu.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
 #include "core/project_file.hpp"
 #include "core/results_log.hpp"
 #include "core/weights.hpp"
-#include "entry/PondoRangs.hpp"
-#include "files/PondoExport.hpp"
-#include "files/PondoSauve.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "files/ExportDialog.hpp"
+#include "files/SaveProjectDialog.hpp"
 #include "support/harness.hpp"
 #include "support/z_screen.hpp"
-#include "weights/PondoDialogue5.hpp"
-#include "weights/Synthese.hpp"
+#include "weights/ZScreen.hpp"
+#include "weights/ActorsSummaryWindow.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::ProjectStore;
 using kardo::test::Harness;
@@ -66,7 +69,7 @@ void setUpArchive(Harness& h)
     h.sink().clear();
 }
 
-kardo::ui::TPondoActeurForm* browser(Harness& h) { return h.screens().browser; }
+kardo::ui::ActorBrowser* browser(Harness& h) { return h.screens().browser; }
 
 // A mouse click on a row of a list, as the user makes it.
 void clickRow(QListWidget* list, int row)
@@ -161,7 +164,7 @@ void RecordedZTest::enregistrerRecordsAndReplaces()
 
     // "Sauver" writes each right after its variant's line.
     h.menu("Sauver1");
-    h.type(h.screens().saveDialog, "NomFic", QStringLiteral("Projet1"));
+    h.type(h.screens().saveDialog, names::saveFileName, QStringLiteral("Projet1"));
     h.click(h.screens().saveDialog, "Button1");
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join('\n')));
     QVERIFY(!s.unsavedChanges);
@@ -202,8 +205,8 @@ void RecordedZTest::resultPutsTheRecordedZBack()
     QCOMPARE(h.text(z, zs::kLower), QString());
     QCOMPARE(h.text(z, zs::kUpper), QString());
     QCOMPARE(s.DecimalDigits, 0);
-    QVERIFY(h.screens().menu->item("N0Chiffres1")->isChecked());
-    QVERIFY(!h.screens().menu->item("N1Chiffre1")->isChecked());
+    QVERIFY(h.screens().menu->item(names::menu::format0)->isChecked());
+    QVERIFY(!h.screens().menu->item(names::menu::format1)->isChecked());
     QVERIFY(!s.resultsReady);
     QVERIFY(!s.unsavedChanges);
 
@@ -252,7 +255,7 @@ void RecordedZTest::exportAndSummaryWithEachVariantsZ()
 
     // The summary window: the same choice beside its Z.
     h.menu("SyntheseActeurs1");
-    kardo::ui::TSyntheseForm* w = h.screens().actorsSummary;
+    kardo::ui::ActorsSummaryWindow* w = h.screens().actorsSummary;
     QVERIFY(w->isVisible());
     auto* check = h.find<QCheckBox>(w, "CheckZEnregistreSynthese");
     QCOMPARE(check->text().remove('&'), QStringLiteral("Z enregistré de chaque variante"));

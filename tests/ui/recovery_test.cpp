@@ -23,25 +23,27 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "app/PondoMenu.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
-#include "weights/PondoDialogue5.hpp"
-#include "app/recovery.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
+#include "weights/ZScreen.hpp"
+#include "shell/recovery.hpp"
 #include "core/project_file.hpp"
 #include "core/recovery.hpp"
-#include "entry/PondoDialogue11.hpp"
-#include "entry/PondoDialogue12.hpp"
-#include "entry/PondoDialogue14.hpp"
-#include "entry/PondoDialogue2.hpp"
-#include "entry/PondoDialogue8.hpp"
-#include "entry/PondoIntervalle.hpp"
-#include "entry/PondoRangs.hpp"
-#include "entry/PondoSaisie.hpp"
-#include "entry/PondoDialogue10.hpp"
-#include "files/PondoSauve.hpp"
-#include "help/PondoDialogue13.hpp"
+#include "entry/QuestionDialog.hpp"
+#include "entry/WhiteCardTotalDialog.hpp"
+#include "entry/WhiteCardCountDialog.hpp"
+#include "entry/RankDialog.hpp"
+#include "entry/WhiteCardTableScreen.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "entry/CriteriaEntryScreen.hpp"
+#include "entry/ActorDialog.hpp"
+#include "files/SaveProjectDialog.hpp"
+#include "help/FormatNotice.hpp"
 #include "support/harness.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
 
@@ -71,10 +73,10 @@ public:
             return true;
         if (!classes({1, 2, 2, 3}))
             return false;
-        h_.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+        h_.click(s.ranks, names::ranks::next);
         if (!expect(s.furtherRankings->isVisible(), "further rankings") || step == QLatin1String("ranking"))
             return true;
-        h_.click(s.furtherRankings, "BoutonNonDialogue2");
+        h_.click(s.furtherRankings, names::ranks::furtherNo);
         if (!expect(s.whiteCards->isVisible(), "white-card table"))
             return false;
         const std::vector<int> gaps = s.whiteCards->gapLines();
@@ -89,11 +91,11 @@ public:
         h_.identifyActor(QStringLiteral("Hélène"));
         if (!classes({2, 1, 1, 2}))
             return false;
-        h_.click(s.ranks, "BoutonContinuerPanneauBasRangs");
-        h_.click(s.furtherRankings, "BoutonOuiDialogue2");
+        h_.click(s.ranks, names::ranks::next);
+        h_.click(s.furtherRankings, names::ranks::furtherYes);
         if (!classes({}, {{3, 3}}))
             return false;
-        h_.click(s.ranks, "BoutonContinuerPanneauBasRangs");
+        h_.click(s.ranks, names::ranks::next);
         return expect(s.furtherRankings->isVisible(), "further rankings after the second ranking");
     }
 
@@ -126,26 +128,26 @@ private:
             h_.click(h_.screens().ranks, "Button1");
             if (!expect(h_.screens().rankDialog->isVisible(), "rank dialog"))
                 return false;
-            h_.type(h_.screens().rankDialog, "EditerRangDialogue8", QString::number(c));
-            h_.click(h_.screens().rankDialog, "BoutonContinueDialogue8");
+            h_.type(h_.screens().rankDialog, names::ranks::dialogClass, QString::number(c));
+            h_.click(h_.screens().rankDialog, names::ranks::dialogNext);
         }
         return true;
     }
 
     bool count(int line, const char* n)
     {
-        clickRow(h_.find<QListWidget>(h_.screens().whiteCards, "ListIntervalleIntervalle"), line);
-        h_.click(h_.screens().whiteCards, "BoutonIntervalleIntervalle");
+        clickRow(h_.find<QListWidget>(h_.screens().whiteCards, names::whiteCards::list), line);
+        h_.click(h_.screens().whiteCards, names::whiteCards::gap);
         if (!expect(h_.screens().whiteCardCount->isVisible(), "count dialog"))
             return false;
-        h_.type(h_.screens().whiteCardCount, "EditerBlanchesDialogue14", QLatin1String(n));
+        h_.type(h_.screens().whiteCardCount, names::whiteCards::count, QLatin1String(n));
         h_.click(h_.screens().whiteCardCount, "OKBtn");
         return true;
     }
 
     bool total(const char* n)
     {
-        h_.click(h_.screens().whiteCards, "BoutonContinuePanneauBasIntervalle");
+        h_.click(h_.screens().whiteCards, names::whiteCards::next);
         if (!expect(h_.screens().whiteCardTotal->isVisible(), "total dialog"))
             return false;
         h_.type(h_.screens().whiteCardTotal, "Edit1", QLatin1String(n));
@@ -330,7 +332,7 @@ void RecoveryTest::killedAfterEachStep()
     QVERIFY(copies[0].endsWith(QStringLiteral("~%1.pdo").arg(::getpid())));
 
     h.menu("Sauver1");
-    h.type(h.screens().saveDialog, "NomFic", QStringLiteral("Reprise"));
+    h.type(h.screens().saveDialog, names::saveFileName, QStringLiteral("Reprise"));
     h.click(h.screens().saveDialog, "Button1");
     QCOMPARE(h.sink().all, QStringList());
     const QByteArray saved = bytesOf(folder + QStringLiteral("/Reprise.pdo"));
@@ -433,7 +435,7 @@ void RecoveryTest::copyFollowsTheProject()
 {
     auto h = std::make_unique<Harness>();
     h->app().keepRecoveryCopies();
-    kardo::ui::ProjectRecovery& r = *h->ctx().recovery;
+    kardo::ui::ProjectRecovery& r = *h->app().recovery();
     QCOMPARE(r.copyPath(), QString());
     h->newProjectWithCriteria({{QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("1")},
                                {QStringLiteral("B"), QStringLiteral("b"), QStringLiteral("2")}});
@@ -446,7 +448,7 @@ void RecoveryTest::copyFollowsTheProject()
 
     // "Sauver": gone; the next step brings it back.
     h->menu("Sauver1");
-    h->type(h->screens().saveDialog, "NomFic", QStringLiteral("P"));
+    h->type(h->screens().saveDialog, names::saveFileName, QStringLiteral("P"));
     h->click(h->screens().saveDialog, "Button1");
     QVERIFY(!QFileInfo::exists(copy));
     h->identifyActor(QStringLiteral("Ana"));
@@ -467,10 +469,10 @@ void RecoveryTest::copyFollowsTheProject()
     QCOMPARE(copiesIn(stateHome()), QStringList());
 
     // The normal end: gone, its lock too.
-    h->type(h->screens().criteriaEntry, "EditerIntitule_FormSaisie", QStringLiteral("C"));
-    h->type(h->screens().criteriaEntry, "EditerCode_FormSaisie", QStringLiteral("c"));
-    h->type(h->screens().criteriaEntry, "EditerNumero_FormSaisie", QStringLiteral("1"));
-    h->click(h->screens().criteriaEntry, "BoutonContinuePanneauBasSaisie");
+    h->type(h->screens().criteriaEntry, names::criteria::title, QStringLiteral("C"));
+    h->type(h->screens().criteriaEntry, names::criteria::code, QStringLiteral("c"));
+    h->type(h->screens().criteriaEntry, names::criteria::number, QStringLiteral("1"));
+    h->click(h->screens().criteriaEntry, names::criteria::next);
     QCOMPARE(copiesIn(stateHome()).size(), 1);
     h.reset();
     QCOMPARE(QDir(stateHome() + QStringLiteral("/kardo")).entryList(QDir::Files), QStringList());
@@ -487,8 +489,8 @@ void RecoveryTest::twoProgramsInOneFolder()
                               {QStringLiteral("B"), QStringLiteral("b"), QStringLiteral("2")}});
     b.newProjectWithCriteria({{QStringLiteral("De B"), QStringLiteral("a"), QStringLiteral("1")},
                               {QStringLiteral("B"), QStringLiteral("b"), QStringLiteral("2")}});
-    const QString copyA = a.ctx().recovery->copyPath();
-    const QString copyB = b.ctx().recovery->copyPath();
+    const QString copyA = a.app().recovery()->copyPath();
+    const QString copyB = b.app().recovery()->copyPath();
     QVERIFY(copyA != copyB);
     QCOMPARE(copiesIn(stateHome()).size(), 2);
     QVERIFY(bytesOf(copyA).startsWith("c De A|"));

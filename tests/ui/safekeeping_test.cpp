@@ -10,20 +10,23 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "app/PondoMenu.hpp"
-#include "app/PondoPresent.hpp"
-#include "app/widgets.hpp"
-#include "archive/PondoActeur.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/PresentationPage.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
 #include "core/layout.hpp"
 #include "core/ranking.hpp"
 #include "core/results_log.hpp"
-#include "entry/PondoDialogue8.hpp"
-#include "entry/PondoRangs.hpp"
-#include "entry/PondoSaisie.hpp"
-#include "files/PondoListeFichiers.hpp"
-#include "files/PondoSauve.hpp"
+#include "entry/RankDialog.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "entry/CriteriaEntryScreen.hpp"
+#include "files/OpenProjectDialog.hpp"
+#include "files/SaveProjectDialog.hpp"
 #include "support/harness.hpp"
-#include "weights/PondoDialogue5.hpp"
+#include "weights/ZScreen.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
 
@@ -64,9 +67,9 @@ void recordResults(Harness& h)
     kardo::deriveClassStarts(2, s.working.rank, s.working.classStart);
     s.working.whiteCards[1] = 1;
     QWidget* z = h.screens().zEntry;
-    h.find<QCheckBox>(z, "VerifierValeur_RectangleDialogue5")->click();
-    h.type(z, "Editer1val_RectangleDialogue5", QStringLiteral("5"));
-    h.click(z, "BoutonContinueDialogue5");  // "Afficher"
+    h.find<QCheckBox>(z, names::z::singleMode)->click();
+    h.type(z, names::z::single, QStringLiteral("5"));
+    h.click(z, names::z::show);  // "Afficher"
     h.click(z, "Button5");                  // "Enregistrer"
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
     QVERIFY(fileBytes(kLogName).contains("R\xC9SULTATS :"));
@@ -76,7 +79,7 @@ void recordResults(Harness& h)
 void saveProject(Harness& h)
 {
     h.menu("Sauver1");
-    h.type(h.screens().saveDialog, "NomFic", QStringLiteral("projet"));
+    h.type(h.screens().saveDialog, names::saveFileName, QStringLiteral("projet"));
     h.click(h.screens().saveDialog, "Button1");
     QVERIFY(QFile::exists(QStringLiteral("projet.pdo")));
 }
@@ -298,8 +301,8 @@ void SafekeepingTest::openAsksAgainAboutLaterChanges()
     QVERIFY(s.ranks->isVisible());
     s.ranks->table()->selectIndex(0);
     h.click(s.ranks, "Button1");
-    h.type(s.rankDialog, "EditerRangDialogue8", QStringLiteral("2"));
-    h.click(s.rankDialog, "BoutonContinueDialogue8");
+    h.type(s.rankDialog, names::ranks::dialogClass, QStringLiteral("2"));
+    h.click(s.rankDialog, names::ranks::dialogNext);
     QVERIFY(h.store().unsavedChanges);
     QVERIFY(s.openDialog->isVisible());
 

@@ -11,20 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "app/PondoMenu.hpp"
-#include "app/style.hpp"
-#include "app/widgets.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "kit/style.hpp"
+#include "kit/widgets.hpp"
 #include "core/layout.hpp"
 #include "core/results_log.hpp"
 #include "core/table_columns.hpp"
 #include "core/ranking.hpp"
-#include "help/PondoDialogue6.hpp"
+#include "help/HelpWindow.hpp"
 #include "support/harness.hpp"
 #include "support/z_screen.hpp"
-#include "weights/Graphic.hpp"
-#include "weights/Graphic2.hpp"
-#include "weights/PondoDialogue5.hpp"
-#include "weights/PondoResultats.hpp"
+#include "weights/ChartWindow.hpp"
+#include "weights/ZScreen.hpp"
+#include "weights/ResultsTableWindow.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::ProjectStore;
 using kardo::test::Harness;
@@ -236,8 +238,8 @@ void WeightsTest::afficherChecksTheFields()
     QCOMPARE(static_cast<double>(h.store().working.zValue.value()), z);
     QVERIFY(h.store().resultsReady);
     QCOMPARE(resultsList(h)->lineCount(), 4 + 3 - 1 + 2);
-    QVERIFY(h.screens().menu->isItemEnabled("Rsultats1"));
-    QCOMPARE(h.text(h.screens().results, "EditValRes"), QLocale().toString(z));
+    QVERIFY(h.screens().menu->isItemEnabled(names::menu::printResults));
+    QCOMPARE(h.text(h.screens().results, names::results::z), QLocale().toString(z));
 }
 
 void WeightsTest::modeBoxesExcludeEachOther()
@@ -457,7 +459,7 @@ void WeightsTest::resultsTableOfTheWorkedCase()
             out << h.text(w, n);
         return out;
     };
-    QCOMPARE(fieldsOf(h.screens().results, {"EditActRes", "EditItRes", "EditVarRes", "EditForRes", "EditValRes"}),
+    QCOMPARE(fieldsOf(h.screens().results, {names::results::actor, names::results::iteration, names::results::variant, names::results::format, names::results::z}),
              header);
     QCOMPARE(fieldsOf(h.screens().chartByCriterion,
                       {"EditerActeur", "EditerIteration", "EditerVariante", "EditerFormat", "EditerValeurZ"}),
@@ -758,8 +760,8 @@ void WeightsTest::newProjectEmptiesTheResults()
     QCOMPARE(px(h.screens().chartByCriterion->image(), 70, 178), QRgb(0xFF0000));
 
     h.menu("Nouveau1");
-    for (kardo::ui::ChartForm* chart : {static_cast<kardo::ui::ChartForm*>(h.screens().chartByCriterion),
-                                        static_cast<kardo::ui::ChartForm*>(h.screens().chartByRank)}) {
+    for (kardo::ui::ChartWindow* chart : {static_cast<kardo::ui::ChartWindow*>(h.screens().chartByCriterion),
+                                        static_cast<kardo::ui::ChartWindow*>(h.screens().chartByRank)}) {
         QCOMPARE(px(chart->image(), 70, 178), kWhitePx);
         QCOMPARE(px(chart->image(), 34, 100), kBlackPx);
         for (int i = 0; i < 5; ++i)

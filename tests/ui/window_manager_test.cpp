@@ -22,34 +22,35 @@
 #include <QtTest>
 #include <vector>
 
-#include "app/PondoMenu.hpp"
-#include "app/PondoPresent.hpp"
-#include "app/context.hpp"
-#include "app/form.hpp"
-#include "app/widgets.hpp"
-#include "cardtable/CardTable.hpp"
-#include "archive/PondoActeur.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/PresentationPage.hpp"
+#include "kit/context.hpp"
+#include "kit/form.hpp"
+#include "kit/widgets.hpp"
+#include "archive/ActorBrowser.hpp"
+#include "cardtable/CardTableScreen.hpp"
 #include "core/results_log.hpp"
-#include "entry/PondoDialogue10.hpp"
-#include "entry/PondoDialogue11.hpp"
-#include "entry/PondoDialogue12.hpp"
-#include "entry/PondoDialogue14.hpp"
-#include "entry/PondoDialogue2.hpp"
-#include "entry/PondoDialogue8.hpp"
-#include "entry/PondoIntervalle.hpp"
-#include "entry/PondoRangs.hpp"
-#include "entry/PondoSaisie.hpp"
-#include "files/PondoExport.hpp"
-#include "files/PondoSauve.hpp"
-#include "help/PondoDialogue13.hpp"
+#include "entry/ActorDialog.hpp"
+#include "entry/QuestionDialog.hpp"
+#include "entry/WhiteCardTotalDialog.hpp"
+#include "entry/WhiteCardCountDialog.hpp"
+#include "entry/RankDialog.hpp"
+#include "entry/WhiteCardTableScreen.hpp"
+#include "entry/RankTableScreen.hpp"
+#include "entry/CriteriaEntryScreen.hpp"
+#include "files/ExportDialog.hpp"
+#include "files/SaveProjectDialog.hpp"
+#include "help/FormatNotice.hpp"
 #include "support/harness.hpp"
 #include "support/keys.hpp"
 #include "support/window_manager.hpp"
 #include "support/z_screen.hpp"
-#include "weights/Graphic.hpp"
-#include "weights/Graphic2.hpp"
-#include "weights/PondoDialogue5.hpp"
-#include "weights/PondoResultats.hpp"
+#include "weights/ChartWindow.hpp"
+#include "weights/ZScreen.hpp"
+#include "weights/ResultsTableWindow.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 using kardo::test::Harness;
 namespace keys = kardo::test::keys;
@@ -314,17 +315,17 @@ void WindowManagerTest::upToWhiteCards(Harness& h)
     for (int row = 0; row < 3; ++row) {
         list->setCurrentRow(row);
         h.click(h.screens().ranks, "Button1");
-        h.type(h.screens().rankDialog, "EditerRangDialogue8", QString::number(row + 1));
-        h.click(h.screens().rankDialog, "BoutonContinueDialogue8");
+        h.type(h.screens().rankDialog, names::ranks::dialogClass, QString::number(row + 1));
+        h.click(h.screens().rankDialog, names::ranks::dialogNext);
     }
 }
 
 void WindowManagerTest::upToTheVariantsQuestion(Harness& h)
 {
     upToWhiteCards(h);
-    h.click(h.screens().ranks, "BoutonContinuerPanneauBasRangs");
-    h.click(h.screens().furtherRankings, "BoutonNonDialogue2");
-    h.click(h.screens().whiteCards, "BoutonContinuePanneauBasIntervalle");
+    h.click(h.screens().ranks, names::ranks::next);
+    h.click(h.screens().furtherRankings, names::ranks::furtherNo);
+    h.click(h.screens().whiteCards, names::whiteCards::next);
     h.type(h.screens().whiteCardTotal, "Edit1", QStringLiteral("0"));
     h.click(h.screens().whiteCardTotal, "Button1");
 }
@@ -354,15 +355,15 @@ void WindowManagerTest::dialogStaysAboveItsScreen()
         list->setCurrentRow(line);
         h.click(screen, "Button1");
     } else {
-        h.click(h.screens().ranks, "BoutonContinuerPanneauBasRangs");
-        h.click(h.screens().furtherRankings, "BoutonNonDialogue2");
+        h.click(h.screens().ranks, names::ranks::next);
+        h.click(h.screens().furtherRankings, names::ranks::furtherNo);
         screen = h.screens().whiteCards;
         dialog = h.screens().whiteCardCount;
-        list = h.find<QListWidget>(screen, "ListIntervalleIntervalle");
+        list = h.find<QListWidget>(screen, names::whiteCards::list);
         line = h.screens().whiteCards->gapLines().front();
         otherLine = h.screens().whiteCards->gapLines().back();
         list->setCurrentRow(line);
-        h.click(screen, "BoutonIntervalleIntervalle");
+        h.click(screen, names::whiteCards::gap);
     }
     QVERIFY(dialog->isVisible());
     QVERIFY(activeIs(dialog));
@@ -452,15 +453,15 @@ void WindowManagerTest::countsByKeys(Harness& h, const std::vector<std::pair<int
     QWidget* table = h.screens().whiteCards;
     for (const auto& [line, count] : counts) {
         QVERIFY(activeIs(table));
-        chooseLine(table, "ListIntervalleIntervalle", line);
-        pressButton("BoutonIntervalleIntervalle");
+        chooseLine(table, names::whiteCards::list, line);
+        pressButton(names::whiteCards::gap);
         QVERIFY(activeIs(h.screens().whiteCardCount));
         typeText(count);
         press(Qt::Key_Return);
         QVERIFY(settle([&] { return !h.screens().whiteCardCount->isVisible(); }));
     }
     QVERIFY(activeIs(table));
-    pressButton("BoutonContinuePanneauBasIntervalle");
+    pressButton(names::whiteCards::next);
     QVERIFY(activeIs(h.screens().whiteCardTotal));
     typeText(total);
     press(Qt::Key_Return);
@@ -513,7 +514,7 @@ void WindowManagerTest::interviewByKeyboardAlone()
     for (int i = 0; i < 5; ++i) {
         // "Continuer" closes and shows the screen again: the focus comes
         // back with it, in the title.
-        QVERIFY(settle([] { return focusName() == QLatin1String("EditerIntitule_FormSaisie"); }));
+        QVERIFY(settle([] { return focusName() == QLatin1String(names::criteria::title); }));
         typeText(kEntered[i].title);
         press(Qt::Key_Tab);
         typeText(kEntered[i].code);
@@ -522,7 +523,7 @@ void WindowManagerTest::interviewByKeyboardAlone()
         // "Fin Saisie" asks first; "Oui" by Tab and Enter.
         if (i == 4)
             keys::answerNextQuestion(s.criteriaEntry, true, &asked);
-        pressButton(i < 4 ? "BoutonContinuePanneauBasSaisie" : "BoutonFinPanneauBasSaisie");
+        pressButton(i < 4 ? names::criteria::next : names::criteria::finish);
         if (QTest::currentTestFailed())
             return;
     }
@@ -534,25 +535,25 @@ void WindowManagerTest::interviewByKeyboardAlone()
     typeText(QStringLiteral("Dupont"));
     press(Qt::Key_Return);
     classesByKeys(h, {3, 1, 2, 3, 2});
-    pressButton("BoutonContinuerPanneauBasRangs");
+    pressButton(names::ranks::next);
     QVERIFY(activeIs(s.furtherRankings));
-    pressButton("BoutonOuiDialogue2");
+    pressButton(names::ranks::furtherYes);
     classesByKeys(h, {3, 1, 2, 4, 2}); // the copy: only criterion 4 changes, typed again as the others
-    pressButton("BoutonContinuerPanneauBasRangs");
+    pressButton(names::ranks::next);
     QVERIFY(activeIs(s.furtherRankings));
-    pressButton("BoutonNonDialogue2");
+    pressButton(names::ranks::furtherNo);
     countsByKeys(h, {{3, "2"}, {8, "0"}, {12, "1"}}, QStringLiteral("3"));
     noMoreVariantsByKeys(h);
     if (QTest::currentTestFailed())
         return;
 
     // Z = 4,2; "Résultats" > "Tableau"; the interval 3 to 4.
-    menuByKeys("Recherche1", {"ValeurdeZ1"});
+    menuByKeys(names::menu::optionsMenu, {names::menu::zValue});
     QVERIFY(activeIs(z));
     check(kSingleBox);
     typeInto(kSingle, QStringLiteral("4.2"));
     pressButton(kAfficher);
-    menuByKeys("Resultats1", {"Histogramme1"});
+    menuByKeys(names::menu::resultsMenu, {names::menu::resultsTable});
     QVERIFY(s.results->isVisible());
     QVERIFY(activeIs(z));
     pressButton(kEnregistrer);
@@ -570,23 +571,23 @@ void WindowManagerTest::interviewByKeyboardAlone()
         return;
 
     // The browser: Dupont's first ranking taken back, its white cards.
-    menuByKeys("Recherche1", {"Rechercheacteur1"});
+    menuByKeys(names::menu::optionsMenu, {names::menu::browse});
     QVERIFY(activeIs(s.browser));
     chooseLine(s.browser, "ListActeursActeur", 1);
     QVERIFY(activeIs(s.browser));
     chooseLine(s.browser, "ListIterationsActeur", 0);
     pressButton("Button3");
     QVERIFY(activeIs(s.ranks));
-    pressButton("BoutonContinuerPanneauBasRangs");
+    pressButton(names::ranks::next);
     QVERIFY(activeIs(s.furtherRankings));
-    pressButton("BoutonNonDialogue2");
+    pressButton(names::ranks::furtherNo);
     countsByKeys(h, {{3, "0"}, {8, "4"}}, QStringLiteral("4"));
     noMoreVariantsByKeys(h);
     if (QTest::currentTestFailed())
         return;
 
     // Three values 4, 5 and 8: 5 and 8 shown and recorded, back to 4.
-    menuByKeys("Recherche1", {"ValeurdeZ1"});
+    menuByKeys(names::menu::optionsMenu, {names::menu::zValue});
     QVERIFY(activeIs(z));
     check(kThreeBox);
     for (int i = 0; i < 3; ++i)
@@ -601,23 +602,23 @@ void WindowManagerTest::interviewByKeyboardAlone()
     QCOMPARE(h.text(z, kThreeCurrent), QStringLiteral("4"));
 
     // Hélène: two sets of white cards; two decimals; Z = 7,5.
-    menuByKeys("Editer1", {"Ajouter1"});
+    menuByKeys(names::menu::editMenu, {names::menu::addActor});
     QVERIFY(activeIs(s.actorDialog));
     typeText(QStringLiteral("Hélène"));
     press(Qt::Key_Return);
     classesByKeys(h, {2, 1, 3, 3, 2});
-    pressButton("BoutonContinuerPanneauBasRangs");
+    pressButton(names::ranks::next);
     QVERIFY(activeIs(s.furtherRankings));
-    pressButton("BoutonNonDialogue2");
+    pressButton(names::ranks::furtherNo);
     countsByKeys(h, {{3, "1"}, {8, "3"}}, QStringLiteral("4"));
     pressButton("OKBtn");
     countsByKeys(h, {{8, "0"}}, QStringLiteral("1"));
     noMoreVariantsByKeys(h);
     if (QTest::currentTestFailed())
         return;
-    menuByKeys("Recherche1", {"Format1", "N2Chiffresdefaut1"});
-    QVERIFY(s.menu->item("N2Chiffresdefaut1")->isChecked());
-    menuByKeys("Recherche1", {"ValeurdeZ1"});
+    menuByKeys(names::menu::optionsMenu, {names::menu::formatMenu, names::menu::format2});
+    QVERIFY(s.menu->item(names::menu::format2)->isChecked());
+    menuByKeys(names::menu::optionsMenu, {names::menu::zValue});
     QVERIFY(activeIs(z));
     check(kSingleBox);
     typeInto(kSingle, QStringLiteral("7,5"));
@@ -626,7 +627,7 @@ void WindowManagerTest::interviewByKeyboardAlone()
     // "Sauver": Ctrl+S, the name, "Continuer".
     press(Qt::CTRL | Qt::Key_S);
     QVERIFY(activeIs(s.saveDialog));
-    typeInto("NomFic", QStringLiteral("Campagne"));
+    typeInto(names::saveFileName, QStringLiteral("Campagne"));
     pressButton("Button1");
     QVERIFY(settle([&] { return !s.saveDialog->isVisible(); }));
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
@@ -657,9 +658,9 @@ void WindowManagerTest::chartsBesideEachOtherClearOfTheZScreen()
     QWidget* byCriterion = h.screens().chartByCriterion;
     QWidget* byRank = h.screens().chartByRank;
     QVERIFY(activeIs(z));
-    menuByKeys("Resultats1", {"Tableau1", "parcritre1"});
+    menuByKeys(names::menu::resultsMenu, {names::menu::chartsMenu, names::menu::chartByCriterion});
     QVERIFY(activeIs(byCriterion));
-    menuByKeys("Resultats1", {"Tableau1", "parrang1"});
+    menuByKeys(names::menu::resultsMenu, {names::menu::chartsMenu, names::menu::chartByRank});
     QVERIFY(activeIs(byRank));
     const auto framed = [](QWidget* w) { return frameOnScreen(w).isValid(); };
     QVERIFY(settle([&] { return framed(z) && framed(byCriterion) && framed(byRank); }));
@@ -692,8 +693,8 @@ void WindowManagerTest::chartsBesideEachOtherClearOfTheZScreen()
     // Back on the Z screen, as by a click on it.
     kardo::ui::bringToFront(z);
     QVERIFY(activeIs(z));
-    menuByKeys("Resultats1", {"Tableau1", "parrang1"});
-    menuByKeys("Resultats1", {"Tableau1", "parcritre1"});
+    menuByKeys(names::menu::resultsMenu, {names::menu::chartsMenu, names::menu::chartByRank});
+    menuByKeys(names::menu::resultsMenu, {names::menu::chartsMenu, names::menu::chartByCriterion});
     QVERIFY(settle([&] { return framed(byRank) && framed(byCriterion); }));
     QTest::qWait(200);
     QCOMPARE(frameOnScreen(byRank), movedFrame);
@@ -818,7 +819,7 @@ void WindowManagerTest::browserKeysSelectTheOnlyLine()
     QVERIFY(h.app().openProject(file));
     auto* browser = h.screens().browser.get();
     QVERIFY(settle([] { return QApplication::activeWindow() != nullptr; }));
-    menuByKeys("Recherche1", {"Rechercheacteur1"});
+    menuByKeys(names::menu::optionsMenu, {names::menu::browse});
     QVERIFY(activeIs(browser));
     QCOMPARE(browser->actors()->selectedIndex(), -1);
 
@@ -840,7 +841,7 @@ void WindowManagerTest::browserKeysSelectTheOnlyLine()
     pressButton("Button6");
     QCOMPARE(h.store().cursor.currentActor, 3);
     QCOMPARE(h.store().cursor.currentVariant, variantRow + 1);
-    QVERIFY(h.menuEnabled("ValeurdeZ1"));
+    QVERIFY(h.menuEnabled(names::menu::zValue));
 }
 
 // The browser open beside the interview: every ranking, white-card set and
@@ -863,7 +864,7 @@ void WindowManagerTest::browserFollowsTheInterview()
     typeText(QStringLiteral("Marc"));
     press(Qt::Key_Return);
     QVERIFY(activeIs(s.ranks));
-    menuByKeys("Recherche1", {"Rechercheacteur1"});
+    menuByKeys(names::menu::optionsMenu, {names::menu::browse});
     QVERIFY(activeIs(browser));
     QCOMPARE(lines(browser->actors()), (QStringList{QStringLiteral("   "), QStringLiteral("Marc")}));
     QCOMPARE(browser->actors()->selectedIndex(), 1);
@@ -872,25 +873,25 @@ void WindowManagerTest::browserFollowsTheInterview()
     // A second ranking: its line at once, selected.
     kardo::ui::bringToFront(s.ranks);
     classesByKeys(h, {1, 2, 3});
-    pressButton("BoutonContinuerPanneauBasRangs");
+    pressButton(names::ranks::next);
     QVERIFY(activeIs(s.furtherRankings));
-    pressButton("BoutonOuiDialogue2");
+    pressButton(names::ranks::furtherYes);
     QVERIFY(activeIs(s.ranks));
     QCOMPARE(lines(browser->iterations()), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     QCOMPARE(browser->iterations()->selectedIndex(), 1);
     QVERIFY(lines(browser->variants()).isEmpty());
 
     // Its white cards: the set's line.
-    pressButton("BoutonContinuerPanneauBasRangs");
+    pressButton(names::ranks::next);
     QVERIFY(activeIs(s.furtherRankings));
-    pressButton("BoutonNonDialogue2");
+    pressButton(names::ranks::furtherNo);
     QVERIFY(activeIs(s.whiteCards));
     QCOMPARE(lines(browser->variants()), QStringList{QStringLiteral("1")});
     QCOMPARE(browser->variants()->selectedIndex(), 0);
     QCOMPARE(browser->iterations()->selectedIndex(), 1);
 
     // Another actor: the new one selected, the old one no longer.
-    menuByKeys("Editer1", {"Ajouter1"});
+    menuByKeys(names::menu::editMenu, {names::menu::addActor});
     QVERIFY(activeIs(s.actorDialog));
     typeText(QStringLiteral("Zoé"));
     press(Qt::Key_Return);
@@ -940,7 +941,7 @@ void WindowManagerTest::cardTableByRealPointerAndKeys()
     Harness h;
     upToWhiteCards(h);
     h.click(h.screens().ranks, "BoutonTableCartes");
-    kardo::ui::TTableCartesForm* table = h.screens().cardTable;
+    kardo::ui::CardTableScreen* table = h.screens().cardTable;
     QVERIFY(settle([table] { return table->isVisible(); }));
     const auto stacks = [table] { return table->deck()->layout().stacks; };
     using Stacks = std::vector<std::vector<int>>;

@@ -1,7 +1,7 @@
 #include "entry/QuestionDialog.hpp"
 
-#include "app/style.hpp"
-#include "app/widgets.hpp"
+#include "kit/style.hpp"
+#include "kit/widgets.hpp"
 
 namespace kardo::ui {
 

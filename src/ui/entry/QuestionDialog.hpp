@@ -1,11 +1,12 @@
 #pragma once
 // The yes/no questions of the interview: a question in bold letters and the
 // buttons "Oui", "Non" (Enter and Escape, with the focus) and "Fermer".
-// Each question differs only by the page that describes it and by what its
-// answers do.
+// Each question differs only by the page that describes it; what its
+// answers lead to is the shell's (workflow::connectScreen).
 #include <array>
 
-#include "app/form.hpp"
+#include "kit/form.hpp"
+#include "kit/report.hpp"
 
 namespace kardo::ui {
 
@@ -31,11 +32,25 @@ struct QuestionPage {
 class QuestionDialog : public KardoForm {
     Q_OBJECT
 public:
+    enum class Answer { Yes, No };
+
     QuestionDialog(Context& ctx, const QuestionPage& page);
 
-    virtual void onYes() = 0;
-    virtual void onNo() = 0;
-    void onClose() { closeForm(); }
+    void onYes() { answered(Answer::Yes); }  // "Oui"
+    void onNo() { answered(Answer::No); }    // "Non" (Enter and Escape)
+    void onClose() { closeForm(); }          // "Fermer"
+
+    // "Oui" or "Non"; the dialog stays open until it is closed.
+    Report<Answer> answered;
+    // The dialog has been closed (whatever closed it).
+    Report<> closed;
+
+protected:
+    void hideEvent(QHideEvent* e) override
+    {
+        closed();
+        KardoForm::hideEvent(e);
+    }
 };
 
 namespace questionpages {

@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "app/style.hpp"
-#include "app/widgets.hpp"
+#include "kit/style.hpp"
+#include "kit/widgets.hpp"
 
 namespace kardo::ui::help {
 

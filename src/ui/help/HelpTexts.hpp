@@ -11,7 +11,7 @@ namespace kardo::ui::helptexts {
 const QStringList& criteriaHelp();
 // TPondoDialogue3Boite, "Aide à la colonne RANG"; the first line is the question.
 const QStringList& rankColumnHelp();
-// TPondoDialogue4Boite, "Exemple pour le tableau des RANGs": the introduction,
+// RankExampleWindow, "Exemple pour le tableau des RANGs": the introduction,
 // then the sample of the rank table (heading, rule, one line per criterion).
 const QStringList& rankExampleIntroduction();
 const QStringList& rankExampleTable();
@@ -20,10 +20,10 @@ const QStringList& rankExampleTable();
 const QStringList& whiteCardHelp();
 // TPondoDialogue6Boite, "Aide à la saisie de Z"; the first line is the question.
 const QStringList& zEntryHelp();
-// TPondoDialogue13Boite, "Information sur le  "Format"": "Information !",
+// FormatNotice, "Information sur le  "Format"": "Information !",
 // then the notice.
 const QStringList& formatInformation();
-// TPondoDialogue1Boite, the about box: program name, version, credits.
+// AboutBox, the about box: program name, version, credits.
 QString aboutName();
 QString aboutVersion();
 const QStringList& aboutCredits();

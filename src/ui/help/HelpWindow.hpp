@@ -3,7 +3,8 @@
 // "Fermer" button. Each window differs only by the page that describes it.
 #include <QStringList>
 
-#include "app/form.hpp"
+#include "kit/form.hpp"
+#include "kit/report.hpp"
 
 namespace kardo::ui {
 
@@ -21,6 +22,10 @@ struct HelpPage {
     // The close button, answering Enter and Escape.
     const char* closeName;
     QPoint closeAt;
+    // A button to the example of the help, before the close button; none
+    // when `exampleName` is null.
+    const char* exampleName = nullptr;
+    QPoint exampleAt = {};
 };
 
 class HelpWindow : public KardoForm {
@@ -30,16 +35,17 @@ public:
 
     // "Fermer" (Enter or Escape).
     void onClose() { closeForm(); }
+    // "Exemple": the example takes the place of this help.
+    void onShowExample();
 
-protected:
-    // The page's close button is made by `finish`, so that a window may put
-    // its own buttons before it.
-    void finish(const HelpPage& page);
+    // "Exemple" (the help closes once this is told).
+    Report<> exampleAsked;
 };
 
 namespace helppages {
-// "Aide à la saisie des critères", "Aide à la colonne RANG", "Aide à la
-// saisie de Z", "Aide au tableau des Intervalles".
+// "Aide à la saisie des critères", "Aide à la colonne RANG" (with the way
+// to its example), "Aide à la saisie de Z", "Aide au tableau des
+// Intervalles".
 extern const HelpPage criteriaEntry;
 extern const HelpPage rankColumn;
 extern const HelpPage zEntry;

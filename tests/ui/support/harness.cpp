@@ -5,12 +5,15 @@
 #include <QLocale>
 #include <QMenu>
 
-#include "app/PondoMenu.hpp"
-#include "app/PondoPresent.hpp"
-#include "entry/PondoDialogue10.hpp"
-#include "entry/PondoSaisie.hpp"
+#include "shell/MainMenuWindow.hpp"
+#include "shell/PresentationPage.hpp"
+#include "entry/ActorDialog.hpp"
+#include "entry/CriteriaEntryScreen.hpp"
 #include "support/language.hpp"
-#include "weights/PondoDialogue5.hpp"
+#include "weights/ZScreen.hpp"
+#include "support/names.hpp"
+
+namespace names = kardo::test::names;
 
 namespace kardo::test {
 
@@ -73,29 +76,29 @@ void Harness::newProjectWithCriteria(const std::vector<std::array<QString, 3>>& 
     menu("Nouveau1");
     QWidget* saisie = screens().criteriaEntry;
     for (std::size_t i = 0; i < criteria.size(); ++i) {
-        type(saisie, "EditerIntitule_FormSaisie", criteria[i][0]);
-        type(saisie, "EditerCode_FormSaisie", criteria[i][1]);
-        type(saisie, "EditerNumero_FormSaisie", criteria[i][2]);
-        click(saisie, i + 1 < criteria.size() ? "BoutonContinuePanneauBasSaisie" : "BoutonFinPanneauBasSaisie");
+        type(saisie, names::criteria::title, criteria[i][0]);
+        type(saisie, names::criteria::code, criteria[i][1]);
+        type(saisie, names::criteria::number, criteria[i][2]);
+        click(saisie, i + 1 < criteria.size() ? names::criteria::next : names::criteria::finish);
     }
 }
 
 void Harness::identifyActor(const QString& name)
 {
     QWidget* d = screens().actorDialog;
-    type(d, "EditerActeurDialogue10", name);
-    click(d, "BoutonContinueDialogue10");
+    type(d, names::actor::name, name);
+    click(d, names::actor::next);
 }
 
 void Harness::showWeightsForZ(const QString& z)
 {
     menu("ValeurdeZ1");
     QWidget* zs = screens().zEntry;
-    auto* single = find<QCheckBox>(zs, "VerifierValeur_RectangleDialogue5");
+    auto* single = find<QCheckBox>(zs, names::z::singleMode);
     if (!single->isChecked())
         single->click();
-    type(zs, "Editer1val_RectangleDialogue5", z);
-    click(zs, "BoutonContinueDialogue5");
+    type(zs, names::z::single, z);
+    click(zs, names::z::show);
 }
 
 }  // namespace kardo::test

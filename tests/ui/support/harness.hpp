@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application.hpp"
-#include "app/context.hpp"
+#include "shell/application.hpp"
+#include "kit/context.hpp"
 #include "driver/driver.hpp"
 
 namespace kardo::test {
@@ -33,7 +33,7 @@ public:
     ProjectStore& store() { return ctx().store; }
     // The screens as the program holds them: one not built yet is built
     // when a test first uses it, as the program would when it needs it.
-    ui::ScreenTable& screens() { return ctx().screens; }
+    ui::ScreenTable& screens() { return app_->shell().screens; }
     RecordingSink& sink() { return sink_; }
     QString dir() const { return dir_.path(); }
 

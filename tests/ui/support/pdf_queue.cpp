@@ -102,30 +102,42 @@ PdfQueue findPdfQueue()
     return q;
 }
 
-PrintedFiles::~PrintedFiles()
+PrintQueue::PrintQueue() : queue_(findPdfQueue()) { startJobs(); }
+
+PrintQueue::~PrintQueue()
 {
-    for (const QString& path : text.keys())
+    for (const QString& path : files_.keys())
         QFile::remove(path);
 }
 
-void collectPdfs(PrintedFiles& files, const QString& directory, const QDateTime& since, const QString& tag, int count)
+void PrintQueue::startJobs(int earlierSeconds) { since_ = QDateTime::currentDateTime().addSecs(-earlierSeconds); }
+
+const QHash<QString, QString>& PrintQueue::printed(const QString& tag, int count)
 {
     QElapsedTimer clock;
     clock.start();
-    while (files.text.size() < count && clock.elapsed() < 60000) {
-        const QFileInfoList found = QDir(directory).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
-        for (const QFileInfo& f : found) {
-            if (files.text.contains(f.filePath()) || f.lastModified() < since.addSecs(-1))
+    int found = 0;
+    const auto holdsTag = [&] {
+        found = 0;
+        for (const QString& text : files_)
+            found += text.contains(tag) ? 1 : 0;
+        return found >= count;
+    };
+    while (!holdsTag() && clock.elapsed() < 60000) {
+        const QFileInfoList pdfs = QDir(queue_.directory).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+        for (const QFileInfo& f : pdfs) {
+            if (files_.contains(f.filePath()) || f.lastModified() < since_.addSecs(-1))
                 continue;
             // A file still being written does not read yet.
             const ProgramRun text =
                 runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f.filePath(), QStringLiteral("-")});
             if (text.code == 0 && text.text().contains(tag))
-                files.text.insert(f.filePath(), text.text());
+                files_.insert(f.filePath(), text.text());
         }
-        if (files.text.size() < count)
+        if (!holdsTag())
             QTest::qWait(200);
     }
+    return files_;
 }
 
 QStringList textLines(const QString& text)

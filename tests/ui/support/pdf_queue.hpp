@@ -61,20 +61,31 @@ struct PdfQueue {
 
 PdfQueue findPdfQueue();
 
-// The PDF files of a test with their text (pdftotext -layout), by path;
-// removed when the test ends.
-struct PrintedFiles {
-    QHash<QString, QString> text;
-    PrintedFiles() = default;
-    PrintedFiles(const PrintedFiles&) = delete;
-    PrintedFiles& operator=(const PrintedFiles&) = delete;
-    ~PrintedFiles();
-};
+// One printing test's use of the PDF queue: the queue (REQUIRE_PRINT_QUEUE
+// skips the test, or fails it in CI, when there is none), the moment from
+// which its jobs count, and the PDF files it printed with their text
+// (pdftotext -layout), by path, removed when the test ends.
+class PrintQueue {
+public:
+    PrintQueue();
+    PrintQueue(const PrintQueue&) = delete;
+    PrintQueue& operator=(const PrintQueue&) = delete;
+    ~PrintQueue();
 
-// Waits (60 s at most) until `count` PDF files of `directory` written after
-// `since` hold `tag` in their text, and adds them to `files`.
-void collectPdfs(PrintedFiles& files, const QString& directory, const QDateTime& since, const QString& tag,
-                 int count = 1);
+    // Why there is no queue to print on; empty when there is one.
+    const QString& problem() const { return queue_.problem; }
+    const QString& printer() const { return queue_.printer; }
+    // The jobs count from now (from `earlierSeconds` before now).
+    void startJobs(int earlierSeconds = 0);
+    // Waits (60 s at most) until `count` PDF files written since
+    // startJobs hold `tag` in their text; every file printed so far, by path.
+    const QHash<QString, QString>& printed(const QString& tag, int count = 1);
+
+private:
+    PdfQueue queue_;
+    QDateTime since_;
+    QHash<QString, QString> files_;
+};
 
 // The non-blank lines of a text, form feeds taken as line ends and runs of
 // blanks made one.
@@ -93,3 +104,9 @@ QStringList textLines(const QString& text);
             QSKIP(qPrintable(why_ + QStringLiteral(" (ctest starts the print server: tests/print)")));  \
         }                                                                                           \
     } while (false)
+
+// The print queue of a printing test, as `name`: the test goes no further
+// without one.
+#define REQUIRE_PRINT_QUEUE(name)         \
+    ::kardo::test::PrintQueue name;       \
+    REQUIRE_MACHINE(name.problem())

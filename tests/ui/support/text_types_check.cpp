@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "app/context.hpp"
-#include "app/widgets.hpp"
+#include "kit/context.hpp"
+#include "kit/widgets.hpp"
 
 namespace kardo::ui {
 namespace {
