@@ -274,6 +274,11 @@ void KardoForm::showEvent(QShowEvent* e)
             own->installEventFilter(this);
             awaitingExpose_ = true;
             reshownSoon_ = hidden_.isValid() && hidden_.elapsed() < 5000;
+            // A dialog is raised again once on screen: a request to raise its
+            // screen that the window manager takes late, on a busy machine,
+            // would otherwise leave the screen over it.
+            if (owner_ != nullptr && !testAttribute(Qt::WA_ShowWithoutActivating))
+                frontOnExpose_ = true;
         }
     }
     if (focusOnShow_ != nullptr && (focusEveryTime_ || !shownOnce_))
