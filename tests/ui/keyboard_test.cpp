@@ -87,7 +87,7 @@ void typeCriteria(Harness& h, const QStringList& rows)
     QVERIFY(keys::waitActive(h.screens().criteriaEntry));
     for (int i = 0; i < rows.size(); ++i) {
         const QStringList f = rows[i].split(QLatin1Char('|'));
-        QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String(names::criteria::title); }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String(names::criteria::title); }, keys::kWindowManagerWaitMs));
         typeText(f[0]);
         press(Qt::Key_Tab);
         typeText(f[1]);
@@ -514,7 +514,7 @@ void KeyboardTest::questionsAnswerNonByEnterAndEscape()
     QVERIFY(keys::waitActive(dialog));
     QCOMPARE(focusName(), QString::fromLatin1(rankings ? names::ranks::furtherNo : "CancelBtn"));
     pressSequence(keys);
-    QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }, keys::kWindowManagerWaitMs));
     QVERIFY(h.sink().all.isEmpty());
 
     const int iterations = actor.iterationCount;
@@ -566,7 +566,7 @@ void KeyboardTest::enterInAnyCriterionFieldIsContinuer()
     QCOMPARE(kardo::ui::toQ(h.store().criteria[1].title.text()), QStringLiteral("Coût"));
     QCOMPARE(h.text(entry, names::criteria::number), QString());
     QCOMPARE(h.text(entry, names::criteria::count), QStringLiteral("1"));
-    QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String(names::criteria::title); }, 5000));
+    QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String(names::criteria::title); }, keys::kWindowManagerWaitMs));
 }
 
 void KeyboardTest::finishAsksFirst_data()
@@ -609,7 +609,7 @@ void KeyboardTest::finishAsksFirst()
     QVERIFY(keys::waitActive(s.criteriaEntry));
     const auto typeFields = [](const QString& row) {
         const QStringList f = row.split(QLatin1Char('|'));
-        QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String(names::criteria::title); }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String(names::criteria::title); }, keys::kWindowManagerWaitMs));
         typeText(f[0]);
         press(Qt::Key_Tab);
         typeText(f[1]);
@@ -625,7 +625,7 @@ void KeyboardTest::finishAsksFirst()
         typeFields(fields);
     // The screen is shown again after each criterion: the keys go on once
     // it has the keyboard.
-    QVERIFY(QTest::qWaitFor([] { return focusName().startsWith(QLatin1String("Editer")); }, 5000));
+    QVERIFY(QTest::qWaitFor([] { return focusName().startsWith(QLatin1String("Editer")); }, keys::kWindowManagerWaitMs));
     QString asked;
     if (!answer.isEmpty())
         keys::answerNextQuestion(s.criteriaEntry, answer == QLatin1String("Oui"), &asked);
@@ -767,7 +767,7 @@ void KeyboardTest::keysCountedInTheReadme()
     // Criteria: 3 keys each besides their text.
     for (int i = 0; i < kThreeCriteria.size(); ++i) {
         const QStringList f = kThreeCriteria[i].split(QLatin1Char('|'));
-        QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String(names::criteria::title); }, 5000));
+        QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String(names::criteria::title); }, keys::kWindowManagerWaitMs));
         typeText(f[0]);
         press(Qt::Key_Tab);
         typeText(f[1]);
@@ -777,7 +777,7 @@ void KeyboardTest::keysCountedInTheReadme()
         QCOMPARE(h.store().criteriaCount, i + 1);
     }
     // The list ends by "Fin Saisie", two Shift+Tab back, and "Oui".
-    QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String(names::criteria::title); }, 5000));
+    QVERIFY(QTest::qWaitFor([] { return focusName() == QLatin1String(names::criteria::title); }, keys::kWindowManagerWaitMs));
     press(Qt::SHIFT | Qt::Key_Tab);
     press(Qt::SHIFT | Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("BoutonFinPanneauBasSaisie"));
@@ -845,7 +845,7 @@ void KeyboardTest::keysCountedInTheReadme()
     press(Qt::Key_Return);
     QVERIFY(keys::waitActive(s.formatInformation));
     press(Qt::Key_Return);
-    QVERIFY(QTest::qWaitFor([&] { return !s.formatInformation->isVisible(); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return !s.formatInformation->isVisible(); }, keys::kWindowManagerWaitMs));
 
     QVERIFY2(h.sink().all.isEmpty(), qPrintable(h.sink().all.join(QLatin1Char('\n'))));
     const kardo::IterationRecord& it = h.store().actors[2].iterations[1];

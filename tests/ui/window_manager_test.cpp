@@ -146,7 +146,7 @@ void realClick(const QPoint& global)
 
 bool settle(const std::function<bool()>& done)
 {
-    return QTest::qWaitFor(done, 5000);
+    return QTest::qWaitFor(done, keys::kWindowManagerWaitMs);
 }
 
 // The window moved on the screen by the window manager, as a drag of its

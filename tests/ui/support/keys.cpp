@@ -82,7 +82,7 @@ QStringList tabChain(QWidget* window, int limit)
 bool waitActive(QWidget* window)
 {
     // The window itself: a dialog is not active because its owner is.
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window && window->isVisible(); }, 5000);
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window && window->isVisible(); }, kWindowManagerWaitMs);
 }
 
 void answerNextQuestion(QObject* owner, bool yes, QString* asked)
@@ -97,7 +97,7 @@ void answerNextQuestion(QObject* owner, bool yes, QString* asked)
         const bool ready = box != nullptr && QApplication::activeWindow() == box && box->focusWidget() != nullptr;
         const int tries = poll->property("tries").toInt() + 1;
         poll->setProperty("tries", tries);
-        if (!ready && tries < 250)
+        if (!ready && tries < kWindowManagerWaitMs / 20)
             return;
         poll->stop();
         poll->deleteLater();

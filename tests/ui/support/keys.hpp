@@ -24,13 +24,18 @@ void tabTo(const char* objectName);
 // The objectNames of the window's focus chain walked with Tab from the
 // focused control until it comes back to it (at most `limit` presses).
 QStringList tabChain(QWidget* window, int limit = 60);
+// How long a test waits for the window manager and the X server to do what
+// was asked (a window active, a dialog in front, a box with the keyboard):
+// long enough for a busy machine of two cores; the wait ends as soon as it
+// is done.
+inline constexpr int kWindowManagerWaitMs = 15000;
 // Waits until `window` is the active window (the window manager's, when
 // there is one).
 bool waitActive(QWidget* window);
 // Answers the next question box by keys from inside its own loop, once it
 // is open and has the keyboard, and returns at once: "Oui" by Tab to it and
 // Enter, "Non" by Enter alone. The box's text goes to `asked`. A box that
-// does not come with the keyboard within 5 s fails the test (and is closed,
+// does not come with the keyboard within kWindowManagerWaitMs fails the test (and is closed,
 // answering "Non"). The wait ends with `owner` (a screen of the test's
 // program): a test that ends first leaves nothing behind.
 void answerNextQuestion(QObject* owner, bool yes, QString* asked = nullptr);
