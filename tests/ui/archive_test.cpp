@@ -48,12 +48,7 @@ const QString kNoFileChosen = QStringLiteral("Choisir un fichier ou Fermer s'il 
 const QString kNameRefused =
     QStringLiteral("Donnez un autre nom à votre fichier\n1 à 8 lettres ou chiffres, sans extension");
 
-void setIntArray(kardo::IntArray& a, const std::vector<int>& values)
-{
-    a.fill(0);
-    for (std::size_t k = 0; k < values.size(); ++k)
-        a[static_cast<int>(k) + 1] = values[k];
-}
+using kardo::test::setIntArray;
 
 // Four criteria entered on the screens, actor 1 the placeholder and actor 2
 // "Alpha" identified; then Alpha's archive put into the store:

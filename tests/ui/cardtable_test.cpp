@@ -28,6 +28,7 @@
 #include "entry/RankTableScreen.hpp"
 #include "help/FormatNotice.hpp"
 #include "support/harness.hpp"
+#include "support/keys.hpp"
 #include "support/language.hpp"
 #include "weights/ZScreen.hpp"
 
@@ -82,14 +83,7 @@ void drag(Harness& h, int t, QPoint to)
 void openFromRanks(Harness& h)
 {
     h.click(h.screens().ranks, "BoutonTableCartes");
-    CardTableScreen* w = table(h);
-    bool active = false;
-    for (int attempt = 0; attempt < 5 && !active; ++attempt) {
-        w->raise();
-        w->activateWindow();
-        active = QTest::qWaitFor([w] { return QApplication::activeWindow() == w && w->isVisible(); }, 1000);
-    }
-    QVERIFY(active);
+    QVERIFY(kardo::test::keys::showActive(table(h)));
 }
 
 QPoint middleOfStack(Harness& h, int k) { return table(h)->view()->stackFrame(k)->geometry().center(); }

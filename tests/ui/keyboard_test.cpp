@@ -54,17 +54,7 @@ QWidget* screenByName(Harness& h, const QString& name)
 // window manager may turn down a request that comes while another window
 // is being mapped (it protects that window's focus), so the request is
 // repeated until it is granted, as the user would click again.
-void showActive(QWidget* w)
-{
-    w->show();
-    bool active = false;
-    for (int attempt = 0; attempt < 5 && !active; ++attempt) {
-        w->raise();
-        w->activateWindow();
-        active = QTest::qWaitFor([w] { return QApplication::activeWindow() == w && w->isVisible(); }, 1000);
-    }
-    QVERIFY(active);
-}
+void showActive(QWidget* w) { QVERIFY(keys::showActive(w)); }
 
 QString focusName()
 {

@@ -36,12 +36,7 @@ namespace zs = kardo::test::zscreen;
 
 namespace {
 
-void setIntArray(kardo::IntArray& a, const std::vector<int>& values)
-{
-    a.fill(0);
-    for (std::size_t k = 0; k < values.size(); ++k)
-        a[static_cast<int>(k) + 1] = values[k];
-}
+using kardo::test::setIntArray;
 
 // Four criteria entered on the screens, actor 1 the placeholder and actor 2
 // "Alpha" identified, whose one ranking (classes 1, 2, 2, 3) has three

@@ -21,6 +21,15 @@
 
 namespace kardo::test {
 
+// Sets a 1-based array of the store to `values` (a[1] = values[0], ...),
+// every other place 0.
+inline void setIntArray(kardo::IntArray& a, const std::vector<int>& values)
+{
+    a.fill(0);
+    for (std::size_t k = 0; k < values.size(); ++k)
+        a[static_cast<int>(k) + 1] = values[k];
+}
+
 using driver::RecordingSink;
 
 class Harness {

@@ -85,6 +85,18 @@ bool waitActive(QWidget* window)
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window && window->isVisible(); }, kWindowManagerWaitMs);
 }
 
+bool showActive(QWidget* window)
+{
+    window->show();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        window->raise();
+        window->activateWindow();
+        if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window && window->isVisible(); }, 1000))
+            return true;
+    }
+    return false;
+}
+
 void answerNextQuestion(QObject* owner, bool yes, QString* asked)
 {
     // Looked for between the events, without holding up the test, which

@@ -32,6 +32,10 @@ inline constexpr int kWindowManagerWaitMs = 15000;
 // Waits until `window` is the active window (the window manager's, when
 // there is one).
 bool waitActive(QWidget* window);
+// Shows `window` and asks for it to be active until it is (a request the
+// window manager turns down while another window is mapped is asked again,
+// as the user would click again); false when it never becomes active.
+bool showActive(QWidget* window);
 // Answers the next question box by keys from inside its own loop, once it
 // is open and has the keyboard, and returns at once: "Oui" by Tab to it and
 // Enter, "Non" by Enter alone. The box's text goes to `asked`. A box that
